@@ -1,0 +1,50 @@
+// An image of its own size at a position in the scene. Between begin() and end(), visit()
+// draws nodes into it: a world point (x, y) lands on texture pixel (x, y) counted from the
+// texture's lower-left corner, whatever the texture's own position.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/canvas.h"
+#include "engine/sprite.h"
+
+namespace engine {
+
+class RenderTexture : public Node {
+public:
+    RenderTexture();
+    ~RenderTexture() override;
+    // Up to 4096 x 3072 pixels; larger sizes are clamped and logged.
+    static Ptr<RenderTexture> create(int width, int height);
+
+    void begin();
+    // Clears to the colour, then begins.
+    void beginWithClear(float r, float g, float b, float a);
+    void end();
+    void clear(float r, float g, float b, float a);
+    // The canvas of the current begin(), or nullptr.
+    static Canvas* activeCanvas();
+
+    // The sprite that shows the texture in the scene (blend, opacity, flips go here).
+    Sprite* getSprite() const { return sprite_.get(); }
+    const TexturePtr& texture() const { return texture_; }
+    int pixelWidth() const;
+    int pixelHeight() const;
+    // Writes a PNG with alpha; a relative name goes into the writable directory.
+    // Returns false (and logs) when the file cannot be written.
+    bool saveToFile(const std::string& name) const;
+    // Empty and untouched textures cost nothing to draw.
+    bool isEmpty() const { return empty_; }
+
+    void visit(Canvas& canvas) override;
+    std::string typeName() const override { return "render_texture"; }
+
+private:
+    TexturePtr texture_;
+    Ptr<Sprite> sprite_;
+    std::unique_ptr<Canvas> canvas_;
+    bool empty_ = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,99 @@
+// Pictures in memory: premultiplied 32-bit cairo image surfaces, the texture cache and the
+// placeholder pictures that stand in for missing assets.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/types.h"
+
+typedef struct _cairo_surface cairo_surface_t;
+
+namespace engine {
+
+class Texture {
+public:
+    // Takes ownership of the surface (must be CAIRO_FORMAT_ARGB32).
+    Texture(cairo_surface_t* surface, std::string name, bool placeholder = false);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    // Transparent picture of the given pixel size.
+    static std::shared_ptr<Texture> createEmpty(int width, int height, std::string name = {});
+    // nullptr when the file is missing or not a PNG.
+    static std::shared_ptr<Texture> loadPng(const std::string& path);
+
+    cairo_surface_t* surface() const { return surface_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    Size size() const { return Size(float(width_), float(height_)); }
+    const std::string& name() const { return name_; }
+    bool isPlaceholder() const { return placeholder_; }
+    // Premultiplied ARGB of one pixel, (0, 0) at the top left of the image.
+    Color4B pixel(int x, int y) const;
+    bool savePng(const std::string& path) const;
+    // Bumped whenever the pixels change (render textures).
+    unsigned version() const { return version_; }
+    void touch() { ++version_; }
+
+private:
+    cairo_surface_t* surface_;
+    int width_, height_;
+    std::string name_;
+    bool placeholder_;
+    unsigned version_ = 0;
+};
+using TexturePtr = std::shared_ptr<Texture>;
+
+// What a placeholder shows: its size, and optionally a colour and a large text.
+struct PlaceholderSpec {
+    Size size{64, 64};
+    std::optional<Color4B> color;
+    std::string text;
+};
+
+// Picture name or printf-style pattern ("B_p1_main%d.png") -> placeholder spec, read from
+// placeholders.json. In a text, {upper}, {lower} and {digit} stand for the character that the
+// pattern's number selects (1 = A or a; digits from 0).
+class PlaceholderManifest {
+public:
+    // Replaces the entries with those of the file; a missing or malformed file is logged
+    // and leaves the manifest empty. Returns false on error.
+    bool load(const std::string& path);
+    void clear();
+    void set(const std::string& nameOrPattern, PlaceholderSpec spec);
+    // Exact names first, then patterns (the longest pattern that matches).
+    PlaceholderSpec lookup(const std::string& name) const;
+    Size defaultSize() const { return defaultSize_; }
+    void setDefaultSize(Size s) { defaultSize_ = s; }
+
+private:
+    std::map<std::string, PlaceholderSpec> exact_;
+    std::map<std::string, PlaceholderSpec> patterns_;
+    Size defaultSize_{64, 64};
+};
+
+// Draws the labelled placeholder picture for a missing asset.
+TexturePtr makePlaceholderTexture(const std::string& name, const PlaceholderSpec& spec);
+
+// Pictures by asset name; loads from the assets folder, or makes a placeholder (logged once).
+class TextureCache {
+public:
+    static TextureCache& instance();
+    TexturePtr add(const std::string& name);
+    // nullptr when not cached.
+    TexturePtr find(const std::string& name) const;
+    void put(const std::string& name, TexturePtr t);
+    void remove(const std::string& name);
+    void clear();
+    PlaceholderManifest& placeholders() { return placeholders_; }
+
+private:
+    std::map<std::string, TexturePtr> cache_;
+    PlaceholderManifest placeholders_;
+};
+
+}  // namespace engine

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Builds the game in Release and starts it in a window; other arguments go to abc-game
+# (e.g. ./run.sh --headless --script FILE).
+set -euo pipefail
+cd "$(dirname "$0")"
+./scripts/setup.sh
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DABC_BENCH=OFF >/dev/null
+cmake --build build -j"$(nproc)" --target abc-game
+exec ./build/abc-game "$@"

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Builds everything and runs the tests: a Release build (with benchmarks built, not run) and a
+# build under AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")"
+./scripts/setup.sh
+jobs="$(nproc)"
+werror=OFF
+[ "${CI:-}" = "true" ] && werror=ON
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DABC_WERROR=$werror >/dev/null
+cmake --build build -j"$jobs"
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DABC_SANITIZE=ON -DABC_BENCH=OFF -DABC_WERROR=$werror >/dev/null
+cmake --build build-asan -j"$jobs"
+
+status=0
+echo "== Release tests"
+(cd build && ctest --output-on-failure -j"$jobs") || status=1
+echo "== Sanitizer tests"
+(cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+   ctest --output-on-failure -j"$jobs" -E 'window') || status=1
+exit $status
