@@ -1,0 +1,233 @@
+#include "engine/platform.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/director.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string join(const std::string& dir, const std::string& name) {
+    if (dir.empty()) return name;
+    if (dir.back() == '/') return dir + name;
+    return dir + "/" + name;
+}
+
+// A name that stays inside its folder: relative, with no ".." component.
+bool confined(const std::string& name) {
+    if (name.empty() || name[0] == '/' || name[0] == '\\') return false;
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        std::size_t end = name.find_first_of("/\\", start);
+        if (end == std::string::npos) end = name.size();
+        if (name.compare(start, end - start, "..") == 0 && end - start == 2) return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+}  // namespace
+
+// --- Files ---
+
+Files& Files::instance() {
+    static Files f;
+    return f;
+}
+
+std::string Files::assetPath(const std::string& name) const {
+    if (!confined(name)) return {};
+    std::string path = join(assets_, name);
+    std::error_code ec;
+    return fs::is_regular_file(path, ec) ? path : std::string();
+}
+
+std::string Files::writablePath(const std::string& name) const {
+    return join(writable_, name);
+}
+
+bool Files::exists(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && fs::exists(path, ec);
+}
+
+bool Files::readFile(const std::string& path, std::string& out) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    std::string data;
+    char buf[16384];
+    std::size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) data.append(buf, n);
+    bool ok = !std::ferror(f);
+    std::fclose(f);
+    if (ok) out = std::move(data);
+    return ok;
+}
+
+// --- Random ---
+
+Random& Random::instance() {
+    static Random r;
+    return r;
+}
+
+void Random::seed(std::uint64_t s) {
+    gen_.seed(s);
+}
+
+void Random::seedFromSystem() {
+    std::random_device rd;
+    gen_.seed((static_cast<std::uint64_t>(rd()) << 32) ^ rd());
+}
+
+// Derived from the raw engine output (no std distributions), so a seed gives the same run everywhere.
+int Random::next() {
+    return static_cast<int>(gen_() >> 33);
+}
+
+int Random::below(int n) {
+    if (n <= 0) return 0;
+    return static_cast<int>(((gen_() >> 32) * static_cast<std::uint64_t>(n)) >> 32);
+}
+
+double Random::uniform() {
+    return static_cast<double>(gen_() >> 11) * 0x1.0p-53;
+}
+
+double Random::minusOneToOne() {
+    return uniform() * 2 - 1;
+}
+
+// --- recording services ---
+
+void RecordingMessageBox::show(const std::string& message, const std::string& title) {
+    shown.push_back({director().time(), title, {message}});
+}
+
+bool RecordingHost::call(const std::string& method, const std::vector<std::string>& args) {
+    if (std::find(missing.begin(), missing.end(), method) != missing.end()) return false;
+    calls.push_back({director().time(), method, args});
+    return true;
+}
+
+bool RecordingAnalytics::setTracker(const std::string& trackingId) {
+    if (lacksService) return false;
+    trackerSet = true;
+    return true;
+}
+
+bool RecordingAnalytics::sendScreen(const std::string& name) {
+    if (lacksService) return false;
+    screens.push_back({director().time(), name, {}});
+    return true;
+}
+
+Services& Services::instance() {
+    static Services s;
+    return s;
+}
+
+void postHostCallback(std::function<void(HostCallbacks&)> fn) {
+    director().post([fn = std::move(fn)] {
+        if (services().callbacks) fn(*services().callbacks);
+    });
+}
+
+// --- registries ---
+
+GlobalRegistry& GlobalRegistry::instance() {
+    static GlobalRegistry g;
+    return g;
+}
+
+void GlobalRegistry::add(const std::string& name, Ref ref) {
+    refs_[name] = ref;
+}
+
+namespace {
+
+bool parseLong(const std::string& s, long& out) {
+    if (s.empty() || std::isspace(static_cast<unsigned char>(s[0]))) return false;
+    char* end = nullptr;
+    errno = 0;
+    out = std::strtol(s.c_str(), &end, 10);
+    return errno == 0 && end == s.c_str() + s.size();
+}
+
+bool parseDouble(const std::string& s, double& out) {
+    if (s.empty() || std::isspace(static_cast<unsigned char>(s[0]))) return false;
+    char* end = nullptr;
+    out = std::strtod(s.c_str(), &end);
+    return end == s.c_str() + s.size() && std::isfinite(out);
+}
+
+}  // namespace
+
+bool GlobalRegistry::set(const std::string& name, const std::string& value) {
+    auto it = refs_.find(name);
+    if (it == refs_.end()) return false;
+    if (std::visit([](auto* p) { return p == nullptr; }, it->second)) return false;
+    struct Visitor {
+        const std::string& v;
+        bool operator()(bool* p) const {
+            if (v != "true" && v != "1" && v != "false" && v != "0") return false;
+            *p = v == "true" || v == "1";
+            return true;
+        }
+        bool operator()(int* p) const {
+            long l;
+            if (!parseLong(v, l) || l < INT_MIN || l > INT_MAX) return false;
+            *p = static_cast<int>(l);
+            return true;
+        }
+        bool operator()(float* p) const {
+            double d;
+            if (!parseDouble(v, d) || std::fabs(d) > 3.4028234663852886e38) return false;
+            *p = static_cast<float>(d);
+            return true;
+        }
+        bool operator()(double* p) const {
+            double d;
+            if (!parseDouble(v, d)) return false;
+            *p = d;
+            return true;
+        }
+        bool operator()(std::string* p) const {
+            *p = v;
+            return true;
+        }
+    };
+    return std::visit(Visitor{value}, it->second);
+}
+
+SceneRegistry& SceneRegistry::instance() {
+    static SceneRegistry r;
+    return r;
+}
+
+void SceneRegistry::add(const std::string& className, Factory f) {
+    factories_[className] = std::move(f);
+}
+
+Ptr<Scene> SceneRegistry::make(const std::string& className) const {
+    auto it = factories_.find(className);
+    if (it == factories_.end() || !it->second) return nullptr;
+    return it->second();
+}
+
+std::vector<std::string> SceneRegistry::names() const {
+    std::vector<std::string> out;
+    for (const auto& [name, f] : factories_) out.push_back(name);
+    return out;
+}
+
+}  // namespace engine
