@@ -1,0 +1,23 @@
+// The desktop host: an SDL2 window that runs the game in real time. The mouse is one touch,
+// Escape the back key, minimising the window sends the game to the background.
+#pragma once
+
+#include <string>
+
+#include "hosts/host_impl.h"
+
+namespace hosts {
+
+struct WindowOptions {
+    HostOptions host;
+    // With frames > 0: run that many frames, write the window's picture to shot, and quit.
+    long frames = 0;
+    std::string shot;
+    std::string title = "ABC";
+};
+
+// Exit status: 0 after the window was closed (or the shot written), 1 when the game failed,
+// 2 when the window or the data folder could not be set up.
+int runWindow(const WindowOptions& options, AppFactory factory);
+
+}  // namespace hosts

@@ -1,0 +1,74 @@
+// What both hosts share: the options that set up the engine before start-up, and the desktop
+// implementations of the host activity, the analytics service and the message box.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/platform.h"
+
+struct SDL_Window;
+
+namespace hosts {
+
+struct HostOptions {
+    std::string assetsDir;  // empty: the compile-time assets folder
+    std::string dataDir;    // empty: the per-user data directory
+    int width = 1024, height = 768;
+    std::optional<std::uint64_t> seed;
+    std::string language;  // empty: from the environment's locale
+    std::string analyticsId;
+};
+
+// Makes the application at start-up (the game's, or the demo's).
+using AppFactory = std::function<std::unique_ptr<engine::Application>()>;
+
+// $XDG_DATA_HOME/abc-game, else ~/.local/share/abc-game.
+std::string defaultDataDir();
+// The device language from LC_ALL, LC_MESSAGES or LANG (first two letters, lower case), else "en".
+std::string languageFromEnvironment();
+// Two ASCII letters, lowered; nullopt otherwise.
+std::optional<std::string> normalizeLanguage(const std::string& code);
+
+// Folders (the data folder is created), the store file, the placeholder manifest, the random
+// source, the device language and the analytics setting. Throws std::runtime_error when the
+// data folder cannot be created.
+void prepareEngine(const HostOptions& options);
+
+// The store file inside the data folder.
+inline constexpr const char* kStoreFileName = "UserDefault.json";
+
+// Logs every call; share and print name the saved picture's full path; the exit prompt asks
+// with a Yes/No box and quits on yes.
+class DesktopHost : public engine::Host {
+  public:
+    bool call(const std::string& method, const std::vector<std::string>& args) override;
+    void setWindow(SDL_Window* w) { window_ = w; }
+    // Methods the host activity provides.
+    static const std::vector<std::string>& methods();
+
+  private:
+    SDL_Window* window_ = nullptr;
+};
+
+// Logs the screens; the tracking identifier is only noted as set, never written anywhere.
+class DesktopAnalytics : public engine::Analytics {
+  public:
+    bool setTracker(const std::string& trackingId) override;
+    bool sendScreen(const std::string& name) override;
+};
+
+class DesktopMessageBox : public engine::MessageBox {
+  public:
+    void show(const std::string& message, const std::string& title) override;
+    void setWindow(SDL_Window* w) { window_ = w; }
+
+  private:
+    SDL_Window* window_ = nullptr;
+};
+
+}  // namespace hosts
