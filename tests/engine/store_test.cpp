@@ -1,0 +1,225 @@
+#include "engine/store.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/log.h"
+
+namespace fs = std::filesystem;
+using engine::KeyValueStore;
+
+namespace {
+
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void spit(const fs::path& p, const std::string& text) {
+    std::ofstream out(p, std::ios::binary);
+    out << text;
+}
+
+class DataStore : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir_ = fs::temp_directory_path() / ("abc-store-" + std::to_string(::getpid()) + "-" + info->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        path_ = (dir_ / "UserDefault.json").string();
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    fs::path dir_;
+    std::string path_;
+};
+
+TEST_F(DataStore, AllFourTypesSurviveAReopenWithTheirTypes) {
+    {
+        KeyValueStore s;
+        s.open(path_);
+        EXPECT_TRUE(s.values().empty());  // missing file: empty store
+        s.setBool("isFirstTime", true);
+        s.setBool("hideAnim", false);
+        s.setInt("tapSetting", -42);
+        s.setInt("big", 2147483647);
+        s.setFloat("volume", 0.1f);
+        s.setFloat("huge", INFINITY);
+        s.setString("MyMultiLanguageID", "fr \"quoted\" \xc3\xa9\n");
+        s.setString("empty", "");
+    }
+    KeyValueStore r;
+    r.open(path_);
+    ASSERT_EQ(r.values().size(), 8u);
+    EXPECT_EQ(r.values().at("isFirstTime"), KeyValueStore::Value(true));
+    EXPECT_EQ(r.values().at("hideAnim"), KeyValueStore::Value(false));
+    EXPECT_EQ(r.values().at("tapSetting"), KeyValueStore::Value(-42));
+    EXPECT_EQ(r.values().at("big"), KeyValueStore::Value(2147483647));
+    EXPECT_EQ(r.values().at("volume"), KeyValueStore::Value(0.1f));  // bit-exact float
+    EXPECT_EQ(r.values().at("huge"), KeyValueStore::Value(INFINITY));
+    EXPECT_EQ(r.values().at("MyMultiLanguageID"),
+              KeyValueStore::Value(std::string("fr \"quoted\" \xc3\xa9\n")));
+    EXPECT_EQ(r.values().at("empty"), KeyValueStore::Value(std::string()));
+}
+
+TEST_F(DataStore, EveryWriteIsOnDiskAtOnce) {
+    KeyValueStore s;
+    s.open(path_);
+    unsigned before = s.flushCount();
+    struct Step {
+        std::function<void()> write;
+        std::function<void(const KeyValueStore&)> check;
+    };
+    std::vector<Step> steps = {
+        {[&] { s.setBool("hideHint1", true); }, [](auto& r) { EXPECT_TRUE(r.getBool("hideHint1")); }},
+        {[&] { s.setInt("tapSetting1", 3); }, [](auto& r) { EXPECT_EQ(r.getInt("tapSetting1"), 3); }},
+        {[&] { s.setFloat("f", 2.5f); }, [](auto& r) { EXPECT_EQ(r.getFloat("f"), 2.5f); }},
+        {[&] { s.setString("lang", "de"); }, [](auto& r) { EXPECT_EQ(r.getString("lang"), "de"); }},
+        {[&] { s.setBool("hideHint1", false); }, [](auto& r) { EXPECT_FALSE(r.getBool("hideHint1", true)); }},
+        {[&] { s.remove("lang"); }, [](auto& r) { EXPECT_FALSE(r.has("lang")); }},
+    };
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE(i);
+        steps[i].write();
+        EXPECT_EQ(s.flushCount(), before + i + 1);
+        KeyValueStore reader;  // what a crash right now would leave
+        reader.open(path_);
+        steps[i].check(reader);
+        EXPECT_EQ(reader.values(), s.values());
+    }
+    EXPECT_FALSE(fs::exists(path_ + ".tmp"));
+}
+
+TEST_F(DataStore, AKillBeforeTheRenameKeepsThePreviousFile) {
+    KeyValueStore s;
+    s.open(path_);
+    s.setInt("tapSetting", 1);
+    s.setBool("hideAlpha", true);
+    const std::string good = slurp(path_);
+    const unsigned flushed = s.flushCount();
+
+    bool reachedRename = false;
+    s.beforeRename = [&] {
+        reachedRename = true;
+        return false;  // killed here
+    };
+    s.setInt("tapSetting", 2);
+    EXPECT_TRUE(reachedRename);
+    EXPECT_EQ(s.flushCount(), flushed);
+    EXPECT_FALSE(s.flush());
+    EXPECT_EQ(slurp(path_), good);
+    EXPECT_TRUE(fs::exists(path_ + ".tmp"));  // the half-done write is left behind
+
+    KeyValueStore after;
+    after.open(path_);  // the leftover temporary file is ignored
+    EXPECT_EQ(after.getInt("tapSetting"), 1);
+    EXPECT_TRUE(after.getBool("hideAlpha"));
+
+    // The next run writes normally over the leftover.
+    after.setInt("tapSetting", 5);
+    KeyValueStore again;
+    again.open(path_);
+    EXPECT_EQ(again.getInt("tapSetting"), 5);
+    EXPECT_TRUE(again.getBool("hideAlpha"));
+    EXPECT_FALSE(fs::exists(path_ + ".tmp"));
+}
+
+TEST_F(DataStore, AnUnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
+    const std::vector<std::string> bad = {
+        "not json at all",
+        "",
+        "{\"hideAnim\": {\"type\": \"bool\", \"value\": tru",  // cut short
+        "[1, 2]",
+        "{\"hideAnim\": true}",                                     // untyped entry
+        "{\"tapSetting\": {\"type\": \"int\", \"value\": \"x\"}}",  // value of the wrong type
+        "{\"a\": {\"type\": \"colour\", \"value\": 1}}",
+        std::string("\x00\x01\xff", 3),
+    };
+    for (std::size_t i = 0; i < bad.size(); ++i) {
+        SCOPED_TRACE(i);
+        spit(path_, bad[i]);
+        KeyValueStore s;
+        s.open(path_);
+        EXPECT_TRUE(s.values().empty());
+        const std::string aside = i == 0 ? path_ + ".corrupt" : path_ + ".corrupt." + std::to_string(i);
+        ASSERT_TRUE(fs::exists(aside));
+        EXPECT_EQ(slurp(aside), bad[i]);  // earlier copies are never overwritten
+        EXPECT_FALSE(fs::exists(path_));
+        EXPECT_TRUE(engine::Log::instance().contains("key-value store unreadable, kept aside as " + aside));
+
+        // Defaults from here on, and the store writes a good file again.
+        EXPECT_EQ(s.getInt("tapSetting", 7), 7);
+        s.setInt("tapSetting", 1);
+        KeyValueStore r;
+        r.open(path_);
+        EXPECT_EQ(r.getInt("tapSetting"), 1);
+        fs::remove(path_);
+    }
+}
+
+TEST(DataStoreRead, OtherTypesConvertLenientlyAndAbsentKeysGiveTheDefault) {
+    KeyValueStore s;
+    s.openInMemory();
+    s.setBool("t", true);
+    s.setBool("f", false);
+    s.setInt("i", 7);
+    s.setInt("zero", 0);
+    s.setFloat("x", 2.75f);
+    s.setFloat("neg", -3.5f);
+    s.setString("num", "12");
+    s.setString("real", "1.5");
+    s.setString("word", "hello");
+    s.setString("true", "true");
+
+    EXPECT_EQ(s.getInt("t"), 1);
+    EXPECT_EQ(s.getInt("f", 9), 0);
+    EXPECT_EQ(s.getInt("x"), 2);
+    EXPECT_EQ(s.getInt("neg"), -3);
+    EXPECT_EQ(s.getInt("num"), 12);
+    EXPECT_EQ(s.getInt("real"), 1);
+    EXPECT_EQ(s.getInt("word", 4), 4);
+    EXPECT_EQ(s.getInt("absent", 5), 5);
+
+    EXPECT_TRUE(s.getBool("i"));
+    EXPECT_FALSE(s.getBool("zero", true));
+    EXPECT_TRUE(s.getBool("x"));
+    EXPECT_TRUE(s.getBool("num"));
+    EXPECT_TRUE(s.getBool("true"));
+    EXPECT_TRUE(s.getBool("word", true));
+    EXPECT_FALSE(s.getBool("absent"));
+    EXPECT_TRUE(s.getBool("absent", true));
+
+    EXPECT_EQ(s.getFloat("i"), 7.f);
+    EXPECT_EQ(s.getFloat("t"), 1.f);
+    EXPECT_EQ(s.getFloat("real"), 1.5f);
+    EXPECT_EQ(s.getFloat("word", 0.5f), 0.5f);
+    EXPECT_EQ(s.getFloat("absent", -1.f), -1.f);
+
+    EXPECT_EQ(s.getString("i"), "7");
+    EXPECT_EQ(s.getString("t"), "true");
+    EXPECT_EQ(s.getString("x"), "2.75");
+    EXPECT_EQ(s.getString("absent", "en"), "en");
+
+    EXPECT_EQ(s.flushCount(), 10u);  // in memory, writes still count as flushed
+    EXPECT_TRUE(s.path().empty());
+}
+
+TEST_F(DataStore, WritesCreateTheMissingFolder) {
+    const std::string nested = (dir_ / "a" / "b" / "store.json").string();
+    KeyValueStore s;
+    s.open(nested);
+    s.setString("k", "v");
+    KeyValueStore r;
+    r.open(nested);
+    EXPECT_EQ(r.getString("k"), "v");
+}
+
+}  // namespace
