@@ -68,6 +68,7 @@ private:
     Size dimensions_;
     TextAlign align_ = TextAlign::Center;
     TexturePtr rendered_;
+    Color3B renderedColor_{};  // the text is drawn in the node's displayed colour
 };
 
 }  // namespace engine

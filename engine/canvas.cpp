@@ -1,0 +1,231 @@
+#include "engine/canvas.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/log.h"
+
+namespace engine {
+
+namespace {
+
+constexpr double kEps = 1e-6;
+
+bool finite(const Affine& m) {
+    return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) &&
+           std::isfinite(m.tx) && std::isfinite(m.ty);
+}
+
+cairo_matrix_t toCairo(const Affine& m) {
+    cairo_matrix_t c;
+    cairo_matrix_init(&c, m.a, m.b, m.c, m.d, m.tx, m.ty);
+    return c;
+}
+
+// Pixel box [x0, x1) x [y0, y1) of a transformed rectangle, cut to the surface.
+struct Box {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+};
+
+Box deviceBox(const Affine& m, double w, double h, int sw, int sh) {
+    const double xs[4] = {0, w, 0, w}, ys[4] = {0, 0, h, h};
+    double minX = HUGE_VAL, minY = HUGE_VAL, maxX = -HUGE_VAL, maxY = -HUGE_VAL;
+    for (int i = 0; i < 4; ++i) {
+        double x = m.a * xs[i] + m.c * ys[i] + m.tx, y = m.b * xs[i] + m.d * ys[i] + m.ty;
+        minX = std::min(minX, x), maxX = std::max(maxX, x);
+        minY = std::min(minY, y), maxY = std::max(maxY, y);
+    }
+    Box b;
+    if (!(maxX > 0) || !(maxY > 0) || !(minX < sw) || !(minY < sh)) return b;
+    b.x0 = static_cast<int>(std::floor(std::max(minX, 0.0)));
+    b.y0 = static_cast<int>(std::floor(std::max(minY, 0.0)));
+    b.x1 = static_cast<int>(std::ceil(std::min(maxX, double(sw))));
+    b.y1 = static_cast<int>(std::ceil(std::min(maxY, double(sh))));
+    return b;
+}
+
+void unite(Rect& dirty, const Box& b) {
+    Rect touched(float(b.x0), float(b.y0), float(b.x1 - b.x0), float(b.y1 - b.y0));
+    if (dirty.empty()) {
+        dirty = touched;
+        return;
+    }
+    float x0 = std::min(dirty.minX(), touched.minX()), y0 = std::min(dirty.minY(), touched.minY());
+    float x1 = std::max(dirty.maxX(), touched.maxX()), y1 = std::max(dirty.maxY(), touched.maxY());
+    dirty = Rect(x0, y0, x1 - x0, y1 - y0);
+}
+
+cairo_operator_t toOperator(BlendMode m) {
+    switch (m) {
+        case BlendMode::Add:
+            return CAIRO_OPERATOR_ADD;
+        case BlendMode::Erase:
+            return CAIRO_OPERATOR_DEST_OUT;
+        case BlendMode::Over:
+            break;
+    }
+    return CAIRO_OPERATOR_OVER;
+}
+
+}  // namespace
+
+BlendMode blendMode(BlendFunc f) {
+    using F = BlendFactor;
+    if (f.dst == F::OneMinusSrcAlpha && (f.src == F::One || f.src == F::SrcAlpha)) return BlendMode::Over;
+    if (f.dst == F::One && (f.src == F::SrcAlpha || f.src == F::One)) return BlendMode::Add;
+    if (f.src == F::Zero && f.dst == F::OneMinusSrcAlpha) return BlendMode::Erase;
+    std::string pair = format("0x%04x, 0x%04x", static_cast<int>(f.src), static_cast<int>(f.dst));
+    Log::instance().once("blend:" + pair, "draw", "unsupported blend function (" + pair + "), drawn over");
+    return BlendMode::Over;
+}
+
+Canvas::Canvas(TexturePtr target, const Affine& base) : target_(std::move(target)) {
+    cr_ = cairo_create(target_->surface());
+    stack_.push_back(DrawState{base, 255, Color3B{}});
+}
+
+Canvas::~Canvas() {
+    cairo_destroy(cr_);
+    cairo_surface_flush(target_->surface());
+}
+
+Affine Canvas::designToSurface(Size design, int w, int h) {
+    double sx = design.width > 0 ? w / double(design.width) : 1;
+    double sy = design.height > 0 ? h / double(design.height) : 1;
+    return Affine{sx, 0, 0, -sy, 0, double(h)};
+}
+
+void Canvas::push(const Affine& local, std::uint8_t opacity, Color3B color) {
+    stack_.push_back(DrawState{stack_.back().transform.concat(local), opacity, color});
+}
+
+void Canvas::pop() {
+    if (stack_.size() > 1) stack_.pop_back();
+}
+
+void Canvas::clear(Color4F c) {
+    cairo_save(cr_);
+    cairo_identity_matrix(cr_);
+    cairo_reset_clip(cr_);
+    cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_rgba(cr_, c.r, c.g, c.b, c.a);
+    cairo_paint(cr_);
+    cairo_restore(cr_);
+    // A transparent clear leaves nothing to show.
+    if (c.a > 0)
+        dirty_ = Rect(0, 0, float(target_->width()), float(target_->height()));
+    else
+        dirty_ = Rect();
+}
+
+void Canvas::drawTexture(const Texture& tex, const Rect& src, BlendFunc blend, bool flipX, bool flipY) {
+    const DrawState& st = stack_.back();
+    if (st.opacity == 0 || !tex.surface() || src.empty()) return;
+    // The source rectangle, cut to the image, in whole pixels.
+    int sx = std::clamp(static_cast<int>(std::lround(src.origin.x)), 0, tex.width());
+    int sy = std::clamp(static_cast<int>(std::lround(src.origin.y)), 0, tex.height());
+    int sw = std::min(static_cast<int>(std::lround(src.size.width)), tex.width() - sx);
+    int sh = std::min(static_cast<int>(std::lround(src.size.height)), tex.height() - sy);
+    if (sw <= 0 || sh <= 0) return;
+
+    // Image pixels of the source rectangle (y down, origin at its top left) -> node space (y up).
+    Affine imageToNode{flipX ? -1.0 : 1.0,      0, 0, flipY ? 1.0 : -1.0, flipX ? double(sw) : 0.0,
+                       flipY ? 0.0 : double(sh)};
+    Affine m = st.transform.concat(imageToNode);
+    if (!finite(m)) return;
+    double det = m.a * m.d - m.b * m.c;
+    if (!(std::fabs(det) > 1e-12)) return;
+    Box box = deviceBox(m, sw, sh, target_->width(), target_->height());
+    if (box.empty()) return;
+
+    BlendMode mode = blendMode(blend);
+    const double alpha = st.opacity / 255.0;
+    cairo_t* cr = cr_;
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_operator(cr, toOperator(mode));
+
+    const bool axisUnit = std::fabs(m.b) < kEps && std::fabs(m.c) < kEps &&
+                          std::fabs(std::fabs(m.a) - 1) < kEps && std::fabs(std::fabs(m.d) - 1) < kEps;
+    if (axisUnit && m.a > 0 && m.d > 0) {
+        // Whole-pixel copy: the cheapest path cairo has.
+        double x = std::round(m.tx), y = std::round(m.ty);
+        Box b = deviceBox(Affine{1, 0, 0, 1, x, y}, sw, sh, target_->width(), target_->height());
+        if (!b.empty()) {
+            cairo_set_source_surface(cr, tex.surface(), x - sx, y - sy);
+            cairo_rectangle(cr, b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
+            if (alpha >= 1) {
+                cairo_fill(cr);
+            } else {
+                cairo_clip(cr);
+                cairo_paint_with_alpha(cr, alpha);
+            }
+            box = b;
+        }
+    } else {
+        cairo_surface_t* image = tex.surface();
+        cairo_surface_t* sub = nullptr;
+        if (sx != 0 || sy != 0 || sw != tex.width() || sh != tex.height())
+            image = sub = cairo_surface_create_for_rectangle(tex.surface(), sx, sy, sw, sh);
+        Affine place = m;
+        if (axisUnit) place.tx = std::round(m.tx), place.ty = std::round(m.ty);
+        cairo_pattern_t* pattern = cairo_pattern_create_for_surface(image);
+        cairo_matrix_t pm = toCairo(place.inverse());
+        cairo_pattern_set_matrix(pattern, &pm);
+        cairo_pattern_set_filter(pattern, axisUnit ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
+        cairo_pattern_set_extend(pattern, CAIRO_EXTEND_NONE);
+        cairo_set_source(cr, pattern);
+        // Painting the pattern under a pixel-aligned clip: far cheaper than filling a rotated path.
+        cairo_rectangle(cr, box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
+        cairo_clip(cr);
+        if (alpha >= 1)
+            cairo_paint(cr);
+        else
+            cairo_paint_with_alpha(cr, alpha);
+        cairo_pattern_destroy(pattern);
+        if (sub) cairo_surface_destroy(sub);
+    }
+    cairo_restore(cr);
+
+    unite(dirty_, box);
+}
+
+void Canvas::fillRect(const Rect& r, Color4B c) {
+    const DrawState& st = stack_.back();
+    double alpha = c.a / 255.0 * st.opacity / 255.0;
+    if (!(alpha > 0) || r.empty()) return;
+    Affine m = st.transform.concat(Affine{1, 0, 0, 1, r.origin.x, r.origin.y});
+    if (!finite(m) || !(std::fabs(m.a * m.d - m.b * m.c) > 1e-12)) return;
+    Box box = deviceBox(m, r.size.width, r.size.height, target_->width(), target_->height());
+    if (box.empty()) return;
+    cairo_t* cr = cr_;
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    cairo_set_source_rgba(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0, alpha);
+    if (std::fabs(m.b) < kEps && std::fabs(m.c) < kEps) {
+        // Axis aligned: snapped to whole pixels (already cut to the surface).
+        double x0 = std::round(m.tx), x1 = std::round(m.tx + m.a * r.size.width);
+        double y0 = std::round(m.ty), y1 = std::round(m.ty + m.d * r.size.height);
+        double lx = std::clamp(std::min(x0, x1), double(box.x0), double(box.x1));
+        double hx = std::clamp(std::max(x0, x1), double(box.x0), double(box.x1));
+        double ly = std::clamp(std::min(y0, y1), double(box.y0), double(box.y1));
+        double hy = std::clamp(std::max(y0, y1), double(box.y0), double(box.y1));
+        cairo_rectangle(cr, lx, ly, hx - lx, hy - ly);
+        cairo_fill(cr);
+    } else {
+        cairo_rectangle(cr, box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
+        cairo_clip(cr);
+        cairo_matrix_t cm = toCairo(m);
+        cairo_set_matrix(cr, &cm);
+        cairo_rectangle(cr, 0, 0, r.size.width, r.size.height);
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+    unite(dirty_, box);
+}
+
+}  // namespace engine

@@ -1,0 +1,399 @@
+#include "engine/texture.h"
+
+#include <cairo.h>
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/log.h"
+#include "engine/platform.h"
+
+namespace engine {
+
+namespace {
+
+// Any cairo image -> ARGB32 (premultiplied); takes ownership of the input.
+cairo_surface_t* toArgb32(cairo_surface_t* s) {
+    if (!s) return nullptr;
+    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(s);
+        return nullptr;
+    }
+    if (cairo_image_surface_get_format(s) == CAIRO_FORMAT_ARGB32) return s;
+    int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(out);
+    cairo_set_source_surface(cr, s, 0, 0);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_destroy(s);
+    if (cairo_surface_status(out) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(out);
+        return nullptr;
+    }
+    return out;
+}
+
+cairo_surface_t* loadPngSurface(const std::string& path) {
+    if (path.empty()) return nullptr;
+    return toArgb32(cairo_image_surface_create_from_png(path.c_str()));
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- Texture
+
+Texture::Texture(cairo_surface_t* surface, std::string name, bool placeholder)
+    : surface_(surface),
+      width_(surface ? cairo_image_surface_get_width(surface) : 0),
+      height_(surface ? cairo_image_surface_get_height(surface) : 0),
+      name_(std::move(name)),
+      placeholder_(placeholder) {}
+
+Texture::~Texture() {
+    if (surface_) cairo_surface_destroy(surface_);
+}
+
+std::shared_ptr<Texture> Texture::createEmpty(int width, int height, std::string name) {
+    cairo_surface_t* s =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(width, 0), std::max(height, 0));
+    return std::make_shared<Texture>(s, std::move(name));
+}
+
+std::shared_ptr<Texture> Texture::loadPng(const std::string& path) {
+    cairo_surface_t* s = loadPngSurface(path);
+    if (!s) return nullptr;
+    return std::make_shared<Texture>(s, path);
+}
+
+Color4B Texture::pixel(int x, int y) const {
+    if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return {};
+    cairo_surface_flush(surface_);
+    const unsigned char* data = cairo_image_surface_get_data(surface_);
+    int stride = cairo_image_surface_get_stride(surface_);
+    std::uint32_t v;
+    std::memcpy(&v, data + static_cast<std::ptrdiff_t>(y) * stride + x * 4, 4);
+    return {static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 8),
+            static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 24)};
+}
+
+bool Texture::savePng(const std::string& path) const {
+    if (!surface_ || width_ <= 0 || height_ <= 0) return false;
+    cairo_surface_flush(surface_);
+    return cairo_surface_write_to_png(surface_, path.c_str()) == CAIRO_STATUS_SUCCESS;
+}
+
+// ---------------------------------------------------------------- placeholder manifest
+
+namespace {
+
+bool isPattern(const std::string& s) {
+    for (std::size_t i = 0; i + 1 < s.size(); ++i) {
+        if (s[i] != '%') continue;
+        std::size_t j = i + 1;
+        while (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j]))) ++j;
+        if (j < s.size() && s[j] == 'd') return true;
+    }
+    return false;
+}
+
+// printf-style match: each %d (or %02d) takes a run of digits; %% is a literal percent.
+// The value of the first number goes to *first.
+bool matchPattern(const char* p, const char* s, long* first) {
+    while (*p) {
+        if (p[0] == '%' && p[1] == '%') {
+            if (*s != '%') return false;
+            p += 2;
+            ++s;
+            continue;
+        }
+        if (*p == '%') {
+            const char* q = p + 1;
+            while (std::isdigit(static_cast<unsigned char>(*q))) ++q;
+            if (*q == 'd') {
+                std::size_t run = 0;
+                while (std::isdigit(static_cast<unsigned char>(s[run]))) ++run;
+                // Longest run first; shorter ones when the rest needs digits too.
+                for (std::size_t n = run; n >= 1; --n) {
+                    if (matchPattern(q + 1, s + n, nullptr)) {
+                        if (first) *first = std::strtol(std::string(s, n).c_str(), nullptr, 10);
+                        return true;
+                    }
+                }
+                return false;
+            }
+        }
+        if (*p != *s) return false;
+        ++p;
+        ++s;
+    }
+    return *s == 0;
+}
+
+std::string selectedText(const std::string& text, long n) {
+    auto pick = [&](char base, int count) {
+        if (n >= (base == '0' ? 0 : 1) && n < count + (base == '0' ? 0 : 1))
+            return std::string(1, static_cast<char>(base + n - (base == '0' ? 0 : 1)));
+        return std::to_string(n);
+    };
+    std::string out = text;
+    const std::pair<const char*, std::string> keys[] = {
+        {"{upper}", pick('A', 26)}, {"{lower}", pick('a', 26)}, {"{digit}", pick('0', 10)}};
+    for (const auto& [key, value] : keys) {
+        for (std::size_t at = out.find(key); at != std::string::npos; at = out.find(key, at + value.size()))
+            out.replace(at, std::strlen(key), value);
+    }
+    return out;
+}
+
+bool parseSize(const nlohmann::json& j, Size& out) {
+    if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) return false;
+    float w = j[0].get<float>(), h = j[1].get<float>();
+    if (!(w > 0) || !(h > 0) || w > 8192 || h > 8192) return false;
+    out = Size(w, h);
+    return true;
+}
+
+bool parseColor(const nlohmann::json& j, Color4B& out) {
+    if (!j.is_string()) return false;
+    std::string s = j.get<std::string>();
+    if (s.size() != 7 && s.size() != 9) return false;
+    if (s[0] != '#') return false;
+    for (std::size_t i = 1; i < s.size(); ++i)
+        if (!std::isxdigit(static_cast<unsigned char>(s[i]))) return false;
+    auto byte = [&](std::size_t i) {
+        return static_cast<std::uint8_t>(std::stoi(s.substr(i, 2), nullptr, 16));
+    };
+    out = {byte(1), byte(3), byte(5), s.size() == 9 ? byte(7) : std::uint8_t(255)};
+    return true;
+}
+
+bool parseSpec(const nlohmann::json& j, PlaceholderSpec& out) {
+    if (j.is_array()) return parseSize(j, out.size);
+    if (!j.is_object()) return false;
+    if (j.contains("size") && !parseSize(j["size"], out.size)) return false;
+    if (j.contains("color")) {
+        Color4B c;
+        if (!parseColor(j["color"], c)) return false;
+        out.color = c;
+    }
+    if (j.contains("text")) {
+        if (!j["text"].is_string()) return false;
+        out.text = j["text"].get<std::string>();
+    }
+    return true;
+}
+
+}  // namespace
+
+bool PlaceholderManifest::load(const std::string& path) {
+    clear();
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        Log::instance().write("assets", "placeholder manifest " + path + " not found");
+        return false;
+    }
+    std::stringstream buf;
+    buf << in.rdbuf();
+    nlohmann::json doc = nlohmann::json::parse(buf.str(), nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        Log::instance().write("assets", "placeholder manifest " + path + " is malformed, ignored");
+        return false;
+    }
+    bool ok = true;
+    for (auto it = doc.begin(); it != doc.end(); ++it) {
+        PlaceholderSpec spec;
+        spec.size = defaultSize_;
+        if (it.key() == "_default") {
+            if (parseSpec(it.value(), spec)) {
+                defaultSize_ = spec.size;
+                continue;
+            }
+        } else if (parseSpec(it.value(), spec)) {
+            set(it.key(), std::move(spec));
+            continue;
+        }
+        Log::instance().write("assets", "placeholder manifest " + path + ": bad entry \"" + it.key() + "\"");
+        ok = false;
+    }
+    return ok;
+}
+
+void PlaceholderManifest::clear() {
+    exact_.clear();
+    patterns_.clear();
+    defaultSize_ = Size(64, 64);
+}
+
+void PlaceholderManifest::set(const std::string& nameOrPattern, PlaceholderSpec spec) {
+    (isPattern(nameOrPattern) ? patterns_ : exact_)[nameOrPattern] = std::move(spec);
+}
+
+PlaceholderSpec PlaceholderManifest::lookup(const std::string& name) const {
+    if (auto it = exact_.find(name); it != exact_.end()) return it->second;
+    const PlaceholderSpec* best = nullptr;
+    std::size_t bestLength = 0;
+    long bestNumber = 0;
+    for (const auto& [pattern, spec] : patterns_) {
+        long number = 0;
+        if (pattern.size() >= bestLength && matchPattern(pattern.c_str(), name.c_str(), &number)) {
+            if (best && pattern.size() == bestLength) continue;
+            best = &spec;
+            bestLength = pattern.size();
+            bestNumber = number;
+        }
+    }
+    if (!best) return PlaceholderSpec{defaultSize_, std::nullopt, {}};
+    PlaceholderSpec out = *best;
+    out.text = selectedText(out.text, bestNumber);
+    return out;
+}
+
+// ---------------------------------------------------------------- placeholder pictures
+
+namespace {
+
+void setColor(cairo_t* cr, Color4B c, double darken = 1.0) {
+    cairo_set_source_rgba(cr, c.r / 255.0 * darken, c.g / 255.0 * darken, c.b / 255.0 * darken, c.a / 255.0);
+}
+
+// Draws text centred in the box, scaled down until it fits.
+void drawCentredText(cairo_t* cr, const std::string& text, double w, double h, double size, bool bold) {
+    PangoLayout* layout = pango_cairo_create_layout(cr);
+    PangoFontDescription* fd = pango_font_description_from_string(bold ? "Sans Bold" : "Sans");
+    pango_font_description_set_absolute_size(fd, std::max(1.0, size) * PANGO_SCALE);
+    pango_layout_set_font_description(layout, fd);
+    pango_layout_set_text(layout, text.c_str(), -1);
+    PangoRectangle ink, logical;
+    pango_layout_get_pixel_extents(layout, &ink, &logical);
+    double fit = 1.0;
+    if (logical.width > 0 && logical.height > 0)
+        fit = std::min({1.0, w * 0.9 / logical.width, h * 0.9 / logical.height});
+    cairo_save(cr);
+    cairo_translate(cr, (w - logical.width * fit) / 2, (h - logical.height * fit) / 2);
+    cairo_scale(cr, fit, fit);
+    cairo_translate(cr, -logical.x, -logical.y);
+    pango_cairo_show_layout(cr, layout);
+    cairo_restore(cr);
+    pango_font_description_free(fd);
+    g_object_unref(layout);
+}
+
+}  // namespace
+
+TexturePtr makePlaceholderTexture(const std::string& name, const PlaceholderSpec& spec) {
+    int w = std::clamp(static_cast<int>(std::lround(spec.size.width)), 1, 4096);
+    int h = std::clamp(static_cast<int>(std::lround(spec.size.height)), 1, 4096);
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(s);
+    const Color4B neutral{214, 214, 208, 255};
+    const bool hasText = !spec.text.empty();
+    Color4B ink = spec.color.value_or(Color4B{90, 90, 90, 255});
+    Color4B fill = hasText ? Color4B{246, 246, 242, 255} : spec.color.value_or(neutral);
+
+    setColor(cr, fill);
+    cairo_paint(cr);
+    setColor(cr, hasText ? ink : fill, 0.6);
+    cairo_set_line_width(cr, 2);
+    cairo_rectangle(cr, 1, 1, std::max(0, w - 2), std::max(0, h - 2));
+    cairo_stroke(cr);
+
+    // The name, small, clipped to the inside of the border.
+    cairo_save(cr);
+    cairo_rectangle(cr, 2, 2, std::max(0, w - 4), std::max(0, h - 4));
+    cairo_clip(cr);
+    {
+        PangoLayout* layout = pango_cairo_create_layout(cr);
+        PangoFontDescription* fd = pango_font_description_from_string("Sans");
+        pango_font_description_set_absolute_size(fd, 10 * PANGO_SCALE);
+        pango_layout_set_font_description(layout, fd);
+        pango_layout_set_width(layout, std::max(1, w - 6) * PANGO_SCALE);
+        pango_layout_set_wrap(layout, PANGO_WRAP_CHAR);
+        pango_layout_set_text(layout, name.c_str(), -1);
+        cairo_set_source_rgba(cr, 0.2, 0.2, 0.2, 0.85);
+        cairo_move_to(cr, 3, 3);
+        pango_cairo_show_layout(cr, layout);
+        pango_font_description_free(fd);
+        g_object_unref(layout);
+    }
+    if (hasText) {
+        setColor(cr, ink);
+        drawCentredText(cr, spec.text, w, h, h * 0.75, true);
+    }
+    cairo_restore(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(s);
+    return std::make_shared<Texture>(s, name, true);
+}
+
+// ---------------------------------------------------------------- texture cache
+
+namespace {
+
+std::string manifestPath() {
+    std::string own = Files::instance().assetsDir() + "/placeholders.json";
+    if (Files::exists(own)) return own;
+    return std::string(ABC_ASSETS_DIR) + "/placeholders.json";
+}
+
+// The manifest file the cache read last; re-read when the assets folder changes.
+std::string& loadedManifest() {
+    static std::string path;
+    return path;
+}
+
+}  // namespace
+
+TextureCache& TextureCache::instance() {
+    static TextureCache* cache = [] {
+        auto* c = new TextureCache;
+        loadedManifest() = manifestPath();
+        c->placeholders_.load(loadedManifest());
+        return c;
+    }();
+    return *cache;
+}
+
+TexturePtr TextureCache::add(const std::string& name) {
+    if (auto it = cache_.find(name); it != cache_.end()) return it->second;
+    std::string path = Files::instance().assetPath(name);
+    if (cairo_surface_t* s = loadPngSurface(path)) {
+        auto tex = std::make_shared<Texture>(s, name);
+        cache_[name] = tex;
+        return tex;
+    }
+    if (std::string m = manifestPath(); m != loadedManifest()) {
+        loadedManifest() = m;
+        placeholders_.load(m);
+    }
+    Log::instance().once("missing-picture:" + name, "assets", "missing picture " + name);
+    auto tex = makePlaceholderTexture(name, placeholders_.lookup(name));
+    cache_[name] = tex;
+    return tex;
+}
+
+TexturePtr TextureCache::find(const std::string& name) const {
+    auto it = cache_.find(name);
+    return it == cache_.end() ? nullptr : it->second;
+}
+
+void TextureCache::put(const std::string& name, TexturePtr t) {
+    cache_[name] = std::move(t);
+}
+
+void TextureCache::remove(const std::string& name) {
+    cache_.erase(name);
+}
+
+void TextureCache::clear() {
+    cache_.clear();
+}
+
+}  // namespace engine
