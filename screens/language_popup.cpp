@@ -17,6 +17,11 @@ engine::Vec2 LanguageSelection::languagePosition(int i) {
     return {kLanguageX[i], kLanguageY[i]};
 }
 
+LanguageSelection::~LanguageSelection() {
+    if (language == this) language = nullptr;
+    if (multi == this) multi = nullptr;
+}
+
 bool LanguageSelection::init() {
     if (!SceneFrame::init()) return false;
     isMultiLanguagePopupOpen = true;

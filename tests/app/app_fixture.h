@@ -23,7 +23,6 @@ class ShellFixture : public ::testing::Test {
   protected:
     void SetUp() override {
         engine::Director::reset();
-        engine::Log::instance().clear();
         engine::audio().reset();
         engine::store().openInMemory();
         engine::Random::instance().seed(7);
@@ -37,6 +36,7 @@ class ShellFixture : public ::testing::Test {
         engine::Files::instance().setWritableDir((dir_ / "data").string());
         engine::TextureCache::instance().clear();
         engine::TextureCache::instance().placeholders().load(ABC_SOURCE_DIR "/assets/placeholders.json");
+        engine::Log::instance().clear();
 
         auto& s = engine::services();
         host = std::make_shared<engine::RecordingHost>();

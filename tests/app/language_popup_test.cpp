@@ -190,6 +190,7 @@ TEST_F(ShellLanguagePopup, EachLanguageButtonChoosesItsLanguage) {
         EXPECT_EQ(sceneName(), "MainScreen");
         EXPECT_NE(mainLayer(), title);  // a new title screen
         EXPECT_EQ(LanguageID, i);       // which reads the saved choice
+        EXPECT_EQ(language, nullptr);   // the old pop-up went with its scene
 
         engine::store().open(storePath());
         EXPECT_TRUE(engine::store().getBool("IsLocalAppLanguage"));
