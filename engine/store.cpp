@@ -125,6 +125,13 @@ std::string floatText(float f) {
     return std::string(buf, r.ptr);
 }
 
+// Logged once per file: a read-only folder would otherwise flood the log on every write.
+void writeFailed(const std::string& file, const std::string& why) {
+    std::string line = "key-value store: cannot write " + file;
+    if (!why.empty()) line += ": " + why;
+    Log::instance().once("store-write:" + file, "store", line);
+}
+
 }  // namespace
 
 KeyValueStore& KeyValueStore::instance() {
@@ -252,7 +259,7 @@ bool KeyValueStore::flush() {
     const std::string tmp = path_ + ".tmp";
     std::FILE* f = std::fopen(tmp.c_str(), "wb");
     if (!f) {
-        logTagged("store", "key-value store: cannot write %s", tmp.c_str());
+        writeFailed(tmp, "");
         return false;
     }
     bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
@@ -260,14 +267,14 @@ bool KeyValueStore::flush() {
     ok = ::fsync(fileno(f)) == 0 && ok;
     ok = std::fclose(f) == 0 && ok;
     if (!ok) {
-        logTagged("store", "key-value store: cannot write %s", tmp.c_str());
+        writeFailed(tmp, "");
         fs::remove(tmp, ec);
         return false;
     }
     if (beforeRename && !beforeRename()) return false;  // simulated kill: tmp stays, old file untouched
     fs::rename(tmp, path_, ec);
     if (ec) {
-        logTagged("store", "key-value store: cannot replace %s: %s", path_.c_str(), ec.message().c_str());
+        writeFailed(path_, ec.message());
         return false;
     }
     ++flushes_;

@@ -222,4 +222,19 @@ TEST_F(DataStore, WritesCreateTheMissingFolder) {
     EXPECT_EQ(r.getString("k"), "v");
 }
 
+TEST_F(DataStore, AWriteThatCannotReachTheDiskFailsAndIsLoggedOnce) {
+    spit(dir_ / "file", "x");
+    const std::string blocked = (dir_ / "file" / "store.json").string();  // its folder is a file
+    KeyValueStore s;
+    s.open(blocked);
+    const std::size_t logged = engine::Log::instance().lines().size();
+    s.setInt("tapSetting", 1);
+    s.setInt("tapSetting", 2);
+    EXPECT_EQ(s.flushCount(), 0u);
+    EXPECT_FALSE(s.flush());
+    EXPECT_EQ(s.getInt("tapSetting"), 2);  // the running game keeps its value
+    EXPECT_EQ(engine::Log::instance().lines().size(), logged + 1);
+    EXPECT_TRUE(engine::Log::instance().contains("key-value store: cannot write " + blocked));
+}
+
 }  // namespace
