@@ -1,0 +1,231 @@
+#include "engine/render_texture.h"
+
+#include <cairo.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "engine/log.h"
+#include "engine/platform.h"
+
+namespace fs = std::filesystem;
+using namespace engine;
+
+namespace {
+
+// c is a straight (not premultiplied) colour.
+TexturePtr brushTexture(int w, int h, Color4B c) {
+    auto t = Texture::createEmpty(w, h, "brush");
+    cairo_t* cr = cairo_create(t->surface());
+    cairo_set_source_rgba(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0, c.a / 255.0);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    return t;
+}
+
+// The texture pixel that holds world point (x, y), counted from the texture's lower-left corner.
+Color4B at(const RenderTexture& rt, int x, int y) {
+    return rt.texture()->pixel(x, rt.pixelHeight() - 1 - y);
+}
+
+int paintedCount(const Texture& t) {
+    int n = 0;
+    for (int y = 0; y < t.height(); ++y)
+        for (int x = 0; x < t.width(); ++x) n += t.pixel(x, y).a > 0;
+    return n;
+}
+
+}  // namespace
+
+TEST(DrawingRenderTexture, EraseBrushClearsUnderItsOpaquePixels) {
+    struct Case {
+        std::uint8_t opacity;
+        int alphaUnder;
+    } cases[] = {{255, 0}, {128, 127}};
+    for (const auto& c : cases) {
+        auto rt = RenderTexture::create(64, 48);
+        rt->setPosition(300, 200);  // anywhere: drawing uses world points
+        rt->clear(1, 1, 1, 1);
+        auto brush = Sprite::createWithTexture(brushTexture(10, 10, {255, 255, 255, 255}));
+        brush->setBlendFunc(kBlendErase);
+        brush->setOpacity(c.opacity);
+        brush->setPosition(20, 20);
+        rt->begin();
+        brush->visit();
+        rt->end();
+        EXPECT_NEAR(at(*rt, 20, 20).a, c.alphaUnder, 1);
+        EXPECT_NEAR(at(*rt, 16, 24).a, c.alphaUnder, 1);
+        EXPECT_NEAR(at(*rt, 20, 20).r, c.alphaUnder, 1);  // premultiplied colour follows
+        EXPECT_EQ(at(*rt, 14, 20).a, 255);
+        EXPECT_EQ(at(*rt, 26, 20).a, 255);
+        EXPECT_EQ(at(*rt, 50, 40), (Color4B{255, 255, 255, 255}));
+        EXPECT_FALSE(rt->isEmpty());
+    }
+}
+
+TEST(DrawingRenderTexture, WorldPointLandsOnTexturePixelWhateverItsPosition) {
+    for (Vec2 place : {Vec2(0, 0), Vec2(512, 384), Vec2(-300, 77), Vec2(1e8f, 1e8f)}) {
+        auto rt = RenderTexture::create(40, 30);
+        rt->setPosition(place);
+        rt->setScale(3);
+        auto dot = Sprite::createWithTexture(brushTexture(2, 2, {0, 0, 255, 255}));
+        dot->setPosition(11, 6);  // covers world [10, 12) x [5, 7)
+        rt->begin();
+        dot->visit();
+        rt->end();
+        for (auto [x, y] : {std::pair{10, 5}, {11, 5}, {10, 6}, {11, 6}})
+            EXPECT_EQ(at(*rt, x, y), (Color4B{0, 0, 255, 255})) << place.x << " " << x << "," << y;
+        EXPECT_EQ(paintedCount(*rt->texture()), 4) << place.x;
+    }
+}
+
+TEST(DrawingRenderTexture, AdditiveStampsAccumulate) {
+    auto rt = RenderTexture::create(16, 16);
+    auto dot = Sprite::createWithTexture(brushTexture(4, 4, {255, 0, 0, 60}));
+    dot->setBlendFunc(kBlendAdditive);
+    dot->setPosition(8, 8);
+    rt->begin();
+    for (int i = 0; i < 3; ++i) dot->visit();
+    rt->end();
+    EXPECT_NEAR(at(*rt, 8, 8).a, 180, 1);
+    EXPECT_NEAR(at(*rt, 8, 8).r, 180, 1);
+    dot->setBlendFunc(kBlendPremultiplied);
+    rt->begin();
+    dot->visit();
+    rt->end();
+    // Over: 60 + 180 * (1 - 60/255).
+    EXPECT_NEAR(at(*rt, 8, 8).a, 198, 1);
+}
+
+TEST(DrawingRenderTexture, ClearAndEmptiness) {
+    auto rt = RenderTexture::create(8, 8);
+    EXPECT_TRUE(rt->isEmpty());
+    EXPECT_EQ(rt->getSprite()->contentSize(), Size(8, 8));
+    EXPECT_EQ(rt->getSprite()->anchorPoint(), Vec2(0.5f, 0.5f));
+    rt->clear(1, 0, 0, 1);
+    EXPECT_FALSE(rt->isEmpty());
+    EXPECT_EQ(at(*rt, 0, 0), (Color4B{255, 0, 0, 255}));
+    EXPECT_EQ(at(*rt, 7, 7), (Color4B{255, 0, 0, 255}));
+    rt->clear(0, 0, 1, 0.5f);
+    EXPECT_NEAR(at(*rt, 3, 3).b, 128, 1);
+    EXPECT_NEAR(at(*rt, 3, 3).a, 128, 1);
+    EXPECT_EQ(at(*rt, 3, 3).r, 0);
+    rt->clear(0, 0, 0, 0);
+    EXPECT_TRUE(rt->isEmpty());
+    EXPECT_EQ(paintedCount(*rt->texture()), 0);
+    unsigned before = rt->texture()->version();
+    rt->beginWithClear(0, 1, 0, 1);
+    rt->end();
+    EXPECT_FALSE(rt->isEmpty());
+    EXPECT_EQ(at(*rt, 5, 2), (Color4B{0, 255, 0, 255}));
+    EXPECT_GT(rt->texture()->version(), before);
+    // Begin and end without drawing keep an empty texture empty.
+    auto idle = RenderTexture::create(8, 8);
+    idle->begin();
+    idle->end();
+    EXPECT_TRUE(idle->isEmpty());
+}
+
+TEST(DrawingRenderTexture, NestedBeginsAndSizeLimit) {
+    auto a = RenderTexture::create(4, 4), b = RenderTexture::create(4, 4);
+    EXPECT_EQ(RenderTexture::activeCanvas(), nullptr);
+    a->begin();
+    Canvas* ca = RenderTexture::activeCanvas();
+    b->begin();
+    EXPECT_NE(RenderTexture::activeCanvas(), ca);
+    b->end();
+    EXPECT_EQ(RenderTexture::activeCanvas(), ca);
+    a->end();
+    EXPECT_EQ(RenderTexture::activeCanvas(), nullptr);
+    // A node visited with no texture open draws nowhere and does not fail.
+    Sprite::createWithTexture(brushTexture(2, 2, {1, 2, 3, 255}))->visit();
+
+    Log::instance().clear();
+    auto huge = RenderTexture::create(5000, 4000);
+    EXPECT_EQ(huge->pixelWidth(), 4096);
+    EXPECT_EQ(huge->pixelHeight(), 3072);
+    EXPECT_FALSE(Log::instance().lines().empty());
+    {
+        auto gone = RenderTexture::create(4, 4);
+        gone->begin();
+    }
+    EXPECT_EQ(RenderTexture::activeCanvas(), nullptr);
+}
+
+TEST(DrawingRenderTexture, SaveRoundTripKeepsAlpha) {
+    fs::path dir = fs::temp_directory_path() / ("abc-rt-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    Files::instance().setWritableDir(dir.string());
+    auto rt = RenderTexture::create(20, 10);
+    rt->clear(0, 0, 0, 0);
+    auto dot = Sprite::createWithTexture(brushTexture(4, 4, {0, 255, 0, 100}));
+    dot->setPosition(4, 3);
+    rt->begin();
+    dot->visit();
+    rt->end();
+    ASSERT_TRUE(rt->saveToFile("Image_Save.png"));
+    auto back = Texture::loadPng((dir / "Image_Save.png").string());
+    ASSERT_TRUE(back);
+    ASSERT_EQ(back->width(), 20);
+    ASSERT_EQ(back->height(), 10);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 20; ++x)
+            EXPECT_EQ(back->pixel(x, y), rt->texture()->pixel(x, y)) << x << "," << y;
+    EXPECT_EQ(at(*rt, 3, 2), (Color4B{0, 100, 0, 100}));
+
+    Log::instance().clear();
+    EXPECT_FALSE(rt->saveToFile((dir / "no such folder" / "x.png").string()));
+    EXPECT_FALSE(Log::instance().lines().empty());
+    EXPECT_EQ(Texture::loadPng((dir / "missing.png").string()), nullptr);
+    Files::instance().setWritableDir(".");
+    fs::remove_all(dir);
+}
+
+TEST(DrawingRenderTexture, CompositesOnlyWhatWasDrawnAndMatchesTheFullPicture) {
+    // The texture shows in the scene through its sprite; drawing only the dirty part must give
+    // the same pixels as drawing the whole picture, flipped or not.
+    for (int flips = 0; flips < 4; ++flips) {
+        auto rt = RenderTexture::create(40, 30);
+        rt->setPosition(20, 15);  // covers the 40 x 30 screen exactly
+        rt->getSprite()->setFlipX(flips & 1);
+        rt->getSprite()->setFlipY(flips & 2);
+        auto dot = Sprite::createWithTexture(brushTexture(3, 5, {200, 50, 0, 255}));
+        dot->setPosition(7.5f, 20.5f);
+        rt->begin();
+        dot->visit();
+        rt->end();
+
+        auto viaDirty = Texture::createEmpty(40, 30), viaSprite = Texture::createEmpty(40, 30);
+        {
+            Canvas c(viaDirty, Canvas::designToSurface(Size(40, 30), 40, 30));
+            rt->visit(c);
+        }
+        {
+            Canvas c(viaSprite, Canvas::designToSurface(Size(40, 30), 40, 30));
+            c.push(rt->nodeToParentTransform(), 255, Color3B{});
+            rt->getSprite()->visit(c);
+        }
+        EXPECT_EQ(paintedCount(*viaDirty), 15) << flips;
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 40; ++x)
+                ASSERT_EQ(viaDirty->pixel(x, y), viaSprite->pixel(x, y)) << flips << ": " << x << "," << y;
+        if (flips == 0) EXPECT_EQ(viaDirty->pixel(7, 29 - 20), (Color4B{200, 50, 0, 255}));
+    }
+    // Empty or hidden: nothing is drawn.
+    auto rt = RenderTexture::create(10, 10);
+    rt->setPosition(5, 5);
+    auto screen = Texture::createEmpty(10, 10);
+    Canvas c(screen, Canvas::designToSurface(Size(10, 10), 10, 10));
+    rt->visit(c);
+    EXPECT_TRUE(c.dirtyBox().empty());
+    rt->clear(1, 1, 1, 1);
+    rt->setVisible(false);
+    rt->visit(c);
+    EXPECT_EQ(paintedCount(*screen), 0);
+    rt->setVisible(true);
+    rt->getSprite()->setOpacity(128);
+    rt->visit(c);
+    EXPECT_NEAR(screen->pixel(3, 3).a, 128, 1);
+}
