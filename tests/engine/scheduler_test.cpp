@@ -1,0 +1,258 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/action.h"
+#include "engine/director.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+
+class CoreScheduler : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Director::reset();
+        scene = Scene::create();
+        director().runWithScene(scene);
+        node = Node::create();
+        scene->addChild(node);
+    }
+    void TearDown() override { Director::reset(); }
+
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) director().step(kFrame);
+    }
+
+    Ptr<Scene> scene;
+    Ptr<Node> node;
+};
+
+}  // namespace
+
+TEST_F(CoreScheduler, OneShotFiresOnTheFirstFrameItsDelayHasPassed) {
+    struct Case {
+        double delay;
+        std::uint64_t frame;
+    };
+    // 1/60 s frames summed in double reach whole delays within the tolerance, not a frame late.
+    const Case cases[] = {{0, 1},    {kFrame, 1}, {0.01, 1},  {0.5, 30},
+                          {1.0, 60}, {3.0, 180},  {3.8, 228}, {4.0, 240}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.delay);
+        SetUp();
+        std::uint64_t firedAt = 0;
+        int calls = 0;
+        float arg = 0;
+        node->scheduleOnce(
+            "once",
+            [&](float dt) {
+                ++calls;
+                firedAt = director().frame();
+                arg = dt;
+            },
+            c.delay);
+        frames(300);
+        EXPECT_EQ(calls, 1);
+        // frame() counts the frame in progress once the step ends.
+        EXPECT_EQ(firedAt + 1, c.frame);
+        EXPECT_NEAR(arg, c.frame * kFrame, 1e-5);
+        EXPECT_FALSE(node->isScheduled("once"));
+    }
+}
+
+TEST_F(CoreScheduler, SchedulingAPendingKeyKeepsTheFirstTimer) {
+    std::vector<std::string> calls;
+    node->scheduleOnce(
+        "k", [&](float) { calls.push_back("first"); }, 1.0);
+    frames(30);
+    node->scheduleOnce(
+        "k", [&](float) { calls.push_back("second"); }, 0.1);
+    frames(60);
+    EXPECT_EQ(calls, std::vector<std::string>{"first"});
+
+    int slow = 0, fast = 0;
+    node->schedule(
+        "every", [&](float) { ++slow; }, 0.5);
+    node->schedule(
+        "every", [&](float) { ++fast; }, 0.1);
+    frames(60);
+    EXPECT_EQ(slow, 2);
+    EXPECT_EQ(fast, 0);
+}
+
+TEST_F(CoreScheduler, OneShotMayRescheduleItselfFromItsCallback) {
+    std::vector<std::uint64_t> at;
+    std::function<void(float)> again = [&](float) {
+        at.push_back(director().frame());
+        if (at.size() < 3) node->scheduleOnce("chain", again, 0.5);
+    };
+    node->scheduleOnce("chain", again, 0.5);
+    frames(200);
+    EXPECT_EQ(at, (std::vector<std::uint64_t>{29, 59, 89}));
+}
+
+TEST_F(CoreScheduler, TimersScheduledDuringAFrameFirstRunInTheNext) {
+    std::vector<std::string> log;
+    node->scheduleOnce(
+        "outer",
+        [&](float) {
+            log.push_back("outer@" + std::to_string(director().frame()));
+            node->scheduleOnce(
+                "zero", [&](float) { log.push_back("zero@" + std::to_string(director().frame())); }, 0);
+            node->schedule("each",
+                           [&](float) { log.push_back("each@" + std::to_string(director().frame())); });
+        },
+        0);
+    frames(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"outer@0", "zero@1", "each@1", "each@2"}));
+}
+
+TEST_F(CoreScheduler, DueTimersFireInScheduleOrderAfterActions) {
+    std::vector<std::string> log;
+    auto other = Node::create();
+    scene->addChild(other);
+    other->scheduleOnce(
+        "b", [&](float) { log.push_back("b"); }, 0.5);
+    node->scheduleOnce(
+        "a", [&](float) { log.push_back("a"); }, 0.5);
+    node->schedule(
+        "c", [&](float) { log.push_back("c"); }, 0.5);
+    node->runAction(
+        Sequence::create({DelayTime::create(0.5), CallFunc::create([&] { log.push_back("action"); })}));
+    frames(30);
+    EXPECT_EQ(log, (std::vector<std::string>{"action", "b", "a", "c"}));
+}
+
+TEST_F(CoreScheduler, IntervalTimersKeepTheirCadenceAndEveryFrameGetsDt) {
+    int quarter = 0;
+    float quarterArg = 0;
+    std::vector<float> each;
+    node->schedule(
+        "q",
+        [&](float dt) {
+            ++quarter;
+            quarterArg = dt;
+        },
+        0.25);
+    node->schedule("f", [&](float dt) { each.push_back(dt); });
+    frames(60);
+    EXPECT_EQ(quarter, 4);
+    EXPECT_NEAR(quarterArg, 0.25, 1e-5);
+    ASSERT_EQ(each.size(), 60u);
+    EXPECT_FLOAT_EQ(each[0], static_cast<float>(kFrame));
+
+    struct Updater : Node {
+        void update(float dt) override { total += dt; }
+        double total = 0;
+    };
+    auto u = std::make_shared<Updater>();
+    scene->addChild(u);
+    u->scheduleUpdate();
+    frames(30);
+    EXPECT_NEAR(u->total, 0.5, 1e-5);
+    u->unscheduleUpdate();
+    frames(30);
+    EXPECT_NEAR(u->total, 0.5, 1e-5);
+}
+
+TEST_F(CoreScheduler, MemberSelectorsAreKeyedByTheirFunction) {
+    struct Owner : Node {
+        void tick(float) { ++ticks; }
+        void tock() { ++tocks; }
+        int ticks = 0, tocks = 0;
+    };
+    auto o = std::make_shared<Owner>();
+    scene->addChild(o);
+    o->schedule(&Owner::tick);
+    o->schedule(&Owner::tick, 10.0);  // kept: already scheduled
+    o->scheduleOnce(&Owner::tock, 0.1);
+    EXPECT_TRUE(o->isScheduled(&Owner::tick));
+    frames(10);
+    EXPECT_EQ(o->ticks, 10);
+    EXPECT_EQ(o->tocks, 1);
+    o->unschedule(&Owner::tick);
+    frames(5);
+    EXPECT_EQ(o->ticks, 10);
+}
+
+TEST_F(CoreScheduler, TimersHoldStillWhileTheLoopIsStoppedTheNodeIsOutOrPaused) {
+    int fired = 0;
+    node->scheduleOnce(
+        "t", [&](float) { ++fired; }, 0.5);
+    frames(20);
+    director().stopAnimation();
+    frames(100);
+    EXPECT_EQ(fired, 0);
+    EXPECT_EQ(director().frame(), 20u);
+    director().startAnimation();
+    frames(9);
+    EXPECT_EQ(fired, 0);
+    frames(1);
+    EXPECT_EQ(fired, 1);
+
+    // A node outside the running scene accumulates nothing.
+    auto outside = Node::create();
+    int outsideFired = 0;
+    outside->scheduleOnce(
+        "t", [&](float) { ++outsideFired; }, 0.5);
+    frames(100);
+    EXPECT_EQ(outsideFired, 0);
+    scene->addChild(outside);
+    frames(29);
+    EXPECT_EQ(outsideFired, 0);
+    frames(1);
+    EXPECT_EQ(outsideFired, 1);
+
+    // Pausing a node holds its own timers and actions, not its children's.
+    auto child = Node::create();
+    node->addChild(child);
+    int own = 0, kids = 0;
+    node->schedule("own", [&](float) { ++own; });
+    child->schedule("kid", [&](float) { ++kids; });
+    node->runAction(MoveBy::create(1, {60, 0}));
+    node->pauseSchedulerAndActions();
+    frames(10);
+    EXPECT_EQ(own, 0);
+    EXPECT_EQ(kids, 10);
+    EXPECT_EQ(node->position().x, 0);
+    node->resumeSchedulerAndActions();
+    frames(10);
+    EXPECT_EQ(own, 10);
+    EXPECT_NEAR(node->position().x, 10, 1e-3);
+}
+
+TEST_F(CoreScheduler, UnschedulingInsideACallbackIsSafe) {
+    std::vector<std::string> log;
+    node->schedule("a", [&](float) {
+        log.push_back("a");
+        node->unschedule("a");
+        node->unschedule("b");
+    });
+    node->schedule("b", [&](float) { log.push_back("b"); });
+    node->schedule("c", [&](float) {
+        log.push_back("c");
+        node->unscheduleAllSelectors();
+    });
+    frames(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "c"}));
+    EXPECT_EQ(director().scheduler().count(node.get()), 0u);
+}
+
+TEST_F(CoreScheduler, CallbackThatSchedulesManyTimersDoesNotDisturbItsOwnCall) {
+    // The timer list grows (and moves) while the callback runs; its captured state must survive.
+    std::vector<int> seen;
+    std::string payload(100, 'x');
+    node->schedule("grow", [&, payload](float) {
+        for (int i = 0; i < 200; ++i)
+            node->scheduleOnce(
+                "k" + std::to_string(i), [](float) {}, 10);
+        seen.push_back(static_cast<int>(payload.size()));
+    });
+    frames(2);
+    EXPECT_EQ(seen, (std::vector<int>{100, 100}));
+}
