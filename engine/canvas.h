@@ -43,6 +43,19 @@ public:
     void fillRect(const Rect& r, Color4B c);
     // The pixel box of the window or texture touched since the last reset.
     Rect dirtyBox() const { return dirty_; }
+    // Widens the dirty box by a pixel box written straight into the target (particles, skeletons).
+    void markDirty(const Rect& px) {
+        if (px.empty()) return;
+        if (dirty_.empty()) {
+            dirty_ = px;
+            return;
+        }
+        float x0 = dirty_.minX() < px.minX() ? dirty_.minX() : px.minX();
+        float y0 = dirty_.minY() < px.minY() ? dirty_.minY() : px.minY();
+        float x1 = dirty_.maxX() > px.maxX() ? dirty_.maxX() : px.maxX();
+        float y1 = dirty_.maxY() > px.maxY() ? dirty_.maxY() : px.maxY();
+        dirty_ = Rect(x0, y0, x1 - x0, y1 - y0);
+    }
 
 private:
     TexturePtr target_;
