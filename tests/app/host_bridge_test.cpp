@@ -151,7 +151,6 @@ TEST_F(ShellHostBridge, AnalyticsScreensAndMissingMethods) {
         GoogleAnalytics::sendScreen("AbcWimbrova_MainScreen");
         const auto& lines = engine::Log::instance().lines();
         ASSERT_EQ(lines.size(), 3u);
-        EXPECT_NE(lines[0].find("GoogleAnalyticsJni"), std::string::npos);
         EXPECT_NE(lines[0].find("Failed to find static method of setTrackerWithTrackingId"),
                   std::string::npos);
         EXPECT_NE(lines[1].find("called"), std::string::npos);

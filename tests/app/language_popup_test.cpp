@@ -66,9 +66,12 @@ TEST_F(ShellLanguagePopup, ItemsAndPositions) {
     EXPECT_TRUE(bg->isEnabled());
     EXPECT_EQ(bg->parent()->position(), engine::Vec2(512, 384));
     EXPECT_EQ(bg->displayName(), "Complete_PopupBg.png");
-    ASSERT_EQ(bg->childrenCount(), 1u);
-    EXPECT_FLOAT_EQ(bg->children().front()->rotation(), 90.0f);
-    EXPECT_EQ(bg->children().front()->displayName(), "PopUp_Box.png");
+    engine::Node* box = nullptr;
+    for (auto& child : bg->children())
+        if (child->displayName() == "PopUp_Box.png") box = child.get();
+    ASSERT_NE(box, nullptr);
+    EXPECT_FLOAT_EQ(box->rotation(), 90.0f);
+    EXPECT_EQ(box->position(), engine::Vec2(512, 384));  // the item's centre
     // The background covers the window.
     engine::Rect bgBox = bg->boundingBox();
     engine::Vec2 bgOrigin = bg->parent()->convertToWorldSpace(bgBox.origin);

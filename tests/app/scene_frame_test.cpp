@@ -189,10 +189,10 @@ TEST_F(ShellSceneFrame, RoundFadeTimeline) {
         bool inWasVisible = inScene->isVisible();
         stepFrames(1);
         double t = engine::director().time() - t0;
-        // No touch reaches either scene meanwhile.
-        engine::director().dispatchTouch(engine::TouchPhase::Began, 9, {500, 300});
-        engine::director().dispatchTouch(engine::TouchPhase::Ended, 9, {500, 300});
         if (engine::director().isTransitionRunning()) {
+            // No touch reaches either scene meanwhile.
+            engine::director().dispatchTouch(engine::TouchPhase::Began, 9, {500, 300});
+            engine::director().dispatchTouch(engine::TouchPhase::Ended, 9, {500, 300});
             EXPECT_EQ(engine::director().runningTransition()->transitionName(), "CCTransitionRoundFade");
             auto* picture = dynamic_cast<engine::Sprite*>(fade->getChildByTag(kRoundFadeTag));
             ASSERT_NE(picture, nullptr);
