@@ -3,6 +3,7 @@
 // a few running actions. `abc-game --demo` runs it; it is also registered as "demo".
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/action.h"
@@ -38,6 +39,9 @@ TexturePtr makeBrush(int size, double r, double g, double b) {
 
 class DemoLayer : public Layer {
   public:
+    // The painted texture's size.
+    static constexpr float kPaperW = 700, kPaperH = 360;
+
     bool init() override {
         Size win = director().winSize();
         addChild(LayerColor::create(Color4B{40, 60, 110, 255}), -10);
@@ -73,7 +77,7 @@ class DemoLayer : public Layer {
         hint->setPosition(win.width / 2, 470);
         addChild(hint, 5);
 
-        canvas_ = RenderTexture::create(700, 360);
+        canvas_ = RenderTexture::create(int(kPaperW), int(kPaperH));
         canvas_->setPosition(win.width / 2, 230);
         canvas_->clear(1, 1, 1, 0.15f);
         addChild(canvas_, 3);
@@ -88,7 +92,7 @@ class DemoLayer : public Layer {
     void update(float dt) override {
         t_ += dt;
         // A Lissajous path over the texture, in its own pixels.
-        brush_->setPosition(350 + 300 * std::sin(t_ * 1.3), 180 + 150 * std::sin(t_ * 2.1));
+        brush_->setPosition(kPaperW / 2 + 300 * std::sin(t_ * 1.3), kPaperH / 2 + 150 * std::sin(t_ * 2.1));
         canvas_->begin();
         brush_->visit();
         canvas_->end();
@@ -101,13 +105,19 @@ class DemoLayer : public Layer {
 
   private:
     void paint(const std::vector<Touch*>& touches) {
-        Rect box = canvas_->boundingBox();
-        Vec2 corner(canvas_->positionX() - 350, canvas_->positionY() - 180);
+        Vec2 corner(canvas_->positionX() - kPaperW / 2, canvas_->positionY() - kPaperH / 2);
+        Rect box(corner.x, corner.y, kPaperW, kPaperH);
         canvas_->begin();
         for (Touch* t : touches) {
-            if (!box.containsPoint(t->location())) continue;
-            pen_->setPosition(t->location() - corner);
-            pen_->visit();
+            // Dabs every few units from the previous point, so a fast drag paints a line.
+            Vec2 from = t->previousLocation(), to = t->location();
+            int dabs = std::max(1, int(from.distance(to) / 4));
+            for (int i = 1; i <= dabs; ++i) {
+                Vec2 p = from + (to - from) * (float(i) / float(dabs));
+                if (!box.containsPoint(p)) continue;
+                pen_->setPosition(p - corner);
+                pen_->visit();
+            }
         }
         canvas_->end();
     }

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -329,28 +330,31 @@ void HeadlessPlayer::monkey(int line, long count, double seconds) {
     for (long i = 0; i < count; ++i) {
         long due = total * i / count;
         if (done < due) advance(due - done);
+        // Each event keeps within its share of the time, so the monkey lasts exactly SECONDS.
+        long budget = std::max(0L, total * (i + 1) / count - done);
         long kind = below(100);
         if (kind < 50) {
             auto p = point();
             d.dispatchTouch(P::Began, 0, p);
-            advance(1);
+            advance(std::min(1L, budget));
             d.dispatchTouch(P::Ended, 0, p);
         } else if (kind < 80) {
             auto a = point(), b = point();
-            long steps = 2 + below(19);
+            long steps = std::min(2 + below(19), budget);
             d.dispatchTouch(P::Began, 0, a);
             for (long s = 1; s <= steps; ++s) {
                 advance(1);
                 float t = float(s) / float(steps);
                 d.dispatchTouch(P::Moved, 0, a + (b - a) * t);
             }
+            if (steps == 0) d.dispatchTouch(P::Moved, 0, b);
             d.dispatchTouch(P::Ended, 0, b);
         } else if (kind < 92 || !app_) {
             d.dispatchBackKey();
         } else {
             // No touches reach a game in the background.
             app_->applicationDidEnterBackground();
-            advance(1 + below(30));
+            advance(std::min(1 + below(30), budget));
             app_->applicationWillEnterForeground();
         }
     }
