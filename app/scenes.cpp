@@ -1,6 +1,7 @@
 #include "app/scenes.h"
 
 #include "engine/platform.h"
+#include "minigames/activity_scenes.h"
 #include "screens/main_screen.h"
 #include "screens/splash_screen.h"
 
@@ -8,4 +9,5 @@ void registerScenes() {
     auto& r = engine::SceneRegistry::instance();
     r.add("Splash_Screen", [] { return Splash_Screen::scene(); });
     r.add("MainScreen", [] { return MainScreen::scene(); });
+    registerActivityScenes();
 }
