@@ -62,6 +62,8 @@ public:
     void dumpExtra(nlohmann::json& out) const override;
     // The box follows the current pose.
     void updateContentFromPose();
+    // The posed attachments' corners, in the parent's space.
+    Rect boundingBox() const override;
 
 private:
     struct State;
