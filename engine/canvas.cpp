@@ -48,6 +48,7 @@ Box deviceBox(const Affine& m, double w, double h, int sw, int sh) {
 }
 
 void unite(Rect& dirty, const Box& b) {
+    if (b.empty()) return;
     Rect touched(float(b.x0), float(b.y0), float(b.x1 - b.x0), float(b.y1 - b.y0));
     if (dirty.empty()) {
         dirty = touched;
@@ -56,6 +57,105 @@ void unite(Rect& dirty, const Box& b) {
     float x0 = std::min(dirty.minX(), touched.minX()), y0 = std::min(dirty.minY(), touched.minY());
     float x1 = std::max(dirty.maxX(), touched.maxX()), y1 = std::max(dirty.maxY(), touched.maxY());
     dirty = Rect(x0, y0, x1 - x0, y1 - y0);
+}
+
+// Whether a picture has no transparent pixel, remembered on its surface. A picture is only
+// scanned once its pixels stayed the same between two draws, so render textures that change
+// every frame never pay for it.
+struct OpaqueInfo {
+    unsigned version;
+    bool scanned, opaque;
+};
+cairo_user_data_key_t kOpaqueKey;
+
+bool isOpaque(const Texture& t) {
+    cairo_surface_t* s = t.surface();
+    auto* info = static_cast<OpaqueInfo*>(cairo_surface_get_user_data(s, &kOpaqueKey));
+    if (!info) {
+        info = new OpaqueInfo{t.version(), false, false};
+        if (cairo_surface_set_user_data(s, &kOpaqueKey, info, [](void* p) {
+                delete static_cast<OpaqueInfo*>(p);
+            }) != CAIRO_STATUS_SUCCESS) {
+            delete info;
+        }
+        return false;
+    }
+    if (info->version != t.version()) {
+        *info = OpaqueInfo{t.version(), false, false};
+        return false;
+    }
+    if (!info->scanned) {
+        cairo_surface_flush(s);
+        const unsigned char* data = cairo_image_surface_get_data(s);
+        const int stride = cairo_image_surface_get_stride(s);
+        std::uint32_t all = 0xff000000u;
+        for (int y = 0; y < t.height() && all == 0xff000000u; ++y) {
+            const auto* row =
+                reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+            for (int x = 0; x < t.width(); ++x) all &= row[x] | 0x00ffffffu;
+        }
+        info->scanned = true;
+        info->opaque = all == 0xff000000u;
+    }
+    return info->opaque;
+}
+
+// The last scale a picture was drawn at, and an image of it scaled so, kept on its surface.
+// The copy is made only when the same scale comes twice in a row: a brush stamped again and
+// again, or every picture of a window that is not 1024 x 768, then costs a whole-pixel copy,
+// while a scale that changes every frame (an action) never pays for a copy.
+struct ScaledCopy {
+    unsigned version = 0;
+    double a = 0, d = 0;
+    int sx = 0, sy = 0, sw = 0, sh = 0;
+    cairo_surface_t* copy = nullptr;
+    ~ScaledCopy() {
+        if (copy) cairo_surface_destroy(copy);
+    }
+};
+cairo_user_data_key_t kScaledKey;
+constexpr double kMaxScaledPixels = 2048.0 * 2048.0;
+
+cairo_surface_t* scaledCopy(const Texture& t, double a, double d, int sx, int sy, int sw, int sh) {
+    double w = std::fabs(a) * sw, h = std::fabs(d) * sh;
+    if (!(w >= 1) || !(h >= 1) || w * h > kMaxScaledPixels) return nullptr;
+    cairo_surface_t* s = t.surface();
+    auto* sc = static_cast<ScaledCopy*>(cairo_surface_get_user_data(s, &kScaledKey));
+    if (!sc) {
+        sc = new ScaledCopy;
+        if (cairo_surface_set_user_data(s, &kScaledKey, sc, [](void* p) {
+                delete static_cast<ScaledCopy*>(p);
+            }) != CAIRO_STATUS_SUCCESS) {
+            delete sc;
+            return nullptr;
+        }
+    }
+    if (sc->version != t.version() || sc->a != a || sc->d != d || sc->sx != sx || sc->sy != sy ||
+        sc->sw != sw || sc->sh != sh) {
+        if (sc->copy) cairo_surface_destroy(sc->copy);
+        sc->copy = nullptr;
+        sc->version = t.version(), sc->a = a, sc->d = d;
+        sc->sx = sx, sc->sy = sy, sc->sw = sw, sc->sh = sh;
+        return nullptr;
+    }
+    if (!sc->copy) {
+        int cw = std::max(1, static_cast<int>(std::lround(w))),
+            ch = std::max(1, static_cast<int>(std::lround(h)));
+        cairo_surface_t* copy = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cw, ch);
+        cairo_t* cr = cairo_create(copy);
+        // Mirrored when the scale is negative; the source rectangle fills the copy exactly.
+        cairo_translate(cr, a < 0 ? cw : 0, d < 0 ? ch : 0);
+        cairo_scale(cr, (a < 0 ? -cw : cw) / double(sw), (d < 0 ? -ch : ch) / double(sh));
+        cairo_set_source_surface(cr, s, -sx, -sy);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+        cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_NONE);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        cairo_surface_flush(copy);
+        sc->copy = copy;
+    }
+    return sc->copy;
 }
 
 cairo_operator_t toOperator(BlendMode m) {
@@ -148,23 +248,36 @@ void Canvas::drawTexture(const Texture& tex, const Rect& src, BlendFunc blend, b
     cairo_identity_matrix(cr);
     cairo_set_operator(cr, toOperator(mode));
 
-    const bool axisUnit = std::fabs(m.b) < kEps && std::fabs(m.c) < kEps &&
-                          std::fabs(std::fabs(m.a) - 1) < kEps && std::fabs(std::fabs(m.d) - 1) < kEps;
+    const bool axisAligned = std::fabs(m.b) < kEps && std::fabs(m.c) < kEps;
+    const bool axisUnit =
+        axisAligned && std::fabs(std::fabs(m.a) - 1) < kEps && std::fabs(std::fabs(m.d) - 1) < kEps;
+
+    // Copies an upright image of w x h pixels (from its pixel (ix, iy)) to whole pixels at (x, y).
+    auto blit = [&](cairo_surface_t* image, double x, double y, int ix, int iy, int w, int h, bool opaque) {
+        Box b = deviceBox(Affine{1, 0, 0, 1, x, y}, w, h, target_->width(), target_->height());
+        box = b;
+        if (b.empty()) return;
+        // An opaque picture drawn over is a plain copy.
+        if (mode == BlendMode::Over && alpha >= 1 && opaque) cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_surface(cr, image, x - ix, y - iy);
+        cairo_rectangle(cr, b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
+        if (alpha >= 1) {
+            cairo_fill(cr);
+        } else {
+            cairo_clip(cr);
+            cairo_paint_with_alpha(cr, alpha);
+        }
+    };
+
+    cairo_surface_t* scaled = nullptr;
+    if (axisAligned && !axisUnit) scaled = scaledCopy(tex, m.a, m.d, sx, sy, sw, sh);
     if (axisUnit && m.a > 0 && m.d > 0) {
         // Whole-pixel copy: the cheapest path cairo has.
-        double x = std::round(m.tx), y = std::round(m.ty);
-        Box b = deviceBox(Affine{1, 0, 0, 1, x, y}, sw, sh, target_->width(), target_->height());
-        if (!b.empty()) {
-            cairo_set_source_surface(cr, tex.surface(), x - sx, y - sy);
-            cairo_rectangle(cr, b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
-            if (alpha >= 1) {
-                cairo_fill(cr);
-            } else {
-                cairo_clip(cr);
-                cairo_paint_with_alpha(cr, alpha);
-            }
-            box = b;
-        }
+        blit(tex.surface(), std::round(m.tx), std::round(m.ty), sx, sy, sw, sh, isOpaque(tex));
+    } else if (scaled) {
+        double x = std::min(m.tx, m.tx + m.a * sw), y = std::min(m.ty, m.ty + m.d * sh);
+        blit(scaled, std::round(x), std::round(y), 0, 0, cairo_image_surface_get_width(scaled),
+             cairo_image_surface_get_height(scaled), false);
     } else {
         cairo_surface_t* image = tex.surface();
         cairo_surface_t* sub = nullptr;

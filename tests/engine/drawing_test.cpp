@@ -19,7 +19,7 @@ using namespace engine;
 
 namespace {
 
-// A picture whose every pixel is distinct: (u, v) -> (10 + 60u, 20 + 100v, 0, 255).
+// A picture whose every pixel is distinct: (u, v) -> (10 + 30u, 20 + 40v, 0, 255), u, v < 8.
 TexturePtr gradient(int w, int h) {
     auto t = Texture::createEmpty(w, h, "gradient");
     cairo_surface_flush(t->surface());
@@ -28,7 +28,7 @@ TexturePtr gradient(int w, int h) {
     for (int v = 0; v < h; ++v)
         for (int u = 0; u < w; ++u) {
             std::uint32_t px =
-                0xff000000u | std::uint32_t(10 + 60 * u) << 16 | std::uint32_t(20 + 100 * v) << 8;
+                0xff000000u | std::uint32_t(10 + 30 * u) << 16 | std::uint32_t(20 + 40 * v) << 8;
             std::memcpy(data + v * stride + u * 4, &px, 4);
         }
     cairo_surface_mark_dirty(t->surface());
@@ -46,7 +46,7 @@ TexturePtr solid(int w, int h, Color4B c) {
 }
 
 Color4B gradientAt(int u, int v) {
-    return {std::uint8_t(10 + 60 * u), std::uint8_t(20 + 100 * v), 0, 255};
+    return {std::uint8_t(10 + 30 * u), std::uint8_t(20 + 40 * v), 0, 255};
 }
 
 bool near(Color4B a, Color4B b, int tol = 2) {
@@ -281,6 +281,47 @@ TEST(DrawingSprite, RotatedClockwise) {
     for (auto [x, y] : {std::pair{8, 5}, {8, 10}, {3, 8}, {12, 8}})
         EXPECT_EQ(big.tex->pixel(x, y).a, 0) << x << "," << y;
     EXPECT_GT(big.tex->pixel(4, 8).a, 100);
+}
+
+TEST(DrawingSprite, RepeatedScaledDrawsMatchTheFirst) {
+    // The second draw at the same scale goes through a scaled copy of the picture; it must land
+    // where the first, directly filtered draw did, mirrored the same way.
+    struct Case {
+        float sx, sy;
+    } cases[] = {{2, 2}, {1.5f, 1.5f}, {-2, 1.5f}, {0.5f, -0.5f}, {3, 1}, {-1, -2}};
+    for (const auto& c : cases) {
+        auto tex = gradient(8, 6);
+        auto s = Sprite::createWithTexture(tex);
+        s->setScale(c.sx, c.sy);
+        s->setPosition(10 + std::fabs(c.sx) * 4, 10 + std::fabs(c.sy) * 3);
+        Target first(40), again(40);
+        s->visit(first.canvas);
+        s->visit(again.canvas);
+        s->visit(again.canvas);  // the copy is kept
+        // Edges may be filtered differently; covered pixels and inner colours must agree.
+        int worst = 0, inner = 0, coverage = 0;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 40; ++x) {
+                Color4B a = first.tex->pixel(x, y), b = again.tex->pixel(x, y);
+                coverage += (a.a > 0) != (b.a > 0);
+                if (a.a < 255 || b.a < 255) continue;
+                ++inner;
+                worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g)});
+            }
+        EXPECT_EQ(coverage, 0) << c.sx << "," << c.sy;
+        EXPECT_GT(inner, 0) << c.sx << "," << c.sy;
+        EXPECT_LE(worst, 6) << c.sx << "," << c.sy;
+        EXPECT_EQ(first.canvas.dirtyBox(), again.canvas.dirtyBox()) << c.sx << "," << c.sy;
+        // A changed picture is not drawn from a stale copy.
+        tex->touch();
+        cairo_t* cr = cairo_create(tex->surface());
+        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        Target cleared(40);
+        s->visit(cleared.canvas);
+        EXPECT_EQ(opaqueCount(*cleared.tex), 0);
+    }
 }
 
 TEST(DrawingSprite, OpacityScalesAlpha) {
