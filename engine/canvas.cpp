@@ -103,7 +103,8 @@ bool isOpaque(const Texture& t) {
 // The last scale a picture was drawn at, and an image of it scaled so, kept on its surface.
 // The copy is made only when the same scale comes twice in a row: a brush stamped again and
 // again, or every picture of a window that is not 1024 x 768, then costs a whole-pixel copy,
-// while a scale that changes every frame (an action) never pays for a copy.
+// while a scale that changes every frame (an action) never pays for a copy. Pictures that
+// change (render textures) are always drawn directly.
 struct ScaledCopy {
     unsigned version = 0;
     double a = 0, d = 0;
@@ -118,7 +119,7 @@ constexpr double kMaxScaledPixels = 2048.0 * 2048.0;
 
 cairo_surface_t* scaledCopy(const Texture& t, double a, double d, int sx, int sy, int sw, int sh) {
     double w = std::fabs(a) * sw, h = std::fabs(d) * sh;
-    if (!(w >= 1) || !(h >= 1) || w * h > kMaxScaledPixels) return nullptr;
+    if (t.version() != 0 || !(w >= 1) || !(h >= 1) || w * h > kMaxScaledPixels) return nullptr;
     cairo_surface_t* s = t.surface();
     auto* sc = static_cast<ScaledCopy*>(cairo_surface_get_user_data(s, &kScaledKey));
     if (!sc) {

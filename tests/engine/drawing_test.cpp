@@ -198,6 +198,11 @@ TEST(DrawingPlaceholders, MissingPictureGivesPlaceholderLoggedOnce) {
     EXPECT_EQ(real->name(), "real.png");
     EXPECT_TRUE(near(real->pixel(2, 1), gradientAt(2, 1), 0)) << str(real->pixel(2, 1));
     EXPECT_EQ(cache.add("real.png"), real);
+    dir.file("broken.png", "not a picture");
+    auto broken = cache.add("broken.png");
+    ASSERT_TRUE(broken);
+    EXPECT_TRUE(broken->isPlaceholder());
+    EXPECT_TRUE(Log::instance().contains("broken.png"));
     cache.clear();
     Files::instance().setAssetsDir("assets");
 }
