@@ -45,6 +45,8 @@ public:
     void stopSystem();
     bool isActive() const { return active_; }
     std::size_t particleCount() const { return particles_.size(); }
+    // A live particle's position in the node's space (tests).
+    Vec2 particlePosition(std::size_t i) const { return particles_.at(i).pos; }
     const ParticleConfig& config() const { return config_; }
     bool isAutoRemoveOnFinish() const { return autoRemove_; }
     void setAutoRemoveOnFinish(bool v) { autoRemove_ = v; }

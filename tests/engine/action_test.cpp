@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/director.h"
 #include "engine/sprite.h"
 #include "engine/texture.h"
 
@@ -746,4 +747,55 @@ TEST(ActionReverse, UndoesWhereThatMakesSense) {
     auto n2 = Node::create();
     runFor(*EaseSineIn::create(MoveBy::create(1, Vec2(100, 0)))->reverse(), n2.get(), 0.5f, 1);
     EXPECT_NEAR(n2->positionX(), -100 * std::sin(M_PI / 4), 1e-3);
+}
+
+// --- through the director's frame loop ---
+
+class ActionOnStage : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Director::reset();
+        scene = Scene::create();
+        director().runWithScene(scene);
+    }
+    void TearDown() override { Director::reset(); }
+    Ptr<Scene> scene;
+};
+
+TEST_F(ActionOnStage, StoppingANodesActionsReachesTheRunningStep) {
+    auto node = Node::create();
+    scene->addChild(node);
+    auto r = std::make_shared<Recorder>(1);
+    node->runAction(Sequence::create({DelayTime::create(0.1), Repeat::create(r, 2)}));
+    for (int i = 0; i < 30; ++i) director().step(1.0 / 60);
+    ASSERT_TRUE(r->isRunning());
+    node->stopAllActions();
+    EXPECT_FALSE(r->isRunning());
+    EXPECT_EQ(r->stops, 1);
+    EXPECT_EQ(node->numberOfRunningActions(), 0u);
+}
+
+TEST_F(ActionOnStage, RemoveSelfAtTheEndOfASequence) {
+    auto node = Node::create();
+    scene->addChild(node);
+    Node* raw = node.get();
+    node.reset();  // the scene is the only owner now
+    int calls = 0;
+    raw->runAction(Sequence::create(
+        {MoveBy::create(0.05, Vec2(10, 0)), CallFunc::create([&] { ++calls; }), RemoveSelf::create()}));
+    for (int i = 0; i < 10; ++i) director().step(1.0 / 60);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(scene->childrenCount(), 0u);
+}
+
+TEST_F(ActionOnStage, CallOnTheFrameTheDurationIsReached) {
+    auto node = Node::create();
+    scene->addChild(node);
+    int frame = 0, calledAt = -1;
+    node->runAction(Sequence::create(
+        {RotateTo::create(0.001, 30), DelayTime::create(0.5), CallFunc::create([&] { calledAt = frame; })}));
+    for (frame = 1; frame <= 60; ++frame) director().step(1.0 / 60);
+    // 0.501 s is reached by the 31st frame of 1/60 s.
+    EXPECT_EQ(calledAt, 31);
+    EXPECT_FLOAT_EQ(node->rotation(), 30);
 }
