@@ -1,0 +1,299 @@
+#include "engine/particles.h"
+
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <nlohmann/json.hpp>
+
+#include "engine/canvas.h"
+#include "engine/director.h"
+#include "engine/log.h"
+#include "engine/platform.h"
+#include "engine/plist.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kMedia = ABC_SOURCE_DIR "/tests/fixtures/media";
+constexpr float kFrame = 1.0f / 60;
+
+std::string read(const std::string& name) {
+    std::string s;
+    Files::readFile(std::string(kMedia) + "/" + name, s);
+    return s;
+}
+
+class MediaParticles : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Director::reset();
+        Log::instance().clear();
+        TextureCache::instance().clear();
+        saved_ = Files::instance().assetsDir();
+        Files::instance().setAssetsDir(kMedia);
+        Random::instance().seed(42);
+    }
+    void TearDown() override {
+        Files::instance().setAssetsDir(saved_);
+        TextureCache::instance().clear();
+    }
+    // Steps the system by hand, keeping the most particles seen.
+    std::size_t run(ParticleSystem& p, float seconds) {
+        std::size_t most = 0;
+        for (int i = 0, n = static_cast<int>(std::lround(seconds / kFrame)); i < n; ++i) {
+            p.update(kFrame);
+            most = std::max(most, p.particleCount());
+        }
+        return most;
+    }
+    std::string saved_;
+};
+
+TEST_F(MediaParticles, ReadsTheEmitterFields) {
+    ParticleConfig c = parseParticleConfig(read("burst.plist"), "burst.plist", nullptr);
+    EXPECT_EQ(c.emitterType, 0);
+    EXPECT_EQ(c.maxParticles, 40);
+    EXPECT_FLOAT_EQ(c.duration, 0.5f);
+    EXPECT_FLOAT_EQ(c.gravity.y, -200);
+    EXPECT_FLOAT_EQ(c.life, 0.4f);
+    EXPECT_FLOAT_EQ(c.lifeVariance, 0.1f);
+    EXPECT_FLOAT_EQ(c.startColor.g, 0.8f);
+    EXPECT_FLOAT_EQ(c.startColorVariance.g, 0.1f);
+    EXPECT_FLOAT_EQ(c.endColor.a, 0);
+    EXPECT_FLOAT_EQ(c.endSpin, 180);
+    EXPECT_FLOAT_EQ(c.sourcePositionVariance.x, 4);
+    EXPECT_EQ(c.blend, kBlendAdditive);
+    EXPECT_EQ(c.textureFileName, "spark.png");
+    EXPECT_FLOAT_EQ(c.emissionRate(), 100);  // 40 particles over a 0.4 s life
+
+    ParticleConfig r = parseParticleConfig(read("radius.plist"), "radius.plist", nullptr);
+    EXPECT_EQ(r.emitterType, 1);
+    EXPECT_FLOAT_EQ(r.maxRadius, 80);
+    EXPECT_FLOAT_EQ(r.rotatePerSecond, 90);
+}
+
+TEST_F(MediaParticles, EmbeddedPictureIsUnpacked) {
+    TexturePtr tex;
+    parseParticleConfig(read("embedded.plist"), "embedded.plist", &tex);
+    ASSERT_TRUE(tex);
+    EXPECT_EQ(tex->width(), 8);
+    EXPECT_EQ(tex->height(), 8);
+    Color4B px = tex->pixel(3, 3);
+    EXPECT_EQ(px.g, 255);
+    EXPECT_EQ(px.r, 0);
+    // The file's own picture wins over the missing file it names.
+    auto p = ParticleSystem::create("embedded.plist");
+    EXPECT_FALSE(Log::instance().contains("not-there.png"));
+}
+
+TEST_F(MediaParticles, MalformedFilesGiveClearErrors) {
+    const std::string good = read("burst.plist");
+    auto replaced = [&](const std::string& from, const std::string& to) {
+        std::string s = good;
+        s.replace(s.find(from), from.size(), to);
+        return s;
+    };
+    struct Case {
+        std::string text, expect;
+    } cases[] = {
+        {read("broken.plist"), "malformed XML"},
+        {"<plist><array><integer>1</integer></array></plist>", "not a dictionary"},
+        {read("bad_field.plist"), "\"maxParticles\" is not a number"},
+        {replaced("<integer>40</integer>", "<integer>0</integer>"), "\"maxParticles\" is out of range"},
+        {replaced("<key>emitterType</key>\n    <integer>0</integer>",
+                  "<key>emitterType</key>\n    <integer>3</integer>"),
+         "\"emitterType\""},
+        {replaced("<key>particleLifespan</key>\n    <real>0.4</real>",
+                  "<key>particleLifespan</key>\n    <real>-1</real>"),
+         "\"particleLifespan\" is negative"},
+        {replaced("<key>speed</key>\n    <integer>120</integer>",
+                  "<key>speed</key>\n    <string>fast</string>"),
+         "\"speed\" is not a number"},
+    };
+    for (const auto& c : cases) {
+        try {
+            parseParticleConfig(c.text, "case.plist", nullptr);
+            ADD_FAILURE() << "accepted, expected: " << c.expect;
+        } catch (const PlistError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.expect), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("case.plist"), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST_F(MediaParticles, MissingOrMalformedFilesGiveTheDefaultBurst) {
+    for (const char* name : {"no such.plist", "broken.plist", "bad_field.plist", "broken.plist"}) {
+        auto p = ParticleSystem::create(name);
+        ASSERT_TRUE(p) << name;
+        EXPECT_EQ(p->config().maxParticles, ParticleConfig{}.maxParticles) << name;
+        EXPECT_EQ(p->fileName(), name);
+        std::size_t most = run(*p, 2);
+        EXPECT_GT(most, 0u) << name;
+        EXPECT_FALSE(p->isActive()) << name;
+        EXPECT_EQ(p->particleCount(), 0u) << name;
+    }
+    const auto& lines = Log::instance().lines();
+    auto count = [&](const char* what) {
+        return std::count_if(lines.begin(), lines.end(),
+                             [&](const std::string& l) { return l.find(what) != std::string::npos; });
+    };
+    EXPECT_EQ(count("no such.plist"), 1);
+    EXPECT_EQ(count("broken.plist"), 1);  // logged once though loaded twice
+    EXPECT_EQ(count("bad_field.plist"), 1);
+}
+
+TEST_F(MediaParticles, BurstEndsAfterItsDurationAndItsParticlesLife) {
+    auto p = ParticleSystem::create("burst.plist");
+    const ParticleConfig& c = p->config();
+    EXPECT_TRUE(p->isActive());
+    std::size_t most = run(*p, c.duration - 0.05f);
+    EXPECT_TRUE(p->isActive());
+    EXPECT_GT(p->particleCount(), 0u);
+    most = std::max(most, run(*p, 0.1f));
+    EXPECT_FALSE(p->isActive());
+    EXPECT_GT(p->particleCount(), 0u);  // the last ones still fly
+    most = std::max(most, run(*p, c.life + c.lifeVariance + 0.05f));
+    EXPECT_EQ(p->particleCount(), 0u);
+    EXPECT_LE(most, static_cast<std::size_t>(c.maxParticles));
+    EXPECT_GT(most, 10u);
+
+    // Reset starts a new burst.
+    p->resetSystem();
+    EXPECT_TRUE(p->isActive());
+    run(*p, 0.2f);
+    EXPECT_GT(p->particleCount(), 0u);
+    // Stop ends the emission at once; what flies finishes its life.
+    p->stopSystem();
+    EXPECT_FALSE(p->isActive());
+    std::size_t flying = p->particleCount();
+    p->update(kFrame);
+    EXPECT_LE(p->particleCount(), flying);
+}
+
+TEST_F(MediaParticles, EndlessEmitterStaysActiveWithinItsMaximum) {
+    auto p = ParticleSystem::create("endless.plist");
+    ASSERT_EQ(p->config().maxParticles, 300);
+    std::size_t most = run(*p, 10);
+    EXPECT_TRUE(p->isActive());
+    EXPECT_LE(most, 300u);
+    EXPECT_GT(p->particleCount(), 200u);
+    // A long frame cannot overfill it either.
+    p->update(5);
+    p->update(5);
+    EXPECT_LE(p->particleCount(), 300u);
+    EXPECT_TRUE(p->isActive());
+}
+
+TEST_F(MediaParticles, RadiusEmitterCirclesAtItsStartRadius) {
+    auto p = ParticleSystem::create("radius.plist");
+    p->update(kFrame);
+    ASSERT_GT(p->particleCount(), 0u);
+    for (std::size_t i = 0; i < p->particleCount(); ++i) {
+        // Start radius 80 shrinking to 0 over the particle's life: just below 80 after one frame.
+        float r = p->particlePosition(i).length();
+        EXPECT_GT(r, 70) << i;
+        EXPECT_LE(r, 80.01f) << i;
+    }
+}
+
+TEST_F(MediaParticles, SameSeedSameParticles) {
+    auto positions = [&](std::uint64_t seed) {
+        Random::instance().seed(seed);
+        auto p = ParticleSystem::create("burst.plist");
+        run(*p, 0.3f);
+        std::vector<float> out;
+        for (std::size_t i = 0; i < p->particleCount(); ++i) {
+            out.push_back(p->particlePosition(i).x);
+            out.push_back(p->particlePosition(i).y);
+        }
+        return out;
+    };
+    EXPECT_EQ(positions(5), positions(5));
+    EXPECT_NE(positions(5), positions(6));
+}
+
+TEST_F(MediaParticles, RunsAndDumpsInTheScene) {
+    auto scene = Scene::create();
+    auto p = ParticleSystem::create("burst.plist");
+    p->setPosition(300, 200);
+    p->setScale(2, 0.5f);
+    scene->addChild(p, 5);
+    Director::instance().runWithScene(scene);
+    for (int i = 0; i < 12; ++i) Director::instance().step(kFrame);
+    EXPECT_GT(p->particleCount(), 0u);
+    nlohmann::json j;
+    p->dumpExtra(j);
+    EXPECT_EQ(j["active"], true);
+    EXPECT_EQ(j["count"], p->particleCount());
+    EXPECT_EQ(p->typeName(), "particles");
+    EXPECT_EQ(p->displayName(), "burst.plist");
+
+    // Finished with auto-remove: it leaves its parent, without deleting itself mid-update.
+    p->setAutoRemoveOnFinish(true);
+    for (int i = 0; i < 120; ++i) Director::instance().step(kFrame);
+    EXPECT_EQ(scene->childrenCount(), 0u);
+}
+
+// One still particle of a given colour at the emitter.
+Ptr<ParticleSystem> still(Color4F colour, BlendFunc blend) {
+    ParticleConfig c;
+    c.maxParticles = 1;
+    c.duration = -1;
+    c.angleVariance = c.speed = c.speedVariance = 0;
+    c.life = 100, c.lifeVariance = 0;
+    c.startSize = c.endSize = 20, c.startSizeVariance = c.endSizeVariance = 0;
+    c.startColor = c.endColor = colour;
+    c.blend = blend;
+    auto p = ParticleSystem::createWithConfig(c, nullptr);
+    // One particle per life time: it appears once its share of the life has passed.
+    for (int i = 0; i < 200 && p->particleCount() == 0; ++i) p->update(1);
+    EXPECT_EQ(p->particleCount(), 1u);
+    return p;
+}
+
+Color4B drawAt(ParticleSystem& p, Color4F background, int x, int y) {
+    auto target = Texture::createEmpty(64, 64);
+    Canvas canvas(target, Canvas::designToSurface(Size(64, 64), 64, 64));
+    canvas.clear(background);
+    p.setPosition(32, 32);
+    p.visit(canvas);
+    return target->pixel(x, y);
+}
+
+TEST_F(MediaParticles, DrawnColouredWithTheFilesBlend) {
+    auto over = still({1, 0, 0, 1}, kBlendAlpha);
+    Color4B centre = drawAt(*over, {0, 0, 1, 1}, 32, 32);
+    EXPECT_GT(centre.r, 200);
+    EXPECT_LT(centre.b, 60);  // covers the blue
+    Color4B outside = drawAt(*over, {0, 0, 1, 1}, 5, 5);
+    EXPECT_EQ(outside.b, 255);
+
+    auto add = still({1, 0, 0, 1}, kBlendAdditive);
+    Color4B added = drawAt(*add, {0, 0, 1, 1}, 32, 32);
+    EXPECT_GT(added.r, 200);
+    EXPECT_EQ(added.b, 255);  // adds to the blue
+
+    auto erase = still({1, 1, 1, 1}, kBlendErase);
+    Color4B erased = drawAt(*erase, {0, 0, 1, 1}, 32, 32);
+    EXPECT_LT(erased.a, 40);
+}
+
+TEST_F(MediaParticles, DrawingMarksTheCanvasDirty) {
+    auto p = still({1, 1, 1, 1}, kBlendAlpha);
+    auto target = Texture::createEmpty(64, 64);
+    Canvas canvas(target, Canvas::designToSurface(Size(64, 64), 64, 64));
+    canvas.clear({0, 0, 0, 0});
+    ASSERT_TRUE(canvas.dirtyBox().empty());
+    p->setPosition(10, 50);
+    p->visit(canvas);
+    Rect d = canvas.dirtyBox();
+    EXPECT_FALSE(d.empty());
+    EXPECT_TRUE(d.containsPoint(Vec2(10, 14)));  // y down in pixels
+    EXPECT_LE(d.size.width, 24);
+}
+
+}  // namespace
