@@ -347,7 +347,8 @@ void ActionManager::tick(double dt) {
         Node* target = entries_[i].target;
         if (!target->isRunning() || target->isPaused()) continue;
         ActionPtr action = entries_[i].action;
-        action->step(static_cast<float>(dt));
+        action->step(entries_[i].stepped ? static_cast<float>(dt) : 0.0f);
+        entries_[i].stepped = true;
         // The step may have stopped the action (or its node) already.
         if (!entries_[i].dead && action->isDone()) {
             entries_[i].dead = true;

@@ -137,6 +137,8 @@ private:
         Node* target;
         ActionPtr action;
         bool dead;
+        // An action's first step counts as time 0: it shows its start state on its first frame.
+        bool stepped = false;
     };
     std::vector<Entry> entries_;
 };

@@ -83,6 +83,8 @@ TEST_F(SoundStep, InASpawnTheSoundAndTheMoveStartTogether) {
         Spawn::create({MoveBy::create(1.0, Vec2(60, 0)), CCSoundAction::create("cards entry.mp3", 1.0f)}));
     stepFrames(1);
     EXPECT_EQ(audioCalls("effect", "cards entry.mp3").size(), 1u);
+    EXPECT_NEAR(sprite->positionX(), 100, 0.01);  // both at their start in the first frame
+    stepFrames(1);
     EXPECT_NEAR(sprite->positionX(), 101, 0.01);
     stepSeconds(1.05);
     EXPECT_FLOAT_EQ(sprite->positionX(), 160);

@@ -795,7 +795,7 @@ TEST_F(ActionOnStage, CallOnTheFrameTheDurationIsReached) {
     node->runAction(Sequence::create(
         {RotateTo::create(0.001, 30), DelayTime::create(0.5), CallFunc::create([&] { calledAt = frame; })}));
     for (frame = 1; frame <= 60; ++frame) director().step(1.0 / 60);
-    // 0.501 s is reached by the 31st frame of 1/60 s.
-    EXPECT_EQ(calledAt, 31);
+    // The first frame is the action's time 0; 0.501 s is reached 31 frames later.
+    EXPECT_EQ(calledAt, 32);
     EXPECT_FLOAT_EQ(node->rotation(), 30);
 }
