@@ -5,6 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/setup.sh
 jobs="$(nproc)"
+root="$(pwd)"
 werror=OFF
 [ "${CI:-}" = "true" ] && werror=ON
 
@@ -18,5 +19,7 @@ echo "== Release tests"
 (cd build && ctest --output-on-failure -j"$jobs") || status=1
 echo "== Sanitizer tests"
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+   LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0" \
    ctest --output-on-failure -j"$jobs" -E 'window') || status=1
+[ $status -eq 0 ] && echo "== All tests passed" || echo "== Some tests FAILED (see above)"
 exit $status

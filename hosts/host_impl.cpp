@@ -80,12 +80,15 @@ void prepareEngine(const HostOptions& o) {
     s.analyticsTrackingId = o.analyticsId;
 }
 
-const std::vector<std::string>& DesktopHost::methods() {
-    static const std::vector<std::string> m = {
-        "showMore",       "hideMore",           "mainScreenTrue",      "mainScreenFalse", "getInstance",
-        "call_multilang", "showInterstitialAd", "SaveImageAndroidJNI", "printImage"};
-    return m;
+namespace {
+
+bool isPrintCall(const std::string& method) {
+    std::string m;
+    for (char c : method) m.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+    return m.find("print") != std::string::npos;
 }
+
+}  // namespace
 
 static std::string joinArgs(const std::vector<std::string>& args) {
     std::string out;
@@ -97,16 +100,13 @@ static std::string joinArgs(const std::vector<std::string>& args) {
 }
 
 bool DesktopHost::call(const std::string& method, const std::vector<std::string>& args) {
-    const auto& known = methods();
-    if (std::find(known.begin(), known.end(), method) == known.end()) {
-        engine::logTagged("host", "%s: not provided by this host", method.c_str());
-        return false;
-    }
+    // Every call the game makes is answered (logged); the bridge's and the activity's names alike.
     engine::logTagged("host", "%s(%s)", method.c_str(), joinArgs(args).c_str());
-    if (method == "SaveImageAndroidJNI" || method == "printImage") {
+    bool share = method == "Open_Share_Sheet" || method == "SaveImageAndroidJNI";
+    if (share || isPrintCall(method)) {
         std::string name = args.empty() || args[0].empty() ? "Image_Save.png" : args[0];
         std::string path = engine::Files::instance().writablePath(name);
-        if (method == "SaveImageAndroidJNI")
+        if (share)
             engine::logTagged("host", "share sheet: no sharing on the desktop; the picture is %s",
                               path.c_str());
         else

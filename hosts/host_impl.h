@@ -42,14 +42,13 @@ void prepareEngine(const HostOptions& options);
 // The store file inside the data folder.
 inline constexpr const char* kStoreFileName = "UserDefault.json";
 
-// Logs every call; share and print name the saved picture's full path; the exit prompt asks
-// with a Yes/No box and quits on yes.
+// Answers every call by logging it; share ("Open_Share_Sheet", "SaveImageAndroidJNI") and print
+// name the saved picture's full path; the exit prompt ("getInstance") asks with a Yes/No box and
+// quits on yes.
 class DesktopHost : public engine::Host {
   public:
     bool call(const std::string& method, const std::vector<std::string>& args) override;
     void setWindow(SDL_Window* w) { window_ = w; }
-    // Methods the host activity provides.
-    static const std::vector<std::string>& methods();
 
   private:
     SDL_Window* window_ = nullptr;
