@@ -457,9 +457,9 @@ void ParticleSystem::update(float dt) {
 void ParticleSystem::draw(Canvas& canvas) {
     if (particles_.empty() || !texture_) return;
     const BlendMode mode = blendMode(config_.blend);
-    const Texture& tex = *texture_;
-    const Rect src(0, 0, float(tex.width()), float(tex.height()));
-    const double iw = 1.0 / tex.width(), ih = 1.0 / tex.height();
+    auto image = QuadImage::of(texture_, Rect(0, 0, float(texture_->width()), float(texture_->height())));
+    if (!image || image->width() <= 0) return;
+    const double iw = 1.0 / image->width(), ih = 1.0 / image->height();
     const Affine& node = canvas.state().transform;
     QuadPainter painter(canvas);
     for (const Particle& p : particles_) {
@@ -474,8 +474,7 @@ void ParticleSystem::draw(Canvas& canvas) {
                      cs * sy,
                      cs * -half + sn * half + p.pos.x,
                      -sn * -half + cs * half + p.pos.y};
-        painter.drawDevice(tex, src, node.concat(local), Tint{p.color.r, p.color.g, p.color.b, p.color.a},
-                           mode);
+        painter.draw(*image, node.concat(local), Tint{p.color.r, p.color.g, p.color.b, p.color.a}, mode);
     }
 }
 

@@ -5,36 +5,249 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <map>
+#include <tuple>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace engine {
 
 namespace {
 
 inline std::uint32_t lerp(std::uint32_t a, std::uint32_t b, std::uint32_t f) {
-    // f in [0, 256]; two channels per 32-bit lane pair.
+    // f in [0, 256]; two channels per half of the word.
     std::uint32_t g = 256 - f;
     std::uint32_t rb = (((a & 0xff00ffu) * g + (b & 0xff00ffu) * f) >> 8) & 0xff00ffu;
     std::uint32_t ag = (((a >> 8) & 0xff00ffu) * g + ((b >> 8) & 0xff00ffu) * f) & 0xff00ff00u;
     return rb | ag;
 }
 
-inline std::uint32_t mul255(std::uint32_t c, std::uint32_t f) {
-    std::uint32_t t = c * f + 128;
-    return (t + (t >> 8)) >> 8;
+// c * f / 255 for two channels at once (c holds them in bits 0-7 and 16-23).
+inline std::uint32_t scale2(std::uint32_t c, std::uint32_t f) {
+    std::uint32_t t = c * f + 0x800080u;
+    return ((t + ((t >> 8) & 0xff00ffu)) >> 8) & 0xff00ffu;
 }
 
-// Range of k (integers) for which lo < v0 + k * dv < hi.
-inline bool span(double v0, double dv, double lo, double hi, int& kmin, int& kmax) {
+inline std::uint32_t scale4(std::uint32_t p, std::uint32_t f) {
+    return scale2(p & 0xff00ffu, f) | (scale2((p >> 8) & 0xff00ffu, f) << 8);
+}
+
+// Per channel saturating add of two premultiplied pixels.
+inline std::uint32_t addSat(std::uint32_t a, std::uint32_t b) {
+    std::uint32_t rb = (a & 0xff00ffu) + (b & 0xff00ffu);
+    std::uint32_t ag = ((a >> 8) & 0xff00ffu) + ((b >> 8) & 0xff00ffu);
+    rb |= 0x1000100u - ((rb >> 8) & 0x10001u);
+    ag |= 0x1000100u - ((ag >> 8) & 0x10001u);
+    return (rb & 0xff00ffu) | ((ag & 0xff00ffu) << 8);
+}
+
+// Narrows [kmin, kmax] to the integers k with lo < v0 + k * dv < hi; inv = 1 / dv.
+// floor and ceil without a libm call (plain x86-64 has no rounding instruction); |x| < 2^31.
+inline int ifloor(double x) {
+    int i = static_cast<int>(x);
+    return i - (x < i);
+}
+inline int iceil(double x) {
+    int i = static_cast<int>(x);
+    return i + (x > i);
+}
+
+inline bool span(double v0, double dv, double inv, double lo, double hi, int& kmin, int& kmax) {
     if (std::fabs(dv) < 1e-12) return v0 > lo && v0 < hi;
-    double a = (lo - v0) / dv, b = (hi - v0) / dv;
+    double a = (lo - v0) * inv, b = (hi - v0) * inv;
     if (a > b) std::swap(a, b);
-    double lo_k = std::floor(a) + 1, hi_k = std::ceil(b) - 1;
-    kmin = std::max(kmin, lo_k < INT_MIN / 2 ? INT_MIN / 2 : static_cast<int>(lo_k));
-    kmax = std::min(kmax, hi_k > INT_MAX / 2 ? INT_MAX / 2 : static_cast<int>(hi_k));
+    a = std::max(a, double(kmin) - 1), b = std::min(b, double(kmax) + 1);
+    kmin = std::max(kmin, ifloor(a) + 1);
+    kmax = std::min(kmax, iceil(b) - 1);
     return kmin <= kmax;
 }
 
+inline std::int64_t toFixed(double v) {
+    double x = v * 65536 + 0.5;
+    auto i = static_cast<std::int64_t>(x);
+    return i - (x < static_cast<double>(i));
+}
+
+struct Row {
+    const std::uint32_t* img;  // padded level; (0, 0) is the first pixel inside the border
+    int stride, w, h;
+    std::int64_t U, V, dU, dV;
+    std::uint32_t tA, tR, tG, tB;
+};
+
+template <BlendMode Mode, bool Plain>
+void paintRow(const Row& r, std::uint32_t* __restrict dst, int n) {
+    // Locals: the compiler cannot keep fields of r in registers across the stores to dst.
+    const std::uint32_t* __restrict img = r.img;
+    const int stride = r.stride, wMax = r.w - 1, hMax = r.h - 1;
+    const std::int64_t dU = r.dU, dV = r.dV;
+    const std::uint32_t tA = r.tA, tR = r.tR, tG = r.tG, tB = r.tB;
+    std::int64_t U = r.U, V = r.V;
+    for (int k = 0; k < n; ++k, U += dU, V += dV) {
+        // The span keeps samples within the border; the clamps only absorb rounding.
+        const int ix = std::clamp(static_cast<int>(U >> 16), -1, wMax);
+        const int iy = std::clamp(static_cast<int>(V >> 16), -1, hMax);
+        const std::uint32_t fx = static_cast<std::uint32_t>(U >> 8) & 0xff;
+        const std::uint32_t fy = static_cast<std::uint32_t>(V >> 8) & 0xff;
+        const std::uint32_t* p = img + (iy + 1) * stride + (ix + 1);
+        std::uint32_t s = lerp(lerp(p[0], p[1], fx), lerp(p[stride], p[stride + 1], fx), fy);
+        if (!s) continue;
+        if constexpr (!Plain) {
+            std::uint32_t sa = ((s >> 24) * tA) >> 8, sr = (((s >> 16) & 0xff) * tR) >> 8;
+            std::uint32_t sg = (((s >> 8) & 0xff) * tG) >> 8, sb = ((s & 0xff) * tB) >> 8;
+            s = (sa << 24) | (sr << 16) | (sg << 8) | sb;
+            if (!s) continue;
+        }
+        std::uint32_t d = dst[k];
+        if constexpr (Mode == BlendMode::Add) {
+            d = addSat(d, s);
+        } else if constexpr (Mode == BlendMode::Erase) {
+            d = scale4(d, 255 - (s >> 24));
+        } else {
+            const std::uint32_t sa = s >> 24;
+            d = sa == 255 ? s : addSat(s, scale4(d, 255 - sa));
+        }
+        dst[k] = d;
+    }
+}
+
+#ifdef __SSE2__
+// The same in 16-bit lanes, one pixel at a time.
+template <BlendMode Mode, bool Plain>
+void paintRowSse(const Row& r, std::uint32_t* __restrict dst, int n) {
+    const std::uint32_t* __restrict img = r.img;
+    const int stride = r.stride, wMax = r.w - 1, hMax = r.h - 1;
+    const std::int64_t dU = r.dU, dV = r.dV;
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i tint = _mm_setr_epi16(static_cast<short>(r.tB), static_cast<short>(r.tG),
+                                        static_cast<short>(r.tR), static_cast<short>(r.tA), 0, 0, 0, 0);
+    const __m128i c128 = _mm_set1_epi16(128), c257 = _mm_set1_epi16(257), c255 = _mm_set1_epi16(255);
+    std::int64_t U = r.U, V = r.V;
+    for (int k = 0; k < n; ++k, U += dU, V += dV) {
+        const int ix = std::clamp(static_cast<int>(U >> 16), -1, wMax);
+        const int iy = std::clamp(static_cast<int>(V >> 16), -1, hMax);
+        const int fx = static_cast<int>(U >> 8) & 0xff, fy = static_cast<int>(V >> 8) & 0xff;
+        const std::uint32_t* p = img + (iy + 1) * stride + (ix + 1);
+        if (!(p[0] | p[1] | p[stride] | p[stride + 1])) continue;  // clear around the picture
+        const __m128i top = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), zero);
+        const __m128i bot =
+            _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + stride)), zero);
+        // Rows first (each sum at most 255 * 256), then the two columns.
+        __m128i v = _mm_add_epi16(_mm_mullo_epi16(top, _mm_set1_epi16(static_cast<short>(256 - fy))),
+                                  _mm_mullo_epi16(bot, _mm_set1_epi16(static_cast<short>(fy))));
+        v = _mm_srli_epi16(v, 8);
+        const __m128i wx = _mm_unpacklo_epi64(_mm_set1_epi16(static_cast<short>(256 - fx)),
+                                              _mm_set1_epi16(static_cast<short>(fx)));
+        v = _mm_mullo_epi16(v, wx);
+        v = _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_si128(v, 8)), 8);
+        if constexpr (!Plain) v = _mm_srli_epi16(_mm_mullo_epi16(v, tint), 8);
+        const __m128i s8 = _mm_packus_epi16(v, zero);
+        const std::uint32_t s = static_cast<std::uint32_t>(_mm_cvtsi128_si32(s8));
+        if (!s) continue;
+        if constexpr (Mode == BlendMode::Add) {
+            const __m128i d8 = _mm_cvtsi32_si128(static_cast<int>(dst[k]));
+            dst[k] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_adds_epu8(d8, s8)));
+        } else {
+            const std::uint32_t sa = s >> 24;
+            if (Mode == BlendMode::Over && sa == 255) {
+                dst[k] = s;
+                continue;
+            }
+            const __m128i d16 = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(dst[k])), zero);
+            const __m128i f = _mm_sub_epi16(c255, _mm_set1_epi16(static_cast<short>(sa)));
+            // d * f / 255, rounded.
+            const __m128i scaled = _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(d16, f), c128), c257);
+            __m128i out = _mm_packus_epi16(scaled, zero);
+            if constexpr (Mode == BlendMode::Over) out = _mm_adds_epu8(out, s8);
+            dst[k] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(out));
+        }
+    }
+}
+#endif
+
+using RowFn = void (*)(const Row&, std::uint32_t*, int);
+
+#ifdef __SSE2__
+#define ABC_PAINT_ROW paintRowSse
+#else
+#define ABC_PAINT_ROW paintRow
+#endif
+
+template <bool Plain>
+RowFn rowFn(BlendMode m) {
+    switch (m) {
+        case BlendMode::Add:
+            return ABC_PAINT_ROW<BlendMode::Add, Plain>;
+        case BlendMode::Erase:
+            return ABC_PAINT_ROW<BlendMode::Erase, Plain>;
+        case BlendMode::Over:
+            break;
+    }
+    return ABC_PAINT_ROW<BlendMode::Over, Plain>;
+}
+#undef ABC_PAINT_ROW
+
 }  // namespace
+
+QuadImage::QuadImage(const Texture& tex, const Rect& src) {
+    if (!tex.surface()) return;
+    cairo_surface_flush(tex.surface());
+    const auto* img = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(tex.surface()));
+    if (!img) return;
+    const int istride = cairo_image_surface_get_stride(tex.surface()) / 4;
+    const int sx = std::clamp(static_cast<int>(std::lround(src.origin.x)), 0, tex.width());
+    const int sy = std::clamp(static_cast<int>(std::lround(src.origin.y)), 0, tex.height());
+    const int sw = std::min(static_cast<int>(std::lround(src.size.width)), tex.width() - sx);
+    const int sh = std::min(static_cast<int>(std::lround(src.size.height)), tex.height() - sy);
+    if (sw <= 0 || sh <= 0) return;
+    Level base;
+    base.w = sw, base.h = sh;
+    base.px.assign(static_cast<std::size_t>(sw + 2) * (sh + 2), 0);
+    for (int y = 0; y < sh; ++y)
+        std::copy_n(img + (sy + y) * istride + sx, sw, base.px.begin() + (y + 1) * (sw + 2) + 1);
+    levels_.push_back(std::move(base));
+    // Halvings by 2 x 2 averages (premultiplied, so plain averages are right).
+    while (levels_.back().w > 1 || levels_.back().h > 1) {
+        const Level& a = levels_.back();
+        Level b;
+        b.w = (a.w + 1) / 2, b.h = (a.h + 1) / 2;
+        b.px.assign(static_cast<std::size_t>(b.w + 2) * (b.h + 2), 0);
+        const int as = a.w + 2, bs = b.w + 2;
+        for (int y = 0; y < b.h; ++y)
+            for (int x = 0; x < b.w; ++x) {
+                const std::uint32_t* p = &a.px[(2 * y + 1) * as + 2 * x + 1];
+                std::uint32_t q[4] = {p[0], p[1], p[as], p[as + 1]};
+                std::uint32_t out = 0;
+                for (int sh8 = 0; sh8 < 32; sh8 += 8) {
+                    std::uint32_t sum = 0;
+                    for (std::uint32_t v : q) sum += (v >> sh8) & 0xff;
+                    out |= ((sum + 2) / 4) << sh8;
+                }
+                b.px[(y + 1) * bs + x + 1] = out;
+            }
+        levels_.push_back(std::move(b));
+    }
+}
+
+std::shared_ptr<const QuadImage> QuadImage::of(const TexturePtr& tex, const Rect& src) {
+    if (!tex) return nullptr;
+    struct Entry {
+        std::weak_ptr<Texture> texture;  // alive: the address cannot have been reused
+        unsigned version;
+        std::shared_ptr<const QuadImage> image;
+    };
+    using Key = std::tuple<const Texture*, float, float, float, float>;
+    static std::map<Key, Entry> cache;
+    Key key{tex.get(), src.origin.x, src.origin.y, src.size.width, src.size.height};
+    auto it = cache.find(key);
+    if (it != cache.end() && it->second.texture.lock() == tex && it->second.version == tex->version())
+        return it->second.image;
+    if (cache.size() > 512) std::erase_if(cache, [](const auto& e) { return e.second.texture.expired(); });
+    auto image = std::make_shared<const QuadImage>(*tex, src);
+    cache[key] = Entry{tex, tex->version(), image};
+    return image;
+}
 
 QuadPainter::QuadPainter(Canvas& canvas) : canvas_(canvas) {
     cairo_surface_t* s = canvas.target()->surface();
@@ -53,31 +266,27 @@ QuadPainter::~QuadPainter() {
     canvas_.markDirty(Rect(float(x0_), float(y0_), float(x1_ - x0_), float(y1_ - y0_)));
 }
 
-void QuadPainter::draw(const Texture& tex, const Rect& src, const Affine& toNode, Tint tint, BlendMode mode) {
-    drawDevice(tex, src, canvas_.state().transform.concat(toNode), tint, mode);
-}
-
-void QuadPainter::drawDevice(const Texture& tex, const Rect& src, const Affine& m, Tint tint,
-                             BlendMode mode) {
-    if (!pixels_ || !tex.surface()) return;
-    const float opacity = canvas_.state().opacity / 255.0f;
-    const float ta = std::clamp(tint.a * opacity, 0.0f, 1.0f);
+void QuadPainter::draw(const QuadImage& image, const Affine& toDevice, Tint tint, BlendMode mode) {
+    if (!pixels_ || image.levels().empty()) return;
+    const float ta = std::clamp(tint.a * canvas_.state().opacity / 255.0f, 0.0f, 1.0f);
     if (!(ta > 0)) return;
-    if (&tex != lastTexture_) {
-        cairo_surface_flush(tex.surface());
-        lastTexture_ = &tex;
-    }
-    const auto* img = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(tex.surface()));
-    if (!img) return;
-    const int istride = cairo_image_surface_get_stride(tex.surface()) / 4;
-    const int sx = std::clamp(static_cast<int>(std::lround(src.origin.x)), 0, tex.width());
-    const int sy = std::clamp(static_cast<int>(std::lround(src.origin.y)), 0, tex.height());
-    const int sw = std::min(static_cast<int>(std::lround(src.size.width)), tex.width() - sx);
-    const int sh = std::min(static_cast<int>(std::lround(src.size.height)), tex.height() - sy);
-    if (sw <= 0 || sh <= 0) return;
-    const double det = m.a * m.d - m.b * m.c;
-    if (!std::isfinite(det) || !(std::fabs(det) > 1e-12) || !std::isfinite(m.tx) || !std::isfinite(m.ty))
+    const Affine& m0 = toDevice;
+    const double det0 = m0.a * m0.d - m0.b * m0.c;
+    if (!std::isfinite(det0) || !(std::fabs(det0) > 1e-12) || !std::isfinite(m0.tx) || !std::isfinite(m0.ty))
         return;
+
+    // The halving whose texels are closest to one surface pixel each.
+    const double texelsPerPixel = 1 / std::sqrt(std::fabs(det0));
+    int level = 0;
+    while (level + 1 < static_cast<int>(image.levels().size()) && texelsPerPixel >= (2 << level) * 0.75)
+        ++level;
+    const QuadImage::Level& L = image.levels()[level];
+    const int sw = L.w, sh = L.h;
+    Affine m = m0;
+    if (level > 0) {
+        const double fx = double(image.width()) / sw, fy = double(image.height()) / sh;
+        m = m0.concat(Affine{fx, 0, 0, fy, 0, 0});
+    }
 
     // Device box of the quad, one pixel wider for the soft edge.
     double minX = HUGE_VAL, minY = HUGE_VAL, maxX = -HUGE_VAL, maxY = -HUGE_VAL;
@@ -95,74 +304,29 @@ void QuadPainter::drawDevice(const Texture& tex, const Rect& src, const Affine& 
     if (bx1 <= bx0 || by1 <= by0) return;
 
     const Affine inv = m.inverse();
-    // Tint in 0..256 per channel.
     const auto fixed = [](float v) {
         return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 256));
     };
-    const std::uint32_t tA = fixed(ta), tR = fixed(tint.r * ta), tG = fixed(tint.g * ta),
-                        tB = fixed(tint.b * ta);
-    const bool plain = tA == 256 && tR == 256 && tG == 256 && tB == 256;
-
+    Row row;
+    row.img = L.px.data();
+    row.stride = sw + 2, row.w = sw, row.h = sh;
+    row.tA = fixed(ta), row.tR = fixed(tint.r * ta), row.tG = fixed(tint.g * ta), row.tB = fixed(tint.b * ta);
+    const bool plain = row.tA == 256 && row.tR == 256 && row.tG == 256 && row.tB == 256;
+    const RowFn paint = plain ? rowFn<true>(mode) : rowFn<false>(mode);
     const double du = inv.a, dv = inv.b;
-    const std::int64_t dU = std::llround(du * 65536), dV = std::llround(dv * 65536);
-    const std::uint32_t* base = img + sy * istride + sx;
-    auto texel = [&](int x, int y) -> std::uint32_t {
-        if (x < 0 || y < 0 || x >= sw || y >= sh) return 0;
-        return base[y * istride + x];
-    };
+    row.dU = toFixed(du), row.dV = toFixed(dv);
+    const double invU = std::fabs(du) < 1e-12 ? 0 : 1 / du, invV = std::fabs(dv) < 1e-12 ? 0 : 1 / dv;
 
     int tx0 = INT_MAX, tx1 = INT_MIN, ty0 = INT_MAX, ty1 = INT_MIN;
     for (int y = by0; y < by1; ++y) {
         const double py = y + 0.5, px = bx0 + 0.5;
-        // Sample position minus half a texel: texel centres sit at integer coordinates.
+        // Sample position minus half a texel: texel centres sit at whole coordinates.
         const double u0 = inv.a * px + inv.c * py + inv.tx - 0.5;
         const double v0 = inv.b * px + inv.d * py + inv.ty - 0.5;
         int kmin = 0, kmax = bx1 - bx0 - 1;
-        if (!span(u0, du, -1, sw, kmin, kmax) || !span(v0, dv, -1, sh, kmin, kmax)) continue;
-        std::int64_t U = std::llround((u0 + kmin * du) * 65536), V = std::llround((v0 + kmin * dv) * 65536);
-        std::uint32_t* row = pixels_ + y * stride_ + bx0;
-        for (int k = kmin; k <= kmax; ++k, U += dU, V += dV) {
-            const int ix = static_cast<int>(U >> 16), iy = static_cast<int>(V >> 16);
-            const std::uint32_t fx = static_cast<std::uint32_t>((U >> 8) & 0xff);
-            const std::uint32_t fy = static_cast<std::uint32_t>((V >> 8) & 0xff);
-            std::uint32_t t00, t10, t01, t11;
-            if (ix >= 0 && iy >= 0 && ix + 1 < sw && iy + 1 < sh) {
-                const std::uint32_t* p = base + iy * istride + ix;
-                t00 = p[0], t10 = p[1], t01 = p[istride], t11 = p[istride + 1];
-            } else {
-                t00 = texel(ix, iy), t10 = texel(ix + 1, iy), t01 = texel(ix, iy + 1),
-                t11 = texel(ix + 1, iy + 1);
-            }
-            std::uint32_t s = lerp(lerp(t00, t10, fx), lerp(t01, t11, fx), fy);
-            if (!s) continue;
-            std::uint32_t sa = s >> 24, sr = (s >> 16) & 0xff, sg = (s >> 8) & 0xff, sb = s & 0xff;
-            if (!plain) {
-                sa = (sa * tA) >> 8, sr = (sr * tR) >> 8, sg = (sg * tG) >> 8, sb = (sb * tB) >> 8;
-                if (!(sa | sr | sg | sb)) continue;
-            }
-            std::uint32_t& d = row[k];
-            const std::uint32_t da = d >> 24, dr = (d >> 16) & 0xff, dg = (d >> 8) & 0xff, db = d & 0xff;
-            std::uint32_t oa, orr, og, ob;
-            switch (mode) {
-                case BlendMode::Add:
-                    oa = std::min(255u, da + sa), orr = std::min(255u, dr + sr);
-                    og = std::min(255u, dg + sg), ob = std::min(255u, db + sb);
-                    break;
-                case BlendMode::Erase: {
-                    const std::uint32_t f = 255 - sa;
-                    oa = mul255(da, f), orr = mul255(dr, f), og = mul255(dg, f), ob = mul255(db, f);
-                    break;
-                }
-                case BlendMode::Over:
-                default: {
-                    const std::uint32_t f = 255 - sa;
-                    oa = std::min(255u, sa + mul255(da, f)), orr = std::min(255u, sr + mul255(dr, f));
-                    og = std::min(255u, sg + mul255(dg, f)), ob = std::min(255u, sb + mul255(db, f));
-                    break;
-                }
-            }
-            d = (oa << 24) | (orr << 16) | (og << 8) | ob;
-        }
+        if (!span(u0, du, invU, -1, sw, kmin, kmax) || !span(v0, dv, invV, -1, sh, kmin, kmax)) continue;
+        row.U = toFixed(u0 + kmin * du), row.V = toFixed(v0 + kmin * dv);
+        paint(row, pixels_ + y * stride_ + bx0 + kmin, kmax - kmin + 1);
         tx0 = std::min(tx0, bx0 + kmin), tx1 = std::max(tx1, bx0 + kmax + 1);
         ty0 = std::min(ty0, y), ty1 = std::max(ty1, y + 1);
     }

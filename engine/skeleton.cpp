@@ -33,6 +33,7 @@ struct AtlasRegion {
     int x = 0, y = 0, w = 0, h = 0;  // unrotated packed size; the page holds h x w when rotated
     int origW = 0, origH = 0, offX = 0, offY = 0;
     bool rotate = false;
+    mutable std::shared_ptr<const QuadImage> image;  // made on first drawing
 };
 
 struct AtlasPage {
@@ -679,29 +680,28 @@ Ptr<SkeletonAnimation> SkeletonAnimation::create(const std::string& jsonFile, co
     auto node = engine::create<SkeletonAnimation>();
     node->file_ = jsonFile;
     State& s = *node->state_;
-    const std::string key = jsonFile + "|" + atlasFile + "|" + std::to_string(scale);
+    std::string jsonPath = Files::instance().assetPath(jsonFile),
+                atlasPath = Files::instance().assetPath(atlasFile);
+    // Parsed once per pair of files; failures are tried again (and logged once).
+    const std::string key = jsonPath + "|" + atlasPath + "|" + std::to_string(scale);
     auto& cache = loadedSkeletons();
+    std::string json, atlas;
     if (auto it = cache.find(key); it != cache.end()) {
         s.data = it->second.data;
+    } else if (jsonPath.empty() || !Files::readFile(jsonPath, json)) {
+        Log::instance().once("missing-skeleton:" + jsonFile, "assets", "missing skeleton " + jsonFile);
+    } else if (atlasPath.empty() || !Files::readFile(atlasPath, atlas)) {
+        Log::instance().once("missing-skeleton:" + atlasFile, "assets", "missing atlas " + atlasFile);
     } else {
-        std::string jsonPath = Files::instance().assetPath(jsonFile),
-                    atlasPath = Files::instance().assetPath(atlasFile);
-        std::string json, atlas;
-        if (jsonPath.empty() || !Files::readFile(jsonPath, json)) {
-            Log::instance().once("missing-skeleton:" + jsonFile, "assets", "missing skeleton " + jsonFile);
-        } else if (atlasPath.empty() || !Files::readFile(atlasPath, atlas)) {
-            Log::instance().once("missing-skeleton:" + atlasFile, "assets", "missing atlas " + atlasFile);
-        } else {
-            try {
-                auto slash = atlasFile.rfind('/');
-                std::string dir = slash == std::string::npos ? std::string() : atlasFile.substr(0, slash + 1);
-                s.data = parse(json, atlas, dir, scale, jsonFile);
-            } catch (const SkeletonError& e) {
-                Log::instance().once("bad-skeleton:" + jsonFile, "assets",
-                                     std::string("malformed skeleton ") + e.what());
-            }
+        try {
+            auto slash = atlasFile.rfind('/');
+            std::string dir = slash == std::string::npos ? std::string() : atlasFile.substr(0, slash + 1);
+            s.data = parse(json, atlas, dir, scale, jsonFile);
+            cache[key] = {s.data};
+        } catch (const SkeletonError& e) {
+            Log::instance().once("bad-skeleton:" + jsonFile, "assets",
+                                 std::string("malformed skeleton ") + e.what());
         }
-        cache[key] = {s.data};
     }
     if (!s.data) {
         PlaceholderSpec spec = TextureCache::instance().placeholders().lookup(jsonFile);
@@ -878,9 +878,12 @@ void SkeletonAnimation::draw(Canvas& canvas) {
             canvas.pop();
             continue;
         }
-        Rect src = g.rotate ? Rect(float(g.x), float(g.y), float(g.h), float(g.w))
-                            : Rect(float(g.x), float(g.y), float(g.w), float(g.h));
-        painter.drawDevice(*page.texture, src, st.transform.concat(toNode), tint, s.data->slots[i].blend);
+        if (!g.image) {
+            Rect src = g.rotate ? Rect(float(g.x), float(g.y), float(g.h), float(g.w))
+                                : Rect(float(g.x), float(g.y), float(g.w), float(g.h));
+            g.image = QuadImage::of(page.texture, src);
+        }
+        painter.draw(*g.image, st.transform.concat(toNode), tint, s.data->slots[i].blend);
     }
 }
 
