@@ -1,0 +1,277 @@
+#include "screens/phase1_redirect.h"
+
+#include "app/demo_class.h"
+#include "app/globals.h"
+#include "app/google_analytics.h"
+#include "effects/particle_setup.h"
+#include "engine/action.h"
+#include "engine/audio.h"
+#include "engine/log.h"
+#include "engine/platform.h"
+#include "screens/phase1_setting_screen.h"
+#include "screens/phase2_redirect.h"
+#include "screens/svl_level_screen.h"
+
+using namespace engine;
+
+// --- the shared frame ---
+
+ChooserScreen::~ChooserScreen() {
+    if (frame_.particleGlobal && *frame_.particleGlobal == particles) *frame_.particleGlobal = nullptr;
+}
+
+void ChooserScreen::buildFrame(const Frame& f) {
+    frame_ = f;
+    demoClass::ZYTPromotion_HideMoreButton();
+    if (f.stopEffects) audio().stopAllEffects();
+    GoogleAnalytics::sendScreen(f.analytics);
+
+    auto p = ParticleSetup::create();
+    particles = p.get();
+    if (f.particleGlobal) *f.particleGlobal = particles;
+    addChild(p, 10000);
+    setTouchEnabled(true);
+
+    Ptr<Sprite> bg;
+    if (isIphone5) {
+        setPositionX(positionX() + I5_Width);
+        bg = Sprite::create(f.phoneBackground);
+    } else {
+        bg = Sprite::create(f.tabletBackground);
+        bg->setScale(POSX(), POSY());
+    }
+    bg->setPosition(My_ScreenSize.width / 2, My_ScreenSize.height / 2);
+    addChild(bg, 0);
+    background = bg.get();
+}
+
+Ptr<Sprite> ChooserScreen::makeButton(const char* picture, Vec2 at) {
+    auto b = Sprite::create(picture);
+    b->setPosition(at);
+    b->setScale(POSX(), POSY());
+    if (isIphone5) b->setScaleX(0.9f * POSX());
+    addChild(b, 10000);
+    return b;
+}
+
+void ChooserScreen::addButtons() {
+    const float px = POSX(), py = POSY();
+    homeButton =
+        makeButton("main_Sett_menu.png", Vec2((frame_.home.x - I5_Width) * px, frame_.home.y * py)).get();
+    settingsButton = makeButton("SettingScreen_setting.png",
+                                Vec2((frame_.settings.x + I5_Width) * px, frame_.settings.y * py))
+                         .get();
+    auto next = makeButton("Button_Back.png", Vec2((980 + I5_Width) * px, 630 * py));
+    next->setFlipX(true);
+    nextButton = next.get();
+    if (frame_.hasPrevious) previousButton = makeButton("Button_Back.png", Vec2(1e8f, 1e8f)).get();
+}
+
+void ChooserScreen::finishSetup() {
+    schedule(&SceneFrame::ScaleMyView);
+    ScaleMyView_Init();
+    guardBackKey();
+}
+
+void ChooserScreen::acceptChoice() {
+    setTouchEnabled(false);
+    setKeypadEnabled(false);
+    unschedule(&SceneFrame::KeybackEnable);
+}
+
+ChooserScreen::Button ChooserScreen::tapButtons() {
+    struct Candidate {
+        Sprite* sprite;
+        Button kind;
+        float delay;
+        const char* key;
+    };
+    const Candidate order[] = {
+        {settingsButton, Button::Settings, frame_.settingsDelay, "settings button"},
+        {homeButton, Button::Home, frame_.homeDelay, "home button"},
+        {nextButton, Button::Next, frame_.nextDelay, "next button"},
+        {previousButton, Button::Previous, frame_.nextDelay, "previous button"},
+    };
+    for (const Candidate& c : order) {
+        if (!c.sprite || !c.sprite->boundingBox().containsPoint(location)) continue;
+        acceptChoice();
+        audio().playEffect("Other button.mp3");
+        const float px = POSX(), py = POSY();
+        c.sprite->runAction(Sequence::create(
+            {ScaleTo::create(0.1, 1.1f * POSXY()), ScaleTo::create(0.1, isIphone5 ? 0.9f * px : px, py)}));
+        Button kind = c.kind;
+        scheduleOnce(
+            c.key,
+            [this, kind](float) {
+                switch (kind) {
+                    case Button::Settings:
+                        settingsAction();
+                        break;
+                    case Button::Home:
+                        homeAction();
+                        break;
+                    case Button::Next:
+                        nextAction();
+                        break;
+                    case Button::Previous:
+                        previousAction();
+                        break;
+                    case Button::None:
+                        break;
+                }
+            },
+            c.delay);
+        return kind;
+    }
+    return Button::None;
+}
+
+void ChooserScreen::goToNeighbour(Ptr<Scene> scene) {
+    setKeypadEnabled(false);
+    audio().stopAllEffects();
+    if (scene) replaceWithRoundFade(scene);
+}
+
+void ChooserScreen::onTouchesMoved(const std::vector<Touch*>& touches) {
+    storeTouch(touches);
+}
+
+void ChooserScreen::onBackKey() {
+    setKeypadEnabled(false);
+    audio().stopAllEffects();
+    replaceWithRoundFade(SVL_LevelScreen::scene());
+}
+
+// --- letter choosers ---
+
+void LetterChooser::buildLetters(const Letters& l) {
+    letters_ = &l;
+    const float px = POSX(), py = POSY();
+    for (int i = 1; i <= 26; ++i) {
+        auto tile = Sprite::create(format(l.tilePicture, i));
+        auto picture = Sprite::create(format(l.companionPicture, i));
+        picture->setPosition(10000, 10000);
+        tile->setScale(px, py);
+        picture->setScale(px, py);
+        addChild(tile, 14);
+        addChild(picture, 14);
+        tiles[i] = tile.get();
+        pictures[i] = picture.get();
+    }
+    for (int i = 1; i <= 26; ++i) {
+        tiles[i]->setPosition(l.tilePoints[i - 1].x * px, l.tilePoints[i - 1].y * py);
+        pictures[i]->setPosition(l.picturePoints[i - 1].x * px, l.picturePoints[i - 1].y * py);
+    }
+}
+
+void LetterChooser::onTouchesBegan(const std::vector<Touch*>& touches) {
+    if (!storeTouch(touches)) return;
+    // A button and a letter never both take one tap.
+    if (tapButtons() != Button::None) return;
+
+    const Letters& l = *letters_;
+    const float px = POSX(), py = POSY();
+    for (int i = 1; i <= 26; ++i) {
+        if (!tiles[i]->boundingBox().containsPoint(location) &&
+            !pictures[i]->boundingBox().containsPoint(location))
+            continue;
+        if (l.tapSound) audio().playEffect(l.tapSound);
+        for (Sprite* s : {tiles[i], pictures[i]})
+            s->runAction(Sequence::create(
+                {ScaleTo::create(0.2, l.pulse * px, l.pulse * py), ScaleTo::create(0.2, px, py)}));
+        acceptChoice();
+        *l.chosen = i;
+        log("%d value of i", i);
+        log("%d which level", *l.chosen);
+        if (particles) particles->ResetParticle(false, tiles[i]->position(), 0.002f);
+        scheduleOnce(&LetterChooser::level_redirect, l.redirectDelay);
+    }
+}
+
+void LetterChooser::onTouchesEnded(const std::vector<Touch*>& touches) {
+    if (storeTouch(touches)) logTouchPoint();
+}
+
+// --- upper case ---
+
+const Vec2 phase1_redirect::kTilePoints[26] = {
+    {102, 610}, {228, 608}, {367, 610}, {495, 610}, {625, 610}, {750, 610}, {870, 610},
+    {100, 458}, {216, 459}, {351, 458}, {495, 458}, {622, 457}, {744, 458}, {870, 458},
+    {107, 317}, {222, 316}, {374, 316}, {524, 316}, {685, 316}, {841, 316}, {100, 157},
+    {246, 156}, {379, 156}, {524, 156}, {684, 156}, {822, 156}};
+
+const Vec2 phase1_redirect::kPicturePoints[26] = {
+    {156, 607}, {280, 622}, {418, 622}, {551, 619}, {677, 618}, {797, 623}, {925, 636},
+    {155, 461}, {270, 461}, {395, 466}, {543, 472}, {658, 473}, {805, 475}, {927, 456},
+    {158, 338}, {290, 337}, {439, 319}, {586, 332}, {749, 326}, {901, 329}, {169, 170},
+    {306, 171}, {452, 164}, {598, 157}, {751, 153}, {882, 185}};
+
+namespace {
+
+const ChooserScreen::Frame kUpperFrame = {"AbcWimbrova_phase1_redirect",
+                                          true,
+                                          "selection_p1_i-pad.png",
+                                          "selection_p1_i-phone5.png",
+                                          {45, 721},
+                                          {984, 720},
+                                          false,
+                                          0.3f,
+                                          0.3f,
+                                          0.3f,
+                                          &part_call};
+
+}  // namespace
+
+Ptr<Scene> phase1_redirect::scene() {
+    auto s = Scene::create();
+    if (auto layer = create()) s->addChild(layer);
+    return s;
+}
+
+bool phase1_redirect::init() {
+    if (!SceneFrame::init()) return false;
+    buildFrame(kUpperFrame);
+
+    static const Letters kLetters = {"s_letter%d.png",
+                                     "selection_A_Toy%d.png",
+                                     kTilePoints,
+                                     kPicturePoints,
+                                     1.05f,
+                                     nullptr,
+                                     &Which_level,
+                                     0.5f};
+    buildLetters(kLetters);
+    addButtons();
+    finishSetup();
+    return true;
+}
+
+void phase1_redirect::level_redirect(float) {
+    // Looked up by name: the tracing scene is built separately.
+    if (auto next = SceneRegistry::instance().make("phase1"))
+        replaceWithRoundFade(next);
+    else
+        log("phase1 missing");
+}
+
+void phase1_redirect::levelscreen_redirect(float) {
+    replaceWithRoundFade(SVL_LevelScreen::scene());
+}
+
+void phase1_redirect::open_setting_screen(float) {
+    replaceWithRoundFade(phase1_setting_screen::scene());
+}
+
+void phase1_redirect::NextScene(float) {
+    goToNeighbour(Phase2_Redirect::scene());
+}
+
+void phase1_redirect::homeAction() {
+    levelscreen_redirect();
+}
+void phase1_redirect::settingsAction() {
+    open_setting_screen();
+}
+void phase1_redirect::nextAction() {
+    NextScene();
+}
