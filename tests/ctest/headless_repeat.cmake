@@ -11,7 +11,7 @@ foreach(run a b)
   execute_process(
     COMMAND ${GAME} --headless --script ${script} --seed 20240601 --language en --data ${OUT}/data
     WORKING_DIRECTORY ${OUT}/${run}
-    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 250)
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 140)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "run ${run} exited with ${rc}\n${out}\n${err}")
   endif()

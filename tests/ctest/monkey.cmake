@@ -9,7 +9,7 @@ foreach(script monkey monkey_scenes)
       COMMAND ${GAME} --headless --script ${SRC}/tests/scripts/${script}.txt --seed ${seed} --language en
               --data ${OUT}/data-${script}-${seed}
       WORKING_DIRECTORY ${OUT}
-      RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 280)
+      RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 70)
     if(NOT rc EQUAL 0)
       message(FATAL_ERROR "${script}.txt with seed ${seed} ended with ${rc}\n${err}")
     endif()
