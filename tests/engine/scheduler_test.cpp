@@ -116,15 +116,20 @@ TEST_F(CoreScheduler, DueTimersFireInScheduleOrderAfterActions) {
     std::vector<std::string> log;
     auto other = Node::create();
     scene->addChild(other);
+    // An action's first frame is its time 0, so a 0.5 s sequence ends on frame 31; the timers
+    // are due on that frame too.
+    const double due = 31 * kFrame;
     other->scheduleOnce(
-        "b", [&](float) { log.push_back("b"); }, 0.5);
+        "b", [&](float) { log.push_back("b"); }, due);
     node->scheduleOnce(
-        "a", [&](float) { log.push_back("a"); }, 0.5);
+        "a", [&](float) { log.push_back("a"); }, due);
     node->schedule(
-        "c", [&](float) { log.push_back("c"); }, 0.5);
+        "c", [&](float) { log.push_back("c"); }, due);
     node->runAction(
         Sequence::create({DelayTime::create(0.5), CallFunc::create([&] { log.push_back("action"); })}));
     frames(30);
+    EXPECT_TRUE(log.empty());
+    frames(1);
     EXPECT_EQ(log, (std::vector<std::string>{"action", "b", "a", "c"}));
 }
 
@@ -221,8 +226,8 @@ TEST_F(CoreScheduler, TimersHoldStillWhileTheLoopIsStoppedTheNodeIsOutOrPaused) 
     EXPECT_EQ(kids, 10);
     EXPECT_EQ(node->position().x, 0);
     node->resumeSchedulerAndActions();
-    frames(10);
-    EXPECT_EQ(own, 10);
+    frames(11);  // the action's first frame is its time 0
+    EXPECT_EQ(own, 11);
     EXPECT_NEAR(node->position().x, 10, 1e-3);
 }
 
