@@ -11,6 +11,7 @@
 #include "screens/setting_screen.h"
 #include "screens/splash_screen.h"
 #include "screens/svl_level_screen.h"
+#include "tracing/upper/phase1.h"
 
 void registerScenes() {
     auto& r = engine::SceneRegistry::instance();
@@ -23,5 +24,6 @@ void registerScenes() {
     r.add("phase1_setting_screen", [] { return phase1_setting_screen::scene(); });
     r.add("phase2_setting_screen", [] { return phase2_setting_screen::scene(); });
     r.add("SettingScreen", [] { return SettingScreen::scene(); });
+    r.add("phase1", [] { return phase1::scene(); });
     registerActivityScenes();
 }
