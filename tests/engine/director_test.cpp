@@ -362,3 +362,27 @@ TEST_F(CoreDirector, NotificationsReachObserversInOrderOfAdding) {
     EXPECT_TRUE(log.empty());
     (void)victim;
 }
+
+TEST_F(CoreDirector, TransitionFinishedFromItsOwnChildsActionLetsThatActionComplete) {
+    auto a = scene("a");
+    director().runWithScene(a);
+    a.reset();
+    auto t = std::make_shared<ProbeTransition>(&ev);
+    ASSERT_TRUE(t->initWithDuration(0.5, scene("b")));
+    auto cover = Node::create();
+    t->addChild(cover, 2);
+    TransitionScene* raw = t.get();
+    std::vector<std::string> log;
+    // The hand-over waits for the end of the frame: the steps after finish() still run on a
+    // live, running node.
+    cover->runAction(Sequence::create(
+        {DelayTime::create(0.5), CallFunc::create([raw] { raw->finish(); }), CallFuncN::create([&](Node* n) {
+             log.push_back(n && n->isRunning() ? "after:running" : "after:gone");
+         })}));
+    director().replaceScene(t);
+    t.reset();
+    for (int i = 0; i < 40; ++i) director().step(kFrame);
+    EXPECT_EQ(log, (std::vector<std::string>{"after:running"}));
+    EXPECT_FALSE(director().isTransitionRunning());
+    EXPECT_EQ(ev.deaths["transition"], 1);
+}
