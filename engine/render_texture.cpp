@@ -41,6 +41,11 @@ Ptr<RenderTexture> RenderTexture::create(int width, int height) {
     return rt;
 }
 
+Rect RenderTexture::boundingBox() const {
+    if (!sprite_) return Rect(position_.x, position_.y, 0, 0);
+    return nodeToParentTransform().applyRect(sprite_->boundingBox());
+}
+
 void RenderTexture::begin() {
     if (canvas_) activeStack().push_back(canvas_.get());
 }

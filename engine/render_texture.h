@@ -37,6 +37,8 @@ public:
     // Empty and untouched textures cost nothing to draw.
     bool isEmpty() const { return empty_; }
 
+    // The box of the picture it shows, centred on its position.
+    Rect boundingBox() const override;
     void visit(Canvas& canvas) override;
     std::string typeName() const override { return "render_texture"; }
 

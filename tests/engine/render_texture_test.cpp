@@ -229,3 +229,12 @@ TEST(DrawingRenderTexture, CompositesOnlyWhatWasDrawnAndMatchesTheFullPicture) {
     rt->visit(c);
     EXPECT_NEAR(screen->pixel(3, 3).a, 128, 1);
 }
+
+// Hit tests and the state dump see a render texture's picture centred on its position.
+TEST(DrawingRenderTexture, BoundingBoxIsThePictureAroundItsPosition) {
+    auto rt = RenderTexture::create(100, 60);
+    rt->setPosition(512, 384);
+    EXPECT_EQ(rt->boundingBox(), Rect(462, 354, 100, 60));
+    rt->setScale(2);
+    EXPECT_EQ(rt->boundingBox(), Rect(412, 324, 200, 120));
+}
