@@ -248,6 +248,8 @@ TEST_F(Phase1Fixture, BackKeyLeadsToTheLetterChooser) {
         ASSERT_NE(t, nullptr);
         EXPECT_EQ(t->transitionName(), "CCTransitionRoundFade");
         EXPECT_DOUBLE_EQ(t->duration(), 1.0);
+        stepSeconds(1.1);
+        EXPECT_EQ(sceneName(), "phase1_redirect");
     } else {
         EXPECT_TRUE(engine::Log::instance().contains("phase1_redirect missing"));
         EXPECT_EQ(running(), p);
@@ -263,6 +265,8 @@ TEST_F(Phase1Fixture, CornerMenuLeadsToTheActivityChooser) {
         auto* t = engine::director().runningTransition();
         ASSERT_NE(t, nullptr);
         EXPECT_EQ(t->transitionName(), "CCTransitionRoundFade");
+        stepSeconds(1.1);
+        EXPECT_EQ(sceneName(), "SVL_LevelScreen");
     } else {
         EXPECT_TRUE(engine::Log::instance().contains("SVL_LevelScreen missing"));
     }
@@ -581,4 +585,19 @@ TEST_F(Phase1Fixture, RAdvancesAtOnceAfterItsFirstStrokeHWaitsForTheFinger) {
     stepSeconds(0.9);
     EXPECT_EQ(h->currentCheckpoint, 9);
     EXPECT_TRUE(th.traceAll());
+}
+
+TEST_F(Phase1Fixture, FingerJumpingIntoTheNextCheckpointAdvancesAllTheSame) {
+    phase1* p = open(2);
+    tracer::Tracer<phase1> t(p);
+    ASSERT_TRUE(t.waitTraceable());
+    ASSERT_TRUE(t.grab());
+    // From the pen toy straight into checkpoint 2's box, outside checkpoint 1's.
+    tracer::move({391, 490});
+    EXPECT_EQ(p->currentCheckpoint, 2);
+    EXPECT_EQ(p->progressIndex, 2);
+    EXPECT_EQ(countLines("1======================"), 0);
+    EXPECT_GE(countLines("2======================"), 1);
+    EXPECT_GT(alphaAt(p->strokeTextures[1], {391, 490}), 0);
+    EXPECT_EQ(p->dragging, 1);
 }
