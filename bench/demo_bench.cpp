@@ -1,0 +1,60 @@
+// The demonstration's erase step: one frame's stamps of the eraser brush into a full-size reveal
+// texture, with the brush moving along a letter's path, and with it parked off the texture.
+#include <benchmark/benchmark.h>
+
+#include "engine/director.h"
+#include "engine/render_texture.h"
+#include "engine/sprite.h"
+#include "tracing/demonstration/demonstration.h"
+#include "tracing/upper/demo_rows_upper.h"
+
+using namespace engine;
+
+namespace {
+
+struct EraseScene {
+    EraseScene() {
+        Director::reset();
+        scene = Scene::create();
+        layer = Layer::create();
+        scene->addChild(layer);
+        texture = RenderTexture::create(1024, 768);
+        texture->setPosition(512, 384);
+        layer->addChild(texture, 13);
+        texture->clear(1, 1, 1, 1);
+        brush = Sprite::create("dummy_Drawing_Brush.png");
+        brush->setBlendFunc(kBlendErase);
+        brush->setScale(2.4f);
+        layer->addChild(brush, -1);
+        director().runWithScene(scene);
+    }
+    ~EraseScene() { Director::reset(); }
+    Ptr<Scene> scene;
+    Ptr<Layer> layer;
+    Ptr<RenderTexture> texture;
+    Ptr<Sprite> brush;
+    std::array<Vec2, 2> scratch{};
+};
+
+void BM_EraseStepOnPath(benchmark::State& state) {
+    EraseScene s;
+    const auto& path = tracing::rowPath(*tracing::upperDemoRow(3));
+    std::size_t i = 0;
+    for (auto _ : state) {
+        // Between path points, as the spline leaves it on most frames.
+        auto p = path[i % path.size()];
+        s.brush->setPosition(p.x + 0.37f, p.y + 0.61f);
+        tracing::eraseStep(s.texture.get(), s.brush.get(), s.layer.get(), s.scratch);
+        ++i;
+    }
+}
+BENCHMARK(BM_EraseStepOnPath)->Unit(benchmark::kMicrosecond);
+
+void BM_EraseStepParked(benchmark::State& state) {
+    EraseScene s;
+    s.brush->setPosition(10000, 10000);
+    for (auto _ : state) tracing::eraseStep(s.texture.get(), s.brush.get(), s.layer.get(), s.scratch);
+}
+BENCHMARK(BM_EraseStepParked)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,120 @@
+#include "tracing/demonstration/path_builder.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "tests/tracing/path_check.h"
+
+// Cases name only the fields they set.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
+using tracing::buildPath;
+using tracing::PathAnchor;
+using tracing::PathBounds;
+using tracing::PathSpec;
+
+namespace {
+
+struct BuildCase {
+    const char* name;
+    PathSpec spec;
+};
+
+// Dense start of a ring, numbered from 0: 13 repeats among the first 39 points, about one unit
+// per moving step, so plain rounding would make repeats of its own.
+constexpr PathAnchor kDenseAnchors[] = {{0, {507, 500}},  {5, {507, 503}},  {36, {485, 504}},
+                                        {55, {452, 491}}, {61, {439, 483}}, {74, {420, 464}}};
+constexpr int kDenseRepeats[] = {2, 4, 6, 8, 9, 11, 13, 16, 18, 20, 24, 28, 38};
+
+// A loop that comes back to where it started: the points must wander within the tolerance.
+constexpr PathAnchor kLoopAnchors[] = {{1, {100, 100}}, {6, {100, 100}}, {9, {104, 100}}};
+
+// Repeats on the anchor before a pen lift, right after the first point and on the last point.
+constexpr PathAnchor kLiftAnchors[] = {{1, {0, 0}}, {10, {50, 0}}, {11, {50, 200}}, {20, {100, 200}}};
+constexpr int kLiftRepeats[] = {2, 9, 10, 20};
+constexpr int kLifts[] = {10};
+
+// Steps exactly at the bound.
+constexpr PathAnchor kTightAnchors[] = {{1, {0, 0}}, {3, {20, 0}}, {5, {20, 20}}};
+
+// The box is reached only through the anchors; nudges must not leave it.
+constexpr PathAnchor kBoxAnchors[] = {{1, {10, 10}}, {40, {30, 10}}, {41, {30, 11}}};
+
+// Two points, one long segment, no pen lift.
+constexpr PathAnchor kTwoAnchors[] = {{1, {508, 570}}, {2, {508, 200}}};
+
+const std::vector<BuildCase> kBuildCases = {
+    {"dense run from index 0",
+     {.count = 75, .firstIndex = 0, .anchors = kDenseAnchors, .repeats = kDenseRepeats, .tolerance = 2}},
+    {"loop back to its start", {.count = 9, .anchors = kLoopAnchors, .tolerance = 2}},
+    {"repeats at a pen lift",
+     {.count = 20,
+      .anchors = kLiftAnchors,
+      .repeats = kLiftRepeats,
+      .penLifts = kLifts,
+      .tolerance = 1,
+      .maxStep = 20}},
+    {"steps at the bound", {.count = 5, .anchors = kTightAnchors, .tolerance = 0.5f, .maxStep = 10}},
+    {"nudges inside the box",
+     {.count = 41, .anchors = kBoxAnchors, .tolerance = 2, .bounds = PathBounds{10, 30, 10, 11}}},
+    {"two points", {.count = 2, .anchors = kTwoAnchors}},
+};
+
+}  // namespace
+
+TEST(PathBuilder, EveryStatedPropertyHolds) {
+    for (const auto& c : kBuildCases) {
+        SCOPED_TRACE(c.name);
+        auto built = buildPath(c.spec);
+        ASSERT_TRUE(built.ok()) << built.error;
+        EXPECT_EQ(pathcheck::joined(pathcheck::check(c.spec, built.points)), "");
+        // The same spec always gives the same points.
+        EXPECT_EQ(buildPath(c.spec).points, built.points);
+    }
+}
+
+TEST(PathBuilder, RepeatsCopyTheirPredecessorAcrossAnchors) {
+    auto built = buildPath(kBuildCases[2].spec);
+    ASSERT_TRUE(built.ok()) << built.error;
+    const auto& p = built.points;
+    // Points 8, 9 and 10 (1-based) all sit on the anchor before the lift; 19 and 20 on the last.
+    EXPECT_EQ(p[7], (tracing::PathPoint{50, 0}));
+    EXPECT_EQ(p[8], (tracing::PathPoint{50, 0}));
+    EXPECT_EQ(p[18], (tracing::PathPoint{100, 200}));
+    EXPECT_EQ(p[1], p[0]);
+}
+
+namespace {
+
+constexpr PathAnchor kSameNeighbours[] = {{1, {0, 0}}, {2, {0, 0}}, {5, {9, 0}}};
+constexpr PathAnchor kNoLast[] = {{1, {0, 0}}, {4, {9, 0}}};
+constexpr PathAnchor kFarNeighbours[] = {{1, {0, 0}}, {2, {90, 0}}, {5, {99, 0}}};
+constexpr PathAnchor kCrowded[] = {{1, {0, 0}}, {10, {0, 0}}};
+constexpr PathAnchor kShortLift[] = {{1, {0, 0}}, {2, {5, 0}}, {3, {10, 0}}};
+constexpr PathAnchor kUnordered[] = {{1, {0, 0}}, {4, {9, 0}}, {3, {6, 0}}, {5, {12, 0}}};
+constexpr PathAnchor kRepeatMismatch[] = {{1, {0, 0}}, {2, {1, 0}}, {4, {9, 0}}};
+constexpr int kRepeat2[] = {2};
+constexpr int kLift1[] = {1};
+constexpr int kLift2[] = {2};
+
+}  // namespace
+
+TEST(PathBuilder, RefusesSpecsThatCannotHold) {
+    const std::vector<BuildCase> cases = {
+        {"two equal anchors side by side, not listed", {.count = 5, .anchors = kSameNeighbours}},
+        {"last point not anchored", {.count = 5, .anchors = kNoLast}},
+        {"ordinary step over the bound", {.count = 5, .anchors = kFarNeighbours, .maxStep = 20}},
+        {"no room within the tolerance", {.count = 10, .anchors = kCrowded, .tolerance = 0.1f}},
+        {"pen lift no longer than the bound",
+         {.count = 3, .anchors = kShortLift, .penLifts = kLift1, .maxStep = 20}},
+        {"pen lift between unanchored points", {.count = 5, .anchors = kNoLast, .penLifts = kLift2}},
+        {"anchors out of order", {.count = 5, .anchors = kUnordered}},
+        {"listed repeat on a different anchor",
+         {.count = 4, .anchors = kRepeatMismatch, .repeats = kRepeat2}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(buildPath(c.spec).ok());
+    }
+}

@@ -1,0 +1,76 @@
+// Checks a built demonstration path against every property its spec states, independently of
+// the builder. Returns the broken properties, one line each; empty when all hold.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tracing/demonstration/path_builder.h"
+
+namespace pathcheck {
+
+inline double segDistance(tracing::PathPoint p, tracing::PathPoint a, tracing::PathPoint b) {
+    double vx = b.x - a.x, vy = b.y - a.y, wx = p.x - a.x, wy = p.y - a.y;
+    double l2 = vx * vx + vy * vy;
+    double t = l2 > 0 ? std::clamp((wx * vx + wy * vy) / l2, 0.0, 1.0) : 0.0;
+    return std::hypot(wx - t * vx, wy - t * vy);
+}
+
+inline double step(tracing::PathPoint a, tracing::PathPoint b) {
+    return std::hypot(double(b.x - a.x), double(b.y - a.y));
+}
+
+inline std::vector<std::string> check(const tracing::PathSpec& s, const std::vector<tracing::PathPoint>& p) {
+    std::vector<std::string> bad;
+    auto at = [&](int index) { return p[index - s.firstIndex]; };
+    auto say = [&](const std::string& what, int index) {
+        bad.push_back(what + " at " + std::to_string(index));
+    };
+    if (int(p.size()) != s.count) {
+        bad.push_back("count " + std::to_string(p.size()) + " != " + std::to_string(s.count));
+        return bad;
+    }
+    for (const auto& a : s.anchors)
+        if (!(at(a.index) == a.p)) say("anchor moved", a.index);
+    std::set<int> repeats(s.repeats.begin(), s.repeats.end());
+    std::set<int> lifts(s.penLifts.begin(), s.penLifts.end());
+    for (int i = s.firstIndex + 1; i < s.firstIndex + s.count; ++i) {
+        bool same = at(i) == at(i - 1);
+        if (same != bool(repeats.count(i))) say(same ? "unlisted repeat" : "listed repeat differs", i);
+        double d = step(at(i - 1), at(i));
+        bool lift = lifts.count(i - 1) > 0;
+        if (s.maxStep > 0 && lift && d <= s.maxStep) say("pen lift no longer than the bound", i - 1);
+        if (s.maxStep > 0 && !lift && d > s.maxStep) say("ordinary step over the bound", i);
+    }
+    // Distance from the straight line between the two anchors that enclose each point.
+    for (std::size_t k = 0; k + 1 < s.anchors.size(); ++k) {
+        const auto& a = s.anchors[k];
+        const auto& b = s.anchors[k + 1];
+        for (int i = a.index + 1; i < b.index; ++i)
+            if (segDistance(at(i), a.p, b.p) > s.tolerance + 1e-9) say("off the anchors' line", i);
+    }
+    if (s.bounds) {
+        int minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
+        for (auto q : p) {
+            minX = std::min(minX, q.x), maxX = std::max(maxX, q.x);
+            minY = std::min(minY, q.y), maxY = std::max(maxY, q.y);
+        }
+        if (minX != s.bounds->minX || maxX != s.bounds->maxX || minY != s.bounds->minY ||
+            maxY != s.bounds->maxY)
+            bad.push_back("box " + std::to_string(minX) + ".." + std::to_string(maxX) + " x " +
+                          std::to_string(minY) + ".." + std::to_string(maxY) +
+                          " differs from the stated box");
+    }
+    return bad;
+}
+
+inline std::string joined(const std::vector<std::string>& v) {
+    std::string s;
+    for (const auto& l : v) s += l + "\n";
+    return s;
+}
+
+}  // namespace pathcheck

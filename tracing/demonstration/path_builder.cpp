@@ -1,0 +1,184 @@
+#include "tracing/demonstration/path_builder.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+
+namespace tracing {
+
+namespace {
+
+double distanceToSegment(double px, double py, PathPoint a, PathPoint b) {
+    double vx = b.x - a.x, vy = b.y - a.y;
+    double wx = px - a.x, wy = py - a.y;
+    double len2 = vx * vx + vy * vy;
+    double t = len2 > 0 ? std::clamp((wx * vx + wy * vy) / len2, 0.0, 1.0) : 0.0;
+    return std::hypot(wx - t * vx, wy - t * vy);
+}
+
+double stepLength(PathPoint a, PathPoint b) {
+    return std::hypot(double(b.x - a.x), double(b.y - a.y));
+}
+
+std::string describe(const char* what, int index) {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "%s at point %d", what, index);
+    return buf;
+}
+
+// Offsets tried when a rounded point must move, nearest first; ties in a fixed order.
+struct Offset {
+    int dx, dy;
+};
+const std::vector<Offset>& nudges() {
+    static const std::vector<Offset> list = [] {
+        std::vector<Offset> v;
+        for (int dy = -3; dy <= 3; ++dy)
+            for (int dx = -3; dx <= 3; ++dx)
+                if (dx || dy) v.push_back({dx, dy});
+        return v;
+    }();
+    return list;
+}
+
+}  // namespace
+
+BuiltPath buildPath(const PathSpec& spec) {
+    BuiltPath out;
+    const int n = spec.count;
+    if (n < 2) {
+        out.error = "a path needs two points";
+        return out;
+    }
+    auto slot = [&](int index) { return index - spec.firstIndex; };  // row index -> 0-based
+    auto rowIndex = [&](int i) { return i + spec.firstIndex; };
+
+    std::vector<char> repeat(n, 0), fixed(n, 0), lift(n, 0);
+    std::vector<PathPoint> p(n);
+    for (int r : spec.repeats) {
+        int i = slot(r);
+        if (i <= 0 || i >= n) {
+            out.error = describe("repeat out of range", r);
+            return out;
+        }
+        repeat[i] = 1;
+    }
+    int last = -1;
+    for (const PathAnchor& a : spec.anchors) {
+        int i = slot(a.index);
+        if (i < 0 || i >= n || i <= last) {
+            out.error = describe("anchor out of order", a.index);
+            return out;
+        }
+        last = i;
+        fixed[i] = 1;
+        p[i] = a.p;
+    }
+    if (!fixed[0] || !fixed[n - 1]) {
+        out.error = "the first and the last point must be anchors";
+        return out;
+    }
+    for (int l : spec.penLifts) {
+        int i = slot(l);
+        if (i < 0 || i + 1 >= n || !fixed[i] || !fixed[i + 1] || repeat[i + 1]) {
+            out.error = describe("pen lift without two anchors", l);
+            return out;
+        }
+        lift[i] = 1;
+    }
+
+    // A repeated anchor fixes the point before it, and a fixed point fixes the repeats after it.
+    for (int i = n - 1; i > 0; --i) {
+        if (!fixed[i] || !repeat[i]) continue;
+        if (fixed[i - 1] && !(p[i - 1] == p[i])) {
+            out.error = describe("repeated anchor differs from its predecessor", rowIndex(i));
+            return out;
+        }
+        fixed[i - 1] = 1;
+        p[i - 1] = p[i];
+    }
+    for (int i = 1; i < n; ++i) {
+        if (!fixed[i - 1] || !repeat[i]) continue;
+        fixed[i] = 1;
+        p[i] = p[i - 1];
+    }
+
+    const float tol = spec.tolerance;
+    for (int a = 0; a < n - 1;) {
+        int b = a + 1;
+        while (!fixed[b]) ++b;
+        // Moving steps in (a, b]; b is no repeat unless every point between is fixed too.
+        int moving = 0;
+        for (int k = a + 1; k <= b; ++k) moving += !repeat[k];
+        if (b == a + 1) {
+            if (!repeat[b] && p[a] == p[b]) {
+                out.error = describe("unlisted repeat between anchors", rowIndex(b));
+                return out;
+            }
+            if (repeat[b] && !(p[a] == p[b])) {
+                out.error = describe("listed repeat differs", rowIndex(b));
+                return out;
+            }
+            if (spec.maxStep > 0 && lift[a] != (stepLength(p[a], p[b]) > spec.maxStep)) {
+                out.error = describe(
+                    lift[a] ? "pen lift no longer than an ordinary step" : "unlisted pen lift", rowIndex(a));
+                return out;
+            }
+            a = b;
+            continue;
+        }
+        const PathPoint A = p[a], B = p[b];
+        int s = 0;
+        for (int k = a + 1; k < b; ++k) {
+            if (repeat[k]) {
+                p[k] = p[k - 1];
+                continue;
+            }
+            ++s;
+            double fx = A.x + (B.x - A.x) * double(s) / moving;
+            double fy = A.y + (B.y - A.y) * double(s) / moving;
+            // The next point that must differ from this one: past the repeats that copy it.
+            int r = k + 1;
+            while (r < b && repeat[r]) ++r;
+            auto fits = [&](PathPoint q) {
+                if (q == p[k - 1]) return false;
+                if (r == b && q == B) return false;
+                if (distanceToSegment(q.x, q.y, A, B) > tol) return false;
+                if (spec.bounds && !spec.bounds->holds(q)) return false;
+                if (spec.maxStep > 0) {
+                    if (stepLength(p[k - 1], q) > spec.maxStep) return false;
+                    if (r == b && stepLength(q, B) > spec.maxStep) return false;
+                }
+                return true;
+            };
+            PathPoint q{int(std::lround(fx)), int(std::lround(fy))};
+            if (!fits(q)) {
+                std::vector<Offset> order = nudges();
+                std::stable_sort(order.begin(), order.end(), [&](Offset u, Offset v) {
+                    return std::hypot(q.x + u.dx - fx, q.y + u.dy - fy) <
+                           std::hypot(q.x + v.dx - fx, q.y + v.dy - fy);
+                });
+                bool found = false;
+                for (Offset o : order) {
+                    PathPoint c{q.x + o.dx, q.y + o.dy};
+                    if (fits(c)) {
+                        q = c;
+                        found = true;
+                        break;
+                    }
+                }
+                if (!found) {
+                    out.error = describe("no free point within the tolerance", rowIndex(k));
+                    return out;
+                }
+            }
+            p[k] = q;
+        }
+        a = b;
+    }
+    out.points = std::move(p);
+    return out;
+}
+
+}  // namespace tracing
