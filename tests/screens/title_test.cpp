@@ -414,6 +414,31 @@ TEST_F(TitleScreen, ScenerySkeletonsAndButtonsStandWhereTheyBelong) {
         EXPECT_FALSE(picture.intersectsRect(play)) << f;
         EXPECT_FALSE(play.intersectsRect(lang)) << f;
     }
+
+    // Flown out, the panel's buttons stay clear of each other, the title and its letters.
+    tapDesign(centre(title->panelItem(MainScreen::kToggle)));
+    ASSERT_EQ(title->panelOpen(), 1);
+    stepSeconds(1.1);
+    std::vector<engine::Rect> panel;
+    for (int tag : {1000, 1002, 1003, 1004}) panel.push_back(title->panelItem(tag)->boundingBox());
+    std::vector<engine::Rect> others;  // in the title layer's space, lifted by the highest hop
+    for (auto& child : title->titleLayer()->children()) {
+        if (child.get() == title->panelMenu()) continue;
+        engine::Rect b = child->boundingBox();
+        const std::map<std::string, float> restY = {
+            {"Mainscreen_A.png", 564}, {"Mainscreen_B.png", 575}, {"Mainscreen_C.png", 571}};
+        if (auto it = restY.find(child->displayName()); it != restY.end()) {
+            b.origin.y -= child->positionY() - it->second;
+            b.size.height += 20;
+        }
+        b.origin = b.origin - title->panelMenu()->position();
+        others.push_back(b);
+    }
+    for (std::size_t i = 0; i < panel.size(); ++i) {
+        for (std::size_t j = i + 1; j < panel.size(); ++j)
+            EXPECT_FALSE(panel[i].intersectsRect(panel[j])) << i << j;
+        for (const engine::Rect& o : others) EXPECT_FALSE(panel[i].intersectsRect(o)) << i;
+    }
 }
 
 TEST_F(TitleScreen, MusicPlaysOnlyWhenSwitchedOnAndTheVoiceComesAtHalfASecond) {
