@@ -1,13 +1,16 @@
 // The activity chooser: the tiles' entry, when touch, the back key and the language button
 // wake, what each tile opens, the memory-game resets, and the home and language buttons.
 #include <cmath>
+#include <sstream>
 
 #include "app/scenes.h"
 #include "effects/particle_setup.h"
 #include "engine/menu.h"
+#include "hosts/headless_player.h"
 #include "screens/language_popup.h"
 #include "screens/svl_level_screen.h"
 #include "tests/app/app_fixture.h"
+#include "tracing/upper/phase1.h"
 
 namespace {
 
@@ -244,6 +247,29 @@ TEST_F(ActivityChooser, LongPhoneShiftsTheLayerButKeepsHomeInTheCorner) {
     stepSeconds(3.1);
     tapAt(Vec2(s->tiles[5]->positionX() + 44, s->tiles[5]->positionY()));
     EXPECT_EQ(sceneName(), "Phase5_countView");
+}
+
+// The whole way a child takes from a fresh start to the reward of B, as the headless script
+// plays it.
+TEST_F(ActivityChooser, FreshStartScriptGoesThroughTheChoosersAndTracesBToItsReward) {
+    std::string text;
+    ASSERT_TRUE(Files::readFile(ABC_SOURCE_DIR "/tests/scripts/fresh_start_to_b.txt", text));
+    Director::reset();
+    hosts::HeadlessPlayer player(1024, 768);
+    std::ostringstream out;
+    std::vector<std::string> visited;
+    for (const hosts::ScriptCommand& c : hosts::parseScript(text)) {
+        player.execute(c, out);
+        std::string name = sceneName();
+        if (!name.empty() && (visited.empty() || visited.back() != name)) visited.push_back(name);
+    }
+    EXPECT_EQ(visited, (std::vector<std::string>{"Splash_Screen", "MainScreen", "SVL_LevelScreen",
+                                                 "phase1_redirect", "phase1"}));
+    EXPECT_EQ(Which_level, 2);
+    EXPECT_TRUE(Log::instance().contains("level complete===b"));
+    auto* tracing = dynamic_cast<phase1*>(mainLayer());
+    ASSERT_NE(tracing, nullptr);
+    EXPECT_EQ(tracing->tapPhaseFlag, 1);
 }
 
 }  // namespace
