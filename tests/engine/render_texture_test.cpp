@@ -211,7 +211,9 @@ TEST(DrawingRenderTexture, CompositesOnlyWhatWasDrawnAndMatchesTheFullPicture) {
         for (int y = 0; y < 30; ++y)
             for (int x = 0; x < 40; ++x)
                 ASSERT_EQ(viaDirty->pixel(x, y), viaSprite->pixel(x, y)) << flips << ": " << x << "," << y;
-        if (flips == 0) EXPECT_EQ(viaDirty->pixel(7, 29 - 20), (Color4B{200, 50, 0, 255}));
+        if (flips == 0) {
+            EXPECT_EQ(viaDirty->pixel(7, 29 - 20), (Color4B{200, 50, 0, 255}));
+        }
     }
     // Empty or hidden: nothing is drawn.
     auto rt = RenderTexture::create(10, 10);

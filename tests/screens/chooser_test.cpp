@@ -183,9 +183,10 @@ TEST_F(Choosers, NeighboursNeverShareATap) {
         }
         for (std::size_t a = 0; a < boxes.size(); ++a)
             for (std::size_t b = a + 1; b < boxes.size(); ++b)
-                if (boxes[a].k != boxes[b].k)
+                if (boxes[a].k != boxes[b].k) {
                     EXPECT_FALSE(boxes[a].r.intersectsRect(boxes[b].r))
                         << "characters " << boxes[a].k << " and " << boxes[b].k;
+                }
         for (int k = c.first; k <= c.last; ++k) {
             for (Vec2 p : {c.tiles[k - c.first], c.pictures[k - c.first]}) {
                 int hits = 0;
@@ -368,7 +369,9 @@ TEST_F(Choosers, LongPhoneShiftsTheLayerAndNarrowsTheButtons) {
         EXPECT_FLOAT_EQ(s->homeButton->positionX() + 44, c.onRelease ? 50 : 45);
         for (Sprite* b : {s->homeButton, s->settingsButton, s->nextButton})
             EXPECT_FLOAT_EQ(b->scaleX(), 0.9f);
-        if (s->previousButton) EXPECT_FLOAT_EQ(s->previousButton->scaleX(), 0.9f);
+        if (s->previousButton) {
+            EXPECT_FLOAT_EQ(s->previousButton->scaleX(), 0.9f);
+        }
         // The window point of a tile, shifted with the layer, still chooses it.
         Vec2 at = c.tiles[2];
         down(Vec2(at.x + 44, at.y));
