@@ -173,12 +173,15 @@ TEST_P(Phase1Timeline, VoiceBackKeyAndTheScheduledFlow) {
     stepFrames(1);
     EXPECT_TRUE(p->isKeypadEnabled());
 
-    // The flow reaches guided tracing: the pen toy fades in with the letter's sound.
+    // The flow reaches guided tracing: the pen toy fades in with the letter's sound. B's
+    // demonstration (its voice too) comes first: its brush arrives 5.8 s after it starts, on the
+    // frame after create_hint.
     tracer::Tracer<phase1> t(p);
-    ASSERT_TRUE(t.waitTraceable(10));
+    ASSERT_TRUE(t.waitTraceable(20));
     const double at = engine::director().time();
-    EXPECT_NEAR(at, 4.0 + 3.1 + 1.5, 0.05);
-    EXPECT_EQ(effectCount("aa sound" + std::to_string(tc.letter) + ".mp3"), 1);
+    const double demo = tc.hideAlpha ? 0 : 5.8 + 1.0 / 60;
+    EXPECT_NEAR(at, 4.0 + demo + 3.1 + 1.5, 0.05);
+    EXPECT_EQ(effectCount("aa sound" + std::to_string(tc.letter) + ".mp3"), tc.hideAlpha ? 1 : 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phase1Switches, Phase1Timeline,

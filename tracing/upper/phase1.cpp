@@ -178,14 +178,10 @@ bool phase1::init() {
 
     const int texW = static_cast<int>(1024 * POSX());
     const int texH = static_cast<int>(768 * POSY());
-    Ptr<RenderTexture> reveal;
-    if (isIphone5) {
-        reveal = RenderTexture::create(568, 320);
-        reveal->setPosition(284, 160);
-    } else {
-        reveal = RenderTexture::create(texW, texH);
-        reveal->setPosition(design(512, 384));
-    }
+    // The cover spans the whole design space on every device, so the colour letter stays hidden
+    // until the demonstration uncovers it.
+    auto reveal = RenderTexture::create(texW, texH);
+    reveal->setPosition(design(512, 384));
     addChild(reveal, 13);
     revealTexture = reveal.get();
 
@@ -349,63 +345,3 @@ void phase1::onTouchesBegan(const std::vector<Touch*>& touches) {
     }
     tap_phase_touch();
 }
-
-// --- steps that later work fills in ---
-
-void phase1::create_hint(float) {
-    // No demonstration yet: end it at once with the end call it would make.
-    if (showAgainFlag || hideHint1)
-        Img_random_pos();
-    else
-        first_time_color_letter_show();
-}
-
-void phase1::move_animation(float) {}
-
-void phase1::letter_show(float) {}
-
-void phase1::first_time_color_letter_show(float) {
-    eraserBrush->setPosition(kParked, kParked);
-    unschedule(&phase1::create_hint);
-    if (showAgainFlag) return;
-    if (!traceAgainFlag) {
-        currentCheckpoint = 1;
-        dragging = 0;
-        scheduleOnce(&phase1::first_animal_show, 3.1);
-    } else {
-        scheduleOnce(&phase1::first_animal_show, 1.1);
-    }
-}
-
-void phase1::show_only_render_tex(float) {}
-
-void phase1::Animation_create(float) {}
-
-void phase1::custom_animation_create(float) {}
-
-void phase1::notebook_method(float) {}
-
-void phase1::render_done_scale(float) {
-    if (Sprite* pen = penToy()) pen->setOpacity(0);
-}
-
-void phase1::Img_random_pos(float) {
-    // The reward itself comes later; the tracing is parked and the tap phase opens.
-    currentCheckpoint = 0;
-    dragging = 0;
-    unscheduleAllSelectors();
-    schedule(&phase1::move_animation);
-    unschedule(&phase1::set_touch);
-    setTouchEnabled(true);
-    p1_setting->ShowSettingPanel();
-    showAgainFlag = traceAgainFlag = 0;
-    tapPhaseFlag = 1;
-    for (int i = 1; i < toyCount; ++i)
-        if (toys[i]) toys[i]->setPosition(kParked, kParked);
-}
-
-bool phase1::again_button_taps() {
-    return false;
-}
-
-void phase1::tap_phase_touch() {}

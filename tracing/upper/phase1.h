@@ -57,20 +57,36 @@ class phase1 : public Screen<phase1>, public SettingPanelOwner {
     void sound_flag_method(float dt = 0);
 
     // --- steps that later work fills in ---
-    // Demonstration: stands in as a demonstration of no length that goes straight to its end call.
+    // Demonstration: the letter's row on the pointer arrow and the eraser brush; the erase step.
     void create_hint(float dt = 0);
     void move_animation(float dt = 0);
-    // Sub-activity flow: the stand-in only leads into guided tracing.
+    // Sub-activity flow.
     void letter_show(float dt = 0);
     void first_time_color_letter_show(float dt = 0);
     void show_only_render_tex(float dt = 0);
+    // The show-again and trace-again replays, 0.9 s after their taps.
+    void color_small_letter_touch(float dt = 0);
+    void grey_small_letter_touch(float dt = 0);
+    // The tail of the letter animal's start: at most once per scene, the switches decide which
+    // sub-activity comes next.
+    void intro_cut();
+    // Where the black, colour and grey letters are shown.
+    engine::Vec2 letterCentre() const;
+    // The letter animal's node (skeleton, big toy or parts layer), or nullptr before it exists.
+    engine::Node* letterAnimalNode() const;
     // Letter animals.
     void Animation_create(float dt = 0);
     void custom_animation_create(float dt = 0);
     void notebook_method(float dt = 0);
+    // Grow pulses along the xylophone, every 4.0 s once the reward step has placed it.
+    void x_animation_method(float dt = 0);
+    // Tag of the repeating idle of a big toy or a vase part, so that a new one replaces it.
+    static constexpr engine::Tag kAnimalIdleTag = 0x1d1e;
     // Reward: the stand-in parks the tracing and opens the tap phase.
     void render_done_scale(float dt = 0);
     void Img_random_pos(float dt = 0);
+    // The reward step's second half, 0.5 s in: the letter animal arrives at its target.
+    void animation_call_after_rend(float dt = 0);
     // Taps of the reward phase: the trace-again and show-again buttons (true when one took the
     // touch) and the tap-phase step.
     bool again_button_taps();

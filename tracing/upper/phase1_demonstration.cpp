@@ -1,0 +1,38 @@
+// The demonstration of the upper-case scene: the pointer arrow and the eraser brush run along
+// the letter's row, and the erase step uncovers the colour letter along the brush's way.
+#include "app/globals.h"
+#include "app/scene_frame.h"
+#include "engine/audio.h"
+#include "engine/log.h"
+#include "tracing/demonstration/demonstration.h"
+#include "tracing/upper/demo_rows_upper.h"
+#include "tracing/upper/phase1.h"
+
+using namespace engine;
+
+void phase1::create_hint(float) {
+    audio().playEffect(format("aa sound%d.mp3", Which_level), false);
+    scheduleOnce(&phase1::show_only_render_tex, 0);
+    // Fixed now: a flag that changes while the brush runs does not change where it leads.
+    const bool reward = showAgainFlag || hideHint1;
+    auto endCall = [this, reward] {
+        if (reward)
+            Img_random_pos();
+        else
+            first_time_color_letter_show();
+    };
+    const tracing::DemoRow* row = tracing::upperDemoRow(Which_level);
+    if (!row) {
+        // A letter whose row is still to come shows no demonstration but goes on as if it had
+        // ended; a number outside the alphabet starts nothing at all.
+        if (Which_level >= 1 && Which_level <= 26) endCall();
+        return;
+    }
+    const float px = POSX(), py = POSY();
+    tracing::playDemoRow(*row, pointerArrow, eraserBrush, tracing::demoPoints(tracing::rowPath(*row), px, py),
+                         endCall, px, py);
+}
+
+void phase1::move_animation(float) {
+    tracing::eraseStep(revealTexture, eraserBrush, this, eraserPoints);
+}
