@@ -6,8 +6,7 @@ cd "$(dirname "$0")"
 ./scripts/setup.sh
 jobs="$(nproc)"
 root="$(pwd)"
-werror=OFF
-[ "${CI:-}" = "true" ] && werror=ON
+werror=ON
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DABC_WERROR=$werror >/dev/null
 cmake --build build -j"$jobs"
