@@ -1,0 +1,260 @@
+// The reward step of the upper-case scene and the tap phase after it: the pulse at the end of
+// guided tracing, the word banner, the again buttons flying in from a random side, the letter
+// animal at its target, and the taps that replay the animal.
+#include "app/globals.h"
+#include "app/scene_frame.h"
+#include "effects/action_effects.h"
+#include "effects/particle_setup.h"
+#include "effects/sound_action.h"
+#include "engine/action.h"
+#include "engine/platform.h"
+#include "engine/skeleton.h"
+#include "screens/setting_panel.h"
+#include "tracing/upper/letter_animals.h"
+#include "tracing/upper/phase1.h"
+
+using namespace engine;
+using tracing::AnimalKind;
+using tracing::letterAnimal;
+
+namespace {
+
+constexpr float kParked = 10000.0f;
+
+Vec2 design(Vec2 p) {
+    return {p.x * POSX(), p.y * POSY()};
+}
+
+void park(Node* n) {
+    if (n) n->setPosition(kParked, kParked);
+}
+
+Ptr<IntervalAction> pulseTo(float s, float duration) {
+    return Sequence::create(
+        {ScaleTo::create(duration, s * POSX(), s * POSY()), ScaleTo::create(duration, POSX(), POSY())});
+}
+
+}  // namespace
+
+void phase1::render_done_scale(float) {
+    if (Sprite* pen = penToy()) pen->setOpacity(0);
+    if (Sprite* grey = greyLetters[letter_]) grey->runAction(Repeat::create(pulseTo(1.1f, 0.2f), 2));
+    for (int i = 1; i <= 4; ++i)
+        if (strokeTextures[i])
+            strokeTextures[i]->runAction(Repeat::create(
+                Sequence::create({ScaleTo::create(0.2, 1.1f), ScaleTo::create(0.2, 1.0f)}), 2));
+}
+
+void phase1::Img_random_pos(float) {
+    const tracing::LetterAnimal& a = letterAnimal(letter_);
+
+    currentCheckpoint = 0;
+    unscheduleAllSelectors();
+    schedule(&phase1::move_animation);
+    unschedule(&phase1::set_touch);
+    setTouchEnabled(true);
+    scheduleOnce(&phase1::set_touch, 2.0);
+
+    if (p1_setting) p1_setting->ShowSettingPanel();
+
+    wordBanner->stopAllActions();
+    wordBanner->runAction(EaseElasticIn::create(MoveTo::create(0.5, design({517, 677}))));
+
+    if (!rewardBurstFlag) {
+        rewardBurstFlag = 1;
+        if (part_call1) part_call1->ResetParticle(true, design({512, 384}), 0.9f);
+    }
+
+    showAgainFlag = 0;
+    traceAgainFlag = 0;
+    tapPhaseFlag = 1;
+
+    colourLetters[letter_]->runAction(FadeTo::create(0, 0));
+
+    switch (a.kind) {
+        case AnimalKind::BigToy:
+            if (bigToy) {
+                park(bigToy);
+                bigToy->setOpacity(255);
+            }
+            break;
+        case AnimalKind::Skeleton:
+            if (animalSkeleton) {
+                park(animalSkeleton);
+                animalSkeleton->setOpacity(255);
+            }
+            break;
+        case AnimalKind::Vase:
+        case AnimalKind::Xylophone:
+            park(partsLayer);
+            break;
+    }
+
+    park(eraserBrush);
+    blackLetters[letter_]->setOpacity(0);
+    dragging = 0;
+    for (int i = 1; i <= 4; ++i) clearStrokeTexture(i);
+    park(greyLetters[letter_]);
+    for (int i = 1; i < toyCount; ++i) park(toys[i]);
+    setTouchEnabled(true);
+
+    entrySide = 1 + (Random::instance().next() & 1);
+
+    const tracing::RewardSpots& spots = tracing::rewardSpots(entrySide);
+    rewardPoints[0] = design(spots.traceAgain);
+    rewardPoints[1] = design(spots.showAgain);
+    const Vec2 target = design(a.targets[entrySide - 1]);
+    if (a.kind == AnimalKind::Vase || a.kind == AnimalKind::Xylophone)
+        partsLayer->setPosition(target);
+    else
+        rewardPoints[2] = target;
+
+    Sprite* traceAgain = traceAgainButtons[letter_];
+    Sprite* showAgain = showAgainButtons[letter_];
+    traceAgain->stopAllActions();
+    showAgain->stopAllActions();
+    traceAgain->setPosition(rewardPoints[0]);
+    showAgain->setPosition(rewardPoints[1]);
+    CCActionEffects::CCEntryAction(traceAgain, 1.0f, 1.0f, spots.traceAgainEntry);
+    CCActionEffects::CCEntryAction(showAgain, 1.0f, 1.0f, spots.showAgainEntry);
+
+    const char* kEntrySound = "character & alphabet entry.mp3";
+    runAction(
+        Sequence::create({DelayTime::create(spots.entrySoundsAfter), CCSoundAction::create(kEntrySound, 0.3f),
+                          DelayTime::create(0.2), CCSoundAction::create(kEntrySound, 0.3f),
+                          DelayTime::create(0.2), CCSoundAction::create(kEntrySound, 0.3f)}));
+
+    scheduleOnce(&phase1::animation_call_after_rend, 0.5);
+
+    const float s = POSXY();
+    auto breathe = [s](Sprite* button, double rest) {
+        button->setScale(s);
+        button->runAction(RepeatForever::create(
+            Sequence::create({DelayTime::create(rest), ScaleTo::create(0.5, s - 0.3f, s - 0.5f),
+                              ScaleTo::create(0.5, s, s)})));
+    };
+    breathe(traceAgain, 5.0);
+    breathe(showAgain, 6.5);
+}
+
+void phase1::animation_call_after_rend(float) {
+    const tracing::LetterAnimal& a = letterAnimal(letter_);
+    unschedule(&phase1::set_touch);
+    setTouchEnabled(false);
+    scheduleOnce(&phase1::set_touch, 3.0);
+
+    const Vec2 target = rewardPoints[2];
+    switch (a.kind) {
+        case AnimalKind::BigToy: {
+            if (!bigToy) break;
+            bigToy->runAction(MoveTo::create(2.5, target));
+            bigToy->setOpacity(255);
+            // One idle at a time: a replay's reward step replaces the earlier one.
+            bigToy->stopActionByTag(kAnimalIdleTag);
+            ActionPtr idle;
+            if (a.idle == tracing::BigToyIdle::Rock) {
+                idle = RepeatForever::create(
+                    Sequence::create({RotateTo::create(0.2, 5), RotateTo::create(0.2, -5),
+                                      RotateTo::create(0.2, 0), DelayTime::create(3.0)}));
+            } else {
+                bigToy->setScale(0.8f * POSX(), 0.8f * POSY());
+                idle = RepeatForever::create(Sequence::create(
+                    {ScaleTo::create(0.2, 0.85f * POSX(), 0.85f * POSY()),
+                     ScaleTo::create(0.2, 0.8f * POSX(), 0.8f * POSY()), DelayTime::create(2.0)}));
+            }
+            idle->setTag(kAnimalIdleTag);
+            bigToy->runAction(idle);
+            break;
+        }
+        case AnimalKind::Skeleton:
+            if (!animalSkeleton) break;
+            animalSkeleton->stopAllActions();
+            animalSkeleton->setPosition(target);
+            animalSkeleton->runAction(Sequence::create({DelayTime::create(0.8), FadeTo::create(0, 255)}));
+            if (a.rewardScale) animalSkeleton->setScale(*a.rewardScale * POSX(), *a.rewardScale * POSY());
+            break;
+        case AnimalKind::Vase:
+            for (int i = 1; i <= 3; ++i) {
+                if (!vaseParts[i]) continue;
+                vaseParts[i]->runAction(Sequence::create({DelayTime::create(1.5), FadeTo::create(0, 255)}));
+                if (i < 2) continue;
+                vaseParts[i]->stopActionByTag(kAnimalIdleTag);
+                ActionPtr sway = RepeatForever::create(
+                    Sequence::create({RotateTo::create(2.0, -5), RotateTo::create(2.0, 3)}));
+                sway->setTag(kAnimalIdleTag);
+                vaseParts[i]->runAction(sway);
+            }
+            break;
+        case AnimalKind::Xylophone:
+            for (int i = 1; i <= 6; ++i)
+                if (xyloParts[i])
+                    xyloParts[i]->runAction(
+                        Sequence::create({DelayTime::create(1.5), FadeTo::create(0, 255)}));
+            schedule(&phase1::x_animation_method, 4.0);
+            break;
+    }
+}
+
+void phase1::tap_phase_touch() {
+    if (!tapPhaseFlag) return;
+    wordBanner->stopAllActions();
+    wordBanner->runAction(Sequence::create(
+        {DelayTime::create(0.5), EaseElasticOut::create(MoveTo::create(0.5, design({517, 6770})))}));
+
+    const tracing::LetterAnimal& a = letterAnimal(letter_);
+    auto parkButtons = [this] {
+        park(traceAgainButtons[letter_]);
+        park(showAgainButtons[letter_]);
+    };
+    auto pauseTouch = [this](double seconds) {
+        setTouchEnabled(false);
+        scheduleOnce(&phase1::set_touch, seconds);
+    };
+    auto partsHome = [this] {
+        partsLayer->runAction(Sequence::create({DelayTime::create(1.0), MoveTo::create(0, {0, 0})}));
+    };
+
+    switch (a.kind) {
+        case AnimalKind::Skeleton:
+            if (animalSkeleton && animalSkeleton->boundingBox().containsPoint(location)) {
+                pauseTouch(a.tapTouchPause);
+                scheduleOnce(&phase1::Animation_create, a.replayDelay);
+                parkButtons();
+            }
+            break;
+        case AnimalKind::BigToy:
+            if (bigToy && bigToy->boundingBox().containsPoint(location)) {
+                bigToy->runAction(pulseTo(1.04f, 0.2f));
+                pauseTouch(a.tapTouchPause);
+                parkButtons();
+                tapPhaseFlag = 1;
+                scheduleOnce(&phase1::custom_animation_create, a.replayDelay);
+            }
+            break;
+        case AnimalKind::Vase:
+            // The vase parts are tested against the scene layer's touch point.
+            for (int i = 1; i <= 3; ++i) {
+                Sprite* part = vaseParts[i];
+                if (!part || !part->boundingBox().containsPoint(location) || part->opacity() <= 250) continue;
+                pauseTouch(a.tapTouchPause);
+                parkButtons();
+                partsHome();
+                for (int k = 1; k <= 3; ++k)
+                    if (vaseParts[k]) vaseParts[k]->runAction(pulseTo(1.1f, 0.2f));
+                scheduleOnce(&phase1::notebook_method, a.replayDelay);
+            }
+            break;
+        case AnimalKind::Xylophone:
+            for (int i = 1; i <= 6; ++i) {
+                Sprite* part = xyloParts[i];
+                if (!part || !part->boundingBox().containsPoint(partsTouchPoint)) continue;
+                pauseTouch(a.tapTouchPause);
+                for (int k = 1; k <= 6; ++k)
+                    if (xyloParts[k]) xyloParts[k]->runAction(pulseTo(1.1f, 0.2f));
+                parkButtons();
+                partsHome();
+                scheduleOnce(&phase1::notebook_method, a.replayDelay);
+            }
+            break;
+    }
+}
