@@ -184,6 +184,11 @@ bool parseSpec(const nlohmann::json& j, PlaceholderSpec& out) {
         if (!parseColor(j["color"], c)) return false;
         out.color = c;
     }
+    if (j.contains("background")) {
+        Color4B c;
+        if (!parseColor(j["background"], c)) return false;
+        out.background = c;
+    }
     if (j.contains("text")) {
         if (!j["text"].is_string()) return false;
         out.text = j["text"].get<std::string>();
@@ -273,13 +278,15 @@ void drawCentredText(cairo_t* cr, const std::string& text, double w, double h, d
     pango_layout_set_text(layout, text.c_str(), -1);
     PangoRectangle ink, logical;
     pango_layout_get_pixel_extents(layout, &ink, &logical);
+    // Centre the ink, not the logical box: a lone capital's logical box is far wider than it.
+    PangoRectangle box = ink.width > 0 && ink.height > 0 ? ink : logical;
     double fit = 1.0;
-    if (logical.width > 0 && logical.height > 0)
-        fit = std::min({1.0, w * 0.9 / logical.width, h * 0.9 / logical.height});
+    if (box.width > 0 && box.height > 0) fit = std::min({1.0, w * 0.9 / box.width, h * 0.9 / box.height});
     cairo_save(cr);
-    cairo_translate(cr, (w - logical.width * fit) / 2, (h - logical.height * fit) / 2);
+    cairo_translate(cr, (w - box.width * fit) / 2, (h - box.height * fit) / 2);
     cairo_scale(cr, fit, fit);
-    cairo_translate(cr, -logical.x, -logical.y);
+    cairo_translate(cr, -box.x, -box.y);
+    cairo_move_to(cr, 0, 0);
     pango_cairo_show_layout(cr, layout);
     cairo_restore(cr);
     pango_font_description_free(fd);
@@ -296,7 +303,7 @@ TexturePtr makePlaceholderTexture(const std::string& name, const PlaceholderSpec
     const Color4B neutral{214, 214, 208, 255};
     const bool hasText = !spec.text.empty();
     Color4B ink = spec.color.value_or(Color4B{90, 90, 90, 255});
-    Color4B fill = hasText ? Color4B{246, 246, 242, 255} : spec.color.value_or(neutral);
+    Color4B fill = spec.background.value_or(hasText ? Color4B{246, 246, 242, 255} : spec.color.value_or(neutral));
 
     setColor(cr, fill);
     cairo_paint(cr);

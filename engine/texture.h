@@ -53,6 +53,8 @@ struct PlaceholderSpec {
     Size size{64, 64};
     std::optional<Color4B> color;
     std::string text;
+    // Behind the text; "#00000000" for a letter that must let what lies beneath show through.
+    std::optional<Color4B> background;
 };
 
 // Picture name or printf-style pattern ("B_p1_main%d.png") -> placeholder spec, read from

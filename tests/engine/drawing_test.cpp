@@ -227,6 +227,28 @@ TEST(DrawingPlaceholders, PictureShowsTheTextInItsColour) {
     EXPECT_LT(box->pixel(0, 0).b, 200);
 }
 
+// A letter placeholder centres its letter, and a clear background lets what lies beneath show.
+TEST(DrawingPlaceholders, LetterIsCentredAndMayStandOnAClearBackground) {
+    for (const char* letter : {"I", "B", "W"}) {
+        auto tex = makePlaceholderTexture("B_black_letter2.png",
+                                          {Size(460, 440), Color4B{34, 34, 34, 255}, letter, Color4B{}});
+        int minX = 460, maxX = -1, minY = 440, maxY = -1, clear = 0;
+        for (int y = 20; y < 437; ++y)
+            for (int x = 3; x < 457; ++x) {
+                Color4B p = tex->pixel(x, y);
+                clear += p.a == 0;
+                if (p.a == 255 && p.r < 100) {
+                    minX = std::min(minX, x), maxX = std::max(maxX, x);
+                    minY = std::min(minY, y), maxY = std::max(maxY, y);
+                }
+            }
+        ASSERT_GE(maxX, 0) << letter;
+        EXPECT_NEAR((minX + maxX) / 2.0, 230, 6) << letter;
+        EXPECT_NEAR((minY + maxY) / 2.0, 220, 6) << letter;
+        EXPECT_GT(clear, 454 * 417 / 2) << letter;
+    }
+}
+
 // ---------------------------------------------------------------- sprites on a canvas
 
 TEST(DrawingSprite, LandsOnTheRightPixels) {
