@@ -490,11 +490,12 @@ void Director::step(double dt) {
     if (!animating_) return;
     {
         DepthGuard guard;
+        // The clock moves first, so what a frame does is stamped with that frame's time.
+        time_ += dt;
+        ++frame_;
         runQueued();
         actions_.tick(dt);
         scheduler_.tick(dt);
-        time_ += dt;
-        ++frame_;
     }
     if (gDepth == 0) {
         if (auto t = std::move(gFinishedTransition)) transitionFinished(t.get());

@@ -58,8 +58,8 @@ TEST_F(CoreScheduler, OneShotFiresOnTheFirstFrameItsDelayHasPassed) {
             c.delay);
         frames(300);
         EXPECT_EQ(calls, 1);
-        // frame() counts the frame in progress once the step ends.
-        EXPECT_EQ(firedAt + 1, c.frame);
+        // frame() is the number of the frame in progress.
+        EXPECT_EQ(firedAt, c.frame);
         EXPECT_NEAR(arg, c.frame * kFrame, 1e-5);
         EXPECT_FALSE(node->isScheduled("once"));
     }
@@ -93,7 +93,7 @@ TEST_F(CoreScheduler, OneShotMayRescheduleItselfFromItsCallback) {
     };
     node->scheduleOnce("chain", again, 0.5);
     frames(200);
-    EXPECT_EQ(at, (std::vector<std::uint64_t>{29, 59, 89}));
+    EXPECT_EQ(at, (std::vector<std::uint64_t>{30, 60, 90}));
 }
 
 TEST_F(CoreScheduler, TimersScheduledDuringAFrameFirstRunInTheNext) {
@@ -109,7 +109,7 @@ TEST_F(CoreScheduler, TimersScheduledDuringAFrameFirstRunInTheNext) {
         },
         0);
     frames(3);
-    EXPECT_EQ(log, (std::vector<std::string>{"outer@0", "zero@1", "each@1", "each@2"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"outer@1", "zero@2", "each@2", "each@3"}));
 }
 
 TEST_F(CoreScheduler, DueTimersFireInScheduleOrderAfterActions) {
