@@ -1,5 +1,8 @@
 #include "minigames/activity_scenes.h"
 
+#include "app/globals.h"
+#include "app/google_analytics.h"
+#include "effects/particle_setup.h"
 #include "engine/platform.h"
 #include "minigames/matching_alphabates.h"
 #include "minigames/matching_number.h"
@@ -7,6 +10,7 @@
 #include "minigames/phase5_count_view.h"
 #include "minigames/phase6_printer_view.h"
 #include "minigames/phase8_music_view.h"
+#include "screens/setting_panel.h"
 #include "tracing/lower/phase2.h"
 #include "tracing/numbers/phase3_numbers.h"
 
@@ -20,4 +24,33 @@ void registerActivityScenes() {
     r.add("Matching_Number", [] { return Matching_Number::scene(); });
     r.add("Phase8_musicView", [] { return Phase8_musicView::scene(); });
     r.add("Matching_Alphabates", [] { return Matching_Alphabates::scene(); });
+}
+
+void setUpActivity(SceneFrame& activity, const ActivityParts& parts) {
+    GoogleAnalytics::sendScreen(parts.screenName);
+
+    sharing_time_hidebutton = parts.number;
+    SettingPanel::addTo(&activity, *parts.panel, parts.panelAt, parts.panelZ, parts.panelLayout);
+    if (parts.particles) {
+        auto particles = ParticleSetup::create();
+        *parts.particles = particles.get();
+        activity.addChild(particles, parts.particlesZ);
+    }
+
+    if (parts.nextButton) {
+        auto next = engine::Sprite::create("Button_Back.png");
+        next->setFlipX(true);
+        next->setPosition((974.0f + I5_Width) * POSX(), 620 * POSY());
+        activity.addChild(next, 10000);
+        *parts.nextButton = next.get();
+    }
+
+    // Parked; nothing brings it on screen.
+    auto parked = engine::Sprite::create("Button_Back.png");
+    parked->setPosition(1e8f, 1e8f);
+    activity.addChild(parked, 10000);
+    *parts.parkedButton = parked.get();
+
+    activity.ScaleMyView_Init();
+    activity.schedule(&SceneFrame::ScaleMyView);
 }

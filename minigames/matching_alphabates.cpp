@@ -2,27 +2,19 @@
 
 #include "app/demo_class.h"
 #include "app/globals.h"
-#include "app/google_analytics.h"
-#include "effects/particle_setup.h"
+#include "minigames/activity_scenes.h"
 
 bool Matching_Alphabates::init() {
     if (!SceneFrame::init()) return false;
     demoClass::ZYTPromotion_HideMoreButton();
     I5_Width = isIphone5 ? 44 : 0;
-    GoogleAnalytics::sendScreen("AbcWimbrova_Matching_Alphabates");
-
-    sharing_time_hidebutton = 9;
-    SettingPanel::addTo(this, m1_setting, engine::Vec2(770.0f + I5_Width, 0), 10000);
-    auto particles = ParticleSetup::create();
-    Matching_Alphabates_Particle = particles.get();
-    addChild(particles, 1000);
-
-    auto previous = engine::Sprite::create("Button_Back.png");
-    previous->setPosition(1e8f, 1e8f);
-    addChild(previous, 10000);
-    previousButton = previous.get();
-
-    ScaleMyView_Init();
-    schedule(&SceneFrame::ScaleMyView);
+    setUpActivity(*this, {.screenName = "AbcWimbrova_Matching_Alphabates",
+                          .number = activityNumber(),
+                          .panel = &m1_setting,
+                          .panelAt = engine::Vec2(770.0f + I5_Width, 0),
+                          .panelZ = 10000,
+                          .particles = &Matching_Alphabates_Particle,
+                          .particlesZ = 1000,
+                          .parkedButton = &previousButton});
     return true;
 }
