@@ -64,34 +64,6 @@ struct Reader {
     }
 };
 
-int base64Digit(unsigned char c) {
-    if (c >= 'A' && c <= 'Z') return c - 'A';
-    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-    if (c >= '0' && c <= '9') return c - '0' + 52;
-    if (c == '+' || c == '-') return 62;
-    if (c == '/' || c == '_') return 63;
-    return -1;
-}
-
-bool base64(const std::string& in, std::string& out) {
-    out.clear();
-    unsigned acc = 0;
-    int bits = 0;
-    for (unsigned char c : in) {
-        if (std::isspace(c)) continue;
-        if (c == '=') break;
-        int d = base64Digit(c);
-        if (d < 0) return false;
-        acc = (acc << 6) | unsigned(d);
-        bits += 6;
-        if (bits >= 8) {
-            bits -= 8;
-            out.push_back(static_cast<char>((acc >> bits) & 0xff));
-        }
-    }
-    return true;
-}
-
 bool inflateAll(const std::string& in, std::string& out, std::string& why) {
 #ifdef ABC_HAVE_ZLIB
     z_stream zs{};
@@ -161,7 +133,7 @@ TexturePtr pngFromMemory(const std::string& bytes, const std::string& name) {
 // The picture embedded in the file: base64 of a gzip'ed (or plain) PNG.
 TexturePtr embeddedPicture(const std::string& text, const std::string& file) {
     std::string bytes, why;
-    if (!base64(text, bytes) || bytes.empty()) {
+    if (!base64Decode(text, bytes) || bytes.empty()) {
         why = "not base64";
     } else {
         const bool compressed =

@@ -83,29 +83,6 @@ int base64Digit(char c) {
     return -1;
 }
 
-bool base64Decode(const std::string& in, std::string& out) {
-    out.clear();
-    unsigned acc = 0;
-    int bits = 0;
-    bool padding = false;
-    for (char c : in) {
-        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') continue;
-        if (c == '=') {
-            padding = true;
-            continue;
-        }
-        int d = base64Digit(c);
-        if (d < 0 || padding) return false;
-        acc = (acc << 6) | static_cast<unsigned>(d);
-        bits += 6;
-        if (bits >= 8) {
-            bits -= 8;
-            out.push_back(static_cast<char>((acc >> bits) & 0xFF));
-        }
-    }
-    return true;
-}
-
 class Parser {
   public:
     Parser(const std::string& name) : name_(name) {}
@@ -193,6 +170,29 @@ class Parser {
 };
 
 }  // namespace
+
+bool base64Decode(const std::string& in, std::string& out) {
+    out.clear();
+    unsigned acc = 0;
+    int bits = 0;
+    bool padding = false;
+    for (char c : in) {
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') continue;
+        if (c == '=') {
+            padding = true;
+            continue;
+        }
+        int d = base64Digit(c);
+        if (d < 0 || padding) return false;
+        acc = (acc << 6) | static_cast<unsigned>(d);
+        bits += 6;
+        if (bits >= 8) {
+            bits -= 8;
+            out.push_back(static_cast<char>((acc >> bits) & 0xFF));
+        }
+    }
+    return true;
+}
 
 PlistValue PlistValue::fromBool(bool b) {
     PlistValue v;

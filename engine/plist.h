@@ -58,4 +58,8 @@ struct PlistError : std::runtime_error {
 PlistValue parsePlist(const std::string& xml, const std::string& nameForErrors = "plist");
 PlistValue loadPlist(const std::string& path);
 
+// Standard or URL-safe base64; blanks (space, tab, CR, LF) are skipped and '=' ends the data.
+// False on any other character, or on a digit after the padding.
+bool base64Decode(const std::string& in, std::string& out);
+
 }  // namespace engine

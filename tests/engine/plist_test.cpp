@@ -154,6 +154,31 @@ TEST(DataPlist, MalformedInputThrowsAnErrorNamingTheFileAndTheProblem) {
     }
 }
 
+// The one decoder of <data> and of the particles' embedded pictures.
+TEST(DataPlist, Base64DecodesBothAlphabetsSkipsBlanksAndRejectsStrayText) {
+    struct Case {
+        std::string in;
+        bool ok;
+        std::string bytes;
+    };
+    const std::vector<Case> cases = {
+        {"SGVsbG8=", true, "Hello"},
+        {" SGVs\r\n\tbG8 = ", true, "Hello"},
+        {"+/8=", true, "\xfb\xff"},
+        {"-_8=", true, "\xfb\xff"},
+        {"", true, ""},
+        {"SGVs!G8=", false, ""},
+        {"SGVsbG8=QQ", false, ""},
+        {"SGVsbG8=\v", false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.in);
+        std::string out = "old";
+        EXPECT_EQ(engine::base64Decode(c.in, out), c.ok);
+        if (c.ok) EXPECT_EQ(out, c.bytes);
+    }
+}
+
 TEST(DataPlist, ErrorsGiveWhereInTheFile) {
     try {
         parsePlist("<plist>\n<dict>\n<key>a</key>\n<string>x</dict>\n</plist>", "bad.plist");
