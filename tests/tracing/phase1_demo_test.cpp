@@ -5,13 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes.h"
 #include "engine/render_texture.h"
-#include "tests/app/app_fixture.h"
+#include "tests/tracing/phase1_fixture.h"
 #include "tests/tracing/tracer.h"
 #include "tracing/demonstration/demonstration.h"
 #include "tracing/upper/demo_rows_upper.h"
-#include "tracing/upper/phase1.h"
 
 using engine::Vec2;
 
@@ -27,30 +25,10 @@ int alphaAt(const engine::RenderTexture* rt, Vec2 p) {
     return tex->pixel(x, y).a;
 }
 
-int effectCount(const std::string& file) {
-    int n = 0;
-    for (const auto& c : engine::audio().calls()) n += c.op == "effect" && c.file == file;
-    return n;
-}
-
 }  // namespace
 
-class Phase1Demo : public ShellFixture {
+class Phase1Demo : public UpperSceneFixture {
   protected:
-    void SetUp() override {
-        ShellFixture::SetUp();
-        My_ScreenSize = engine::Size(1024, 768);
-        engine::director().setWindowSize({1024, 768});
-        registerScenes();
-    }
-
-    phase1* open(int letter) {
-        Which_level = letter;
-        auto scene = phase1::scene();
-        engine::director().runWithScene(scene);
-        return static_cast<phase1*>(scene->children().front().get());
-    }
-
     static void tap(Vec2 p) {
         tracer::down(p);
         tracer::up(p);

@@ -10,13 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes.h"
 #include "engine/skeleton.h"
 #include "hosts/headless_player.h"
-#include "tests/app/app_fixture.h"
+#include "tests/tracing/phase1_fixture.h"
 #include "tests/tracing/tracer.h"
 #include "tracing/upper/letter_animals.h"
-#include "tracing/upper/phase1.h"
 
 using engine::Vec2;
 
@@ -46,25 +44,8 @@ bool near(Vec2 a, Vec2 b, float tolerance = 0.01f) {
 
 }  // namespace
 
-class Phase1Reward : public ShellFixture {
+class Phase1Reward : public UpperSceneFixture {
   protected:
-    void SetUp() override {
-        ShellFixture::SetUp();
-        My_ScreenSize = engine::Size(1024, 768);
-        engine::director().setWindowSize({1024, 768});
-        registerScenes();
-    }
-
-    phase1* open(int letter) {
-        Which_level = letter;
-        auto scene = phase1::scene();
-        engine::director().runWithScene(scene);
-        t0 = engine::director().time();
-        return static_cast<phase1*>(scene->children().front().get());
-    }
-    phase1* running() const { return dynamic_cast<phase1*>(mainLayer()); }
-    double now() const { return engine::director().time() - t0; }
-
     // Plays frames until the condition holds; false after the time.
     bool stepUntil(const std::function<bool()>& done, double seconds) {
         for (int f = 0; f < seconds * 60; ++f) {
@@ -97,8 +78,6 @@ class Phase1Reward : public ShellFixture {
         EXPECT_TRUE(p->isTouchEnabled());
         return p;
     }
-
-    double t0 = 0;
 };
 
 // ------------------------------------------------------------------ start runs

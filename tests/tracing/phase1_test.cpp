@@ -10,10 +10,9 @@
 #include <vector>
 
 #include "app/scene_frame.h"
-#include "app/scenes.h"
 #include "effects/particle_setup.h"
 #include "engine/render_texture.h"
-#include "tests/app/app_fixture.h"
+#include "tests/tracing/phase1_fixture.h"
 #include "tests/tracing/tracer.h"
 #include "tracing/upper/letter_tables.h"
 
@@ -56,36 +55,9 @@ int countLines(const std::string& text) {
     return static_cast<int>(std::count(lines.begin(), lines.end(), text));
 }
 
-int effectCount(const std::string& file) {
-    int n = 0;
-    for (const auto& c : engine::audio().calls())
-        if (c.op == "effect" && c.file == file) ++n;
-    return n;
-}
-
 }  // namespace
 
-class Phase1Fixture : public ShellFixture {
-  protected:
-    void SetUp() override {
-        ShellFixture::SetUp();
-        My_ScreenSize = engine::Size(1024, 768);
-        engine::director().setWindowSize({1024, 768});
-        registerScenes();
-    }
-
-    phase1* open(int letter) {
-        Which_level = letter;
-        auto scene = phase1::scene();
-        engine::director().runWithScene(scene);
-        return scene_ = static_cast<phase1*>(scene->children().front().get());
-    }
-
-    // The phase1 layer of the running scene, or nullptr.
-    phase1* running() const { return dynamic_cast<phase1*>(mainLayer()); }
-
-    phase1* scene_ = nullptr;
-};
+class Phase1Fixture : public UpperSceneFixture {};
 
 // ------------------------------------------------------------------------------ set-up
 
