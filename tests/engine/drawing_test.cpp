@@ -13,6 +13,7 @@
 #include "engine/platform.h"
 #include "engine/sprite.h"
 #include "engine/texture.h"
+#include "tests/engine/solid_texture.h"
 
 namespace fs = std::filesystem;
 using namespace engine;
@@ -32,16 +33,6 @@ TexturePtr gradient(int w, int h) {
             std::memcpy(data + v * stride + u * 4, &px, 4);
         }
     cairo_surface_mark_dirty(t->surface());
-    return t;
-}
-
-TexturePtr solid(int w, int h, Color4B c) {
-    auto t = Texture::createEmpty(w, h, "solid");
-    cairo_t* cr = cairo_create(t->surface());
-    cairo_set_source_rgba(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0, c.a / 255.0);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_paint(cr);
-    cairo_destroy(cr);
     return t;
 }
 
@@ -297,7 +288,7 @@ TEST(DrawingSprite, RotatedClockwise) {
 
     // Scaled up twice about the centre: 8 x 4 pixels from (4, 6) (y down), edges filtered.
     Target big;
-    auto z = Sprite::createWithTexture(solid(4, 2, {255, 255, 255, 255}));
+    auto z = Sprite::createWithTexture(solidTexture(4, 2, {255, 255, 255, 255}));
     z->setPosition(8, 8);
     z->setScale(2);
     z->visit(big.canvas);
@@ -354,7 +345,7 @@ TEST(DrawingSprite, RepeatedScaledDrawsMatchTheFirst) {
 TEST(DrawingSprite, OpacityScalesAlpha) {
     for (bool rotated : {false, true}) {
         Target t;
-        auto s = Sprite::createWithTexture(solid(8, 8, {255, 255, 255, 255}));
+        auto s = Sprite::createWithTexture(solidTexture(8, 8, {255, 255, 255, 255}));
         s->setPosition(8, 8);
         if (rotated) s->setRotation(180);
         s->setOpacity(128);
@@ -385,7 +376,7 @@ TEST(DrawingSprite, BlendModes) {
     for (const auto& c : cases) {
         Target t;
         t.canvas.clear({0.4f, 0, 0, 1});
-        auto s = Sprite::createWithTexture(solid(4, 4, {0, 0, 102, 255}));
+        auto s = Sprite::createWithTexture(solidTexture(4, 4, {0, 0, 102, 255}));
         s->setPosition(8, 8);
         s->setBlendFunc(c.blend);
         s->visit(t.canvas);
@@ -402,7 +393,7 @@ TEST(DrawingSprite, BlendModes) {
 
 TEST(DrawingSprite, HugeCoordinatesDrawNothing) {
     Target t;
-    auto s = Sprite::createWithTexture(solid(4, 4, {255, 255, 255, 255}));
+    auto s = Sprite::createWithTexture(solidTexture(4, 4, {255, 255, 255, 255}));
     for (Vec2 p : {Vec2(1e8f, 1e8f), Vec2(10000, 10000), Vec2(-1e8f, 8), Vec2(8, -1e30f)}) {
         s->setPosition(p);
         s->setRotation(33);

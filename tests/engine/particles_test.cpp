@@ -13,33 +13,19 @@
 #include "engine/log.h"
 #include "engine/platform.h"
 #include "engine/plist.h"
+#include "tests/engine/media_fixture.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr const char* kMedia = ABC_SOURCE_DIR "/tests/fixtures/media";
 constexpr float kFrame = 1.0f / 60;
 
-std::string read(const std::string& name) {
-    std::string s;
-    Files::readFile(std::string(kMedia) + "/" + name, s);
-    return s;
-}
-
-class MediaParticles : public ::testing::Test {
+class MediaParticles : public MediaFixture {
   protected:
     void SetUp() override {
-        Director::reset();
-        Log::instance().clear();
-        TextureCache::instance().clear();
-        saved_ = Files::instance().assetsDir();
-        Files::instance().setAssetsDir(kMedia);
+        MediaFixture::SetUp();
         Random::instance().seed(42);
-    }
-    void TearDown() override {
-        Files::instance().setAssetsDir(saved_);
-        TextureCache::instance().clear();
     }
     // Steps the system by hand, keeping the most particles seen.
     std::size_t run(ParticleSystem& p, float seconds) {
@@ -50,11 +36,10 @@ class MediaParticles : public ::testing::Test {
         }
         return most;
     }
-    std::string saved_;
 };
 
 TEST_F(MediaParticles, ReadsTheEmitterFields) {
-    ParticleConfig c = parseParticleConfig(read("burst.plist"), "burst.plist", nullptr);
+    ParticleConfig c = parseParticleConfig(mediaText("burst.plist"), "burst.plist", nullptr);
     EXPECT_EQ(c.emitterType, 0);
     EXPECT_EQ(c.maxParticles, 40);
     EXPECT_FLOAT_EQ(c.duration, 0.5f);
@@ -70,7 +55,7 @@ TEST_F(MediaParticles, ReadsTheEmitterFields) {
     EXPECT_EQ(c.textureFileName, "spark.png");
     EXPECT_FLOAT_EQ(c.emissionRate(), 100);  // 40 particles over a 0.4 s life
 
-    ParticleConfig r = parseParticleConfig(read("radius.plist"), "radius.plist", nullptr);
+    ParticleConfig r = parseParticleConfig(mediaText("radius.plist"), "radius.plist", nullptr);
     EXPECT_EQ(r.emitterType, 1);
     EXPECT_FLOAT_EQ(r.maxRadius, 80);
     EXPECT_FLOAT_EQ(r.rotatePerSecond, 90);
@@ -78,7 +63,7 @@ TEST_F(MediaParticles, ReadsTheEmitterFields) {
 
 TEST_F(MediaParticles, EmbeddedPictureIsUnpacked) {
     TexturePtr tex;
-    parseParticleConfig(read("embedded.plist"), "embedded.plist", &tex);
+    parseParticleConfig(mediaText("embedded.plist"), "embedded.plist", &tex);
     ASSERT_TRUE(tex);
     EXPECT_EQ(tex->width(), 8);
     EXPECT_EQ(tex->height(), 8);
@@ -91,7 +76,7 @@ TEST_F(MediaParticles, EmbeddedPictureIsUnpacked) {
 }
 
 TEST_F(MediaParticles, MalformedFilesGiveClearErrors) {
-    const std::string good = read("burst.plist");
+    const std::string good = mediaText("burst.plist");
     auto replaced = [&](const std::string& from, const std::string& to) {
         std::string s = good;
         s.replace(s.find(from), from.size(), to);
@@ -100,9 +85,9 @@ TEST_F(MediaParticles, MalformedFilesGiveClearErrors) {
     struct Case {
         std::string text, expect;
     } cases[] = {
-        {read("broken.plist"), "malformed XML"},
+        {mediaText("broken.plist"), "malformed XML"},
         {"<plist><array><integer>1</integer></array></plist>", "not a dictionary"},
-        {read("bad_field.plist"), "\"maxParticles\" is not a number"},
+        {mediaText("bad_field.plist"), "\"maxParticles\" is not a number"},
         {replaced("<integer>40</integer>", "<integer>0</integer>"), "\"maxParticles\" is out of range"},
         {replaced("<key>emitterType</key>\n    <integer>0</integer>",
                   "<key>emitterType</key>\n    <integer>3</integer>"),

@@ -8,22 +8,12 @@
 
 #include "engine/log.h"
 #include "engine/platform.h"
+#include "tests/engine/solid_texture.h"
 
 namespace fs = std::filesystem;
 using namespace engine;
 
 namespace {
-
-// c is a straight (not premultiplied) colour.
-TexturePtr brushTexture(int w, int h, Color4B c) {
-    auto t = Texture::createEmpty(w, h, "brush");
-    cairo_t* cr = cairo_create(t->surface());
-    cairo_set_source_rgba(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0, c.a / 255.0);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_paint(cr);
-    cairo_destroy(cr);
-    return t;
-}
 
 // The texture pixel that holds world point (x, y), counted from the texture's lower-left corner.
 Color4B at(const RenderTexture& rt, int x, int y) {
@@ -48,7 +38,7 @@ TEST(DrawingRenderTexture, EraseBrushClearsUnderItsOpaquePixels) {
         auto rt = RenderTexture::create(64, 48);
         rt->setPosition(300, 200);  // anywhere: drawing uses world points
         rt->clear(1, 1, 1, 1);
-        auto brush = Sprite::createWithTexture(brushTexture(10, 10, {255, 255, 255, 255}));
+        auto brush = Sprite::createWithTexture(solidTexture(10, 10, {255, 255, 255, 255}));
         brush->setBlendFunc(kBlendErase);
         brush->setOpacity(c.opacity);
         brush->setPosition(20, 20);
@@ -70,7 +60,7 @@ TEST(DrawingRenderTexture, WorldPointLandsOnTexturePixelWhateverItsPosition) {
         auto rt = RenderTexture::create(40, 30);
         rt->setPosition(place);
         rt->setScale(3);
-        auto dot = Sprite::createWithTexture(brushTexture(2, 2, {0, 0, 255, 255}));
+        auto dot = Sprite::createWithTexture(solidTexture(2, 2, {0, 0, 255, 255}));
         dot->setPosition(11, 6);  // covers world [10, 12) x [5, 7)
         rt->begin();
         dot->visit();
@@ -83,7 +73,7 @@ TEST(DrawingRenderTexture, WorldPointLandsOnTexturePixelWhateverItsPosition) {
 
 TEST(DrawingRenderTexture, AdditiveStampsAccumulate) {
     auto rt = RenderTexture::create(16, 16);
-    auto dot = Sprite::createWithTexture(brushTexture(4, 4, {255, 0, 0, 60}));
+    auto dot = Sprite::createWithTexture(solidTexture(4, 4, {255, 0, 0, 60}));
     dot->setBlendFunc(kBlendAdditive);
     dot->setPosition(8, 8);
     rt->begin();
@@ -140,7 +130,7 @@ TEST(DrawingRenderTexture, NestedBeginsAndSizeLimit) {
     a->end();
     EXPECT_EQ(RenderTexture::activeCanvas(), nullptr);
     // A node visited with no texture open draws nowhere and does not fail.
-    Sprite::createWithTexture(brushTexture(2, 2, {1, 2, 3, 255}))->visit();
+    Sprite::createWithTexture(solidTexture(2, 2, {1, 2, 3, 255}))->visit();
 
     Log::instance().clear();
     auto huge = RenderTexture::create(5000, 4000);
@@ -160,7 +150,7 @@ TEST(DrawingRenderTexture, SaveRoundTripKeepsAlpha) {
     Files::instance().setWritableDir(dir.string());
     auto rt = RenderTexture::create(20, 10);
     rt->clear(0, 0, 0, 0);
-    auto dot = Sprite::createWithTexture(brushTexture(4, 4, {0, 255, 0, 100}));
+    auto dot = Sprite::createWithTexture(solidTexture(4, 4, {0, 255, 0, 100}));
     dot->setPosition(4, 3);
     rt->begin();
     dot->visit();
@@ -191,7 +181,7 @@ TEST(DrawingRenderTexture, CompositesOnlyWhatWasDrawnAndMatchesTheFullPicture) {
         rt->setPosition(20, 15);  // covers the 40 x 30 screen exactly
         rt->getSprite()->setFlipX(flips & 1);
         rt->getSprite()->setFlipY(flips & 2);
-        auto dot = Sprite::createWithTexture(brushTexture(3, 5, {200, 50, 0, 255}));
+        auto dot = Sprite::createWithTexture(solidTexture(3, 5, {200, 50, 0, 255}));
         dot->setPosition(7.5f, 20.5f);
         rt->begin();
         dot->visit();

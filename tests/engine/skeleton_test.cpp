@@ -12,31 +12,16 @@
 #include "engine/log.h"
 #include "engine/platform.h"
 #include "engine/texture.h"
+#include "tests/engine/media_fixture.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr const char* kMedia = ABC_SOURCE_DIR "/tests/fixtures/media";
-
-std::string read(const std::string& name) {
-    std::string s;
-    Files::readFile(std::string(kMedia) + "/" + name, s);
-    return s;
-}
-
-class MediaSkeleton : public ::testing::Test {
+class MediaSkeleton : public MediaFixture {
   protected:
-    void SetUp() override {
-        Director::reset();
-        Log::instance().clear();
-        TextureCache::instance().clear();
-        saved_ = Files::instance().assetsDir();
-        Files::instance().setAssetsDir(kMedia);
-    }
     void TearDown() override {
-        Files::instance().setAssetsDir(saved_);
-        TextureCache::instance().clear();
+        MediaFixture::TearDown();
         TextureCache::instance().placeholders().clear();
     }
     Ptr<SkeletonAnimation> rig() {
@@ -51,7 +36,6 @@ class MediaSkeleton : public ::testing::Test {
         EXPECT_TRUE(s.bonePose(bone, p)) << bone;
         return p;
     }
-    std::string saved_;
 };
 
 TEST_F(MediaSkeleton, SetupPoseChainsTheBones) {
@@ -275,7 +259,7 @@ TEST_F(MediaSkeleton, MissingFilesGiveAPlaceholderBox) {
 }
 
 TEST_F(MediaSkeleton, MalformedFilesGiveClearErrors) {
-    const std::string json = read("rig.json"), atlas = read("rig.atlas");
+    const std::string json = mediaText("rig.json"), atlas = mediaText("rig.atlas");
     auto edit = [&](const std::function<void(nlohmann::json&)>& change) {
         nlohmann::json j = nlohmann::json::parse(json);
         change(j);
@@ -285,7 +269,7 @@ TEST_F(MediaSkeleton, MalformedFilesGiveClearErrors) {
     struct Case {
         std::string json, atlas, expect;
     } cases[] = {
-        {read("broken.json"), atlas, "not JSON"},
+        {mediaText("broken.json"), atlas, "not JSON"},
         {"[1, 2]", atlas, "not a skeleton object"},
         {R"({"slots": []})", atlas, "no \"bones\" list"},
         {edit([](auto& j) { j["bones"][2]["parent"] = "torso"; }), atlas, "unknown parent \"torso\""},
@@ -300,7 +284,7 @@ TEST_F(MediaSkeleton, MalformedFilesGiveClearErrors) {
          atlas, "animation \"wave\": unknown bone \"hand\""},
         {edit([&](auto& j) { j[waveBones]["arm"]["rotate"][2]["time"] = 0.5; }), atlas,
          "key times go backwards"},
-        {json, read("broken.atlas"), "atlas line 5"},
+        {json, mediaText("broken.atlas"), "atlas line 5"},
         {json, "  xy: 1, 2\nbody\n", "a field before any page name"},
         {json, "", "atlas has no page"},
     };
