@@ -263,16 +263,11 @@ class BlinkAction : public Timed {
 
 // --- composites ---
 
-class SequenceAction : public Timed {
+// What Sequence and Spawn share: their children, which of them have started and finished, and
+// stopping the ones still running when the whole stops or starts again.
+class GroupAction : public Timed {
   public:
-    explicit SequenceAction(std::vector<FiniteActionPtr> actions) : actions_(std::move(actions)) {
-        double t = 0;
-        for (const auto& a : actions_) {
-            starts_.push_back(t);
-            t += std::max(0.0, a->duration());
-            ends_.push_back(t);
-        }
-        duration_ = t;
+    explicit GroupAction(std::vector<FiniteActionPtr> actions) : actions_(std::move(actions)) {
         started_children_.assign(actions_.size(), false);
         finished_.assign(actions_.size(), false);
     }
@@ -286,6 +281,36 @@ class SequenceAction : public Timed {
     void stop() override {
         stopChildren();
         Timed::stop();
+    }
+
+  protected:
+    std::vector<FiniteActionPtr> clonedChildren() const {
+        std::vector<FiniteActionPtr> copies;
+        for (const auto& a : actions_) copies.push_back(asFinite(a->clone()));
+        return copies;
+    }
+
+    std::vector<FiniteActionPtr> actions_;
+    std::vector<bool> started_children_, finished_;
+
+  private:
+    void stopChildren() {
+        for (std::size_t i = 0; i < actions_.size(); ++i) {
+            if (started_children_[i] && !finished_[i] && actions_[i]->isRunning()) actions_[i]->stop();
+        }
+    }
+};
+
+class SequenceAction : public GroupAction {
+  public:
+    explicit SequenceAction(std::vector<FiniteActionPtr> actions) : GroupAction(std::move(actions)) {
+        double t = 0;
+        for (const auto& a : actions_) {
+            starts_.push_back(t);
+            t += std::max(0.0, a->duration());
+            ends_.push_back(t);
+        }
+        duration_ = t;
     }
 
     void apply(double t) override {
@@ -331,11 +356,7 @@ class SequenceAction : public Timed {
         }
     }
 
-    ActionPtr clone() const override {
-        std::vector<FiniteActionPtr> copies;
-        for (const auto& a : actions_) copies.push_back(asFinite(a->clone()));
-        return std::make_shared<SequenceAction>(std::move(copies));
-    }
+    ActionPtr clone() const override { return std::make_shared<SequenceAction>(clonedChildren()); }
     ActionPtr reverse() const override {
         std::vector<FiniteActionPtr> copies;
         for (auto it = actions_.rbegin(); it != actions_.rend(); ++it)
@@ -349,36 +370,16 @@ class SequenceAction : public Timed {
         started_children_[i] = true;
         actions_[i]->startWithTarget(target_);
     }
-    void stopChildren() {
-        for (std::size_t i = 0; i < actions_.size(); ++i) {
-            if (started_children_[i] && !finished_[i] && actions_[i]->isRunning()) actions_[i]->stop();
-        }
-    }
 
-    std::vector<FiniteActionPtr> actions_;
     std::vector<double> starts_, ends_;
-    std::vector<bool> started_children_, finished_;
 };
 
-class SpawnAction : public Timed {
+class SpawnAction : public GroupAction {
   public:
-    explicit SpawnAction(std::vector<FiniteActionPtr> actions) : actions_(std::move(actions)) {
+    explicit SpawnAction(std::vector<FiniteActionPtr> actions) : GroupAction(std::move(actions)) {
         double d = 0;
         for (const auto& a : actions_) d = std::max(d, a->duration());
         duration_ = d;
-        started_children_.assign(actions_.size(), false);
-        finished_.assign(actions_.size(), false);
-    }
-
-    void startWithTarget(Node* target) override {
-        stopChildren();
-        Timed::startWithTarget(target);
-        std::fill(started_children_.begin(), started_children_.end(), false);
-        std::fill(finished_.begin(), finished_.end(), false);
-    }
-    void stop() override {
-        stopChildren();
-        Timed::stop();
     }
 
     void apply(double t) override {
@@ -413,11 +414,7 @@ class SpawnAction : public Timed {
         }
     }
 
-    ActionPtr clone() const override {
-        std::vector<FiniteActionPtr> copies;
-        for (const auto& a : actions_) copies.push_back(asFinite(a->clone()));
-        return std::make_shared<SpawnAction>(std::move(copies));
-    }
+    ActionPtr clone() const override { return std::make_shared<SpawnAction>(clonedChildren()); }
     // Shorter children wait first, so that every reversed child ends with the whole.
     ActionPtr reverse() const override {
         std::vector<FiniteActionPtr> copies;
@@ -432,16 +429,6 @@ class SpawnAction : public Timed {
         }
         return std::make_shared<SpawnAction>(std::move(copies));
     }
-
-  private:
-    void stopChildren() {
-        for (std::size_t i = 0; i < actions_.size(); ++i) {
-            if (started_children_[i] && !finished_[i] && actions_[i]->isRunning()) actions_[i]->stop();
-        }
-    }
-
-    std::vector<FiniteActionPtr> actions_;
-    std::vector<bool> started_children_, finished_;
 };
 
 class RepeatAction : public Timed {
