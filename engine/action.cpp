@@ -497,9 +497,10 @@ class RepeatAction : public Timed {
     bool innerStarted_ = false;
 };
 
-class RepeatForeverAction : public Action {
+// What RepeatForever and Speed share: one inner action that starts and stops with them.
+class WrapperAction : public Action {
   public:
-    explicit RepeatForeverAction(Ptr<IntervalAction> inner) : inner_(std::move(inner)) {}
+    explicit WrapperAction(Ptr<IntervalAction> inner) : inner_(std::move(inner)) {}
 
     void startWithTarget(Node* target) override {
         if (inner_->isRunning()) inner_->stop();
@@ -510,6 +511,15 @@ class RepeatForeverAction : public Action {
         if (inner_->isRunning()) inner_->stop();
         Action::stop();
     }
+
+  protected:
+    Ptr<IntervalAction> inner_;
+};
+
+class RepeatForeverAction : public WrapperAction {
+  public:
+    using WrapperAction::WrapperAction;
+
     void step(float dt) override {
         auto keep = weak_from_this().lock();
         inner_->step(dt);
@@ -532,24 +542,12 @@ class RepeatForeverAction : public Action {
     ActionPtr reverse() const override {
         return std::make_shared<RepeatForeverAction>(asInterval(inner_->reverse()));
     }
-
-  private:
-    Ptr<IntervalAction> inner_;
 };
 
-class SpeedAction : public Action {
+class SpeedAction : public WrapperAction {
   public:
-    SpeedAction(Ptr<IntervalAction> inner, float speed) : inner_(std::move(inner)), speed_(speed) {}
+    SpeedAction(Ptr<IntervalAction> inner, float speed) : WrapperAction(std::move(inner)), speed_(speed) {}
 
-    void startWithTarget(Node* target) override {
-        if (inner_->isRunning()) inner_->stop();
-        Action::startWithTarget(target);
-        inner_->startWithTarget(target);
-    }
-    void stop() override {
-        if (inner_->isRunning()) inner_->stop();
-        Action::stop();
-    }
     void step(float dt) override {
         auto keep = weak_from_this().lock();
         inner_->step(dt * speed_);
@@ -564,7 +562,6 @@ class SpeedAction : public Action {
     }
 
   private:
-    Ptr<IntervalAction> inner_;
     float speed_;
 };
 
