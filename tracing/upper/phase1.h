@@ -56,7 +56,7 @@ class phase1 : public Screen<phase1>, public SettingPanelOwner {
     void reset();
     void sound_flag_method(float dt = 0);
 
-    // --- steps that later work fills in ---
+    // --- demonstration, sub-activity flow, letter animals, reward ---
     // Demonstration: the letter's row on the pointer arrow and the eraser brush; the erase step.
     void create_hint(float dt = 0);
     void move_animation(float dt = 0);
@@ -82,7 +82,7 @@ class phase1 : public Screen<phase1>, public SettingPanelOwner {
     void x_animation_method(float dt = 0);
     // Tag of the repeating idle of a big toy or a vase part, so that a new one replaces it.
     static constexpr engine::Tag kAnimalIdleTag = 0x1d1e;
-    // Reward: the stand-in parks the tracing and opens the tap phase.
+    // Reward: the pulse at the completion, then the reward step that opens the tap phase.
     void render_done_scale(float dt = 0);
     void Img_random_pos(float dt = 0);
     // The reward step's second half, 0.5 s in: the letter animal arrives at its target.
