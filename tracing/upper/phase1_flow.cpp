@@ -20,6 +20,14 @@ Vec2 design(float x, float y) {
     return {x * POSX(), y * POSY()};
 }
 
+// Drops the intro's pending hint, letter and first colour letter (and the voice-over).
+void cancelIntroSteps(phase1& p, bool voiceOver) {
+    p.unschedule(&phase1::create_hint);
+    if (voiceOver) p.unschedule(&phase1::voice_over);
+    p.unschedule(&phase1::letter_show);
+    p.unschedule(&phase1::first_time_color_letter_show);
+}
+
 enum class Animal { Skeleton, BigToy, Vase, Xylophone };
 
 Animal animalOf(int letter) {
@@ -101,9 +109,7 @@ void phase1::first_time_color_letter_show(float) {
 void phase1::show_only_render_tex(float) {
     if (!(hideAlpha1 && hideAnim1) || demoSkipFlag) return;
     demoSkipFlag = 1;
-    unschedule(&phase1::create_hint);
-    unschedule(&phase1::letter_show);
-    unschedule(&phase1::first_time_color_letter_show);
+    cancelIntroSteps(*this, false);
     if (showAgainFlag) {
         // A show-again replay skipped here leads to guided tracing from the first stroke, as a
         // trace-again would: with the show-again flag left set the hand-over would only fade the
@@ -171,9 +177,7 @@ void phase1::intro_cut() {
                 later(0.001, &phase1::letter_show);
                 later(0.002, &phase1::create_hint);
             } else if (alphaOff && hintOff && !animOff) {
-                unschedule(&phase1::create_hint);
-                unschedule(&phase1::letter_show);
-                unschedule(&phase1::first_time_color_letter_show);
+                cancelIntroSteps(*this, false);
                 stopAnimalSound();
                 introCutFlag = 1;
                 later(skeleton ? 3.0 : 3.2, &phase1::Img_random_pos);
@@ -188,15 +192,10 @@ void phase1::intro_cut() {
             if (animOff && alphaOff && !hintOff) {
                 hideParts();
                 introCutFlag = 1;
-                unschedule(&phase1::create_hint);
-                unschedule(&phase1::voice_over);
-                unschedule(&phase1::letter_show);
-                unschedule(&phase1::first_time_color_letter_show);
+                cancelIntroSteps(*this, true);
                 first_time_color_letter_show();
             } else if (alphaOff && hintOff && !animOff) {
-                unschedule(&phase1::create_hint);
-                unschedule(&phase1::letter_show);
-                unschedule(&phase1::first_time_color_letter_show);
+                cancelIntroSteps(*this, false);
                 stopAnimalSound();
                 introCutFlag = 1;
                 for (int i = 1; i <= 3; ++i)
@@ -205,10 +204,7 @@ void phase1::intro_cut() {
                             {DelayTime::create(3.2), CallFunc::create([this] { Img_random_pos(); })}));
             } else if (animOff && hintOff && !alphaOff) {
                 introCutFlag = 1;
-                unschedule(&phase1::create_hint);
-                unschedule(&phase1::voice_over);
-                unschedule(&phase1::letter_show);
-                unschedule(&phase1::first_time_color_letter_show);
+                cancelIntroSteps(*this, true);
                 stopAnimalSound();
                 hideParts();
                 scheduleOnce(&phase1::create_hint, 0.1);
@@ -237,10 +233,7 @@ void phase1::intro_cut() {
             if (animOff && alphaOff && !hintOff) {
                 hideParts(true);
                 introCutFlag = 1;
-                unschedule(&phase1::create_hint);
-                unschedule(&phase1::voice_over);
-                unschedule(&phase1::letter_show);
-                unschedule(&phase1::first_time_color_letter_show);
+                cancelIntroSteps(*this, true);
                 first_time_color_letter_show();
             } else if (animOff && !alphaOff && !hintOff) {
                 // Everything scheduled so far goes; what the set-up schedules after this stays.
@@ -255,18 +248,13 @@ void phase1::intro_cut() {
                 scheduleOnce(&phase1::create_hint, 0.01);
                 schedule(&phase1::move_animation);
             } else if (alphaOff && hintOff && !animOff) {
-                unschedule(&phase1::create_hint);
-                unschedule(&phase1::letter_show);
-                unschedule(&phase1::first_time_color_letter_show);
+                cancelIntroSteps(*this, false);
                 stopAnimalSound();
                 introCutFlag = 1;
                 scheduleOnce(&phase1::Img_random_pos, 3.2);
             } else if (animOff && hintOff && !alphaOff) {
                 introCutFlag = 1;
-                unschedule(&phase1::create_hint);
-                unschedule(&phase1::voice_over);
-                unschedule(&phase1::letter_show);
-                unschedule(&phase1::first_time_color_letter_show);
+                cancelIntroSteps(*this, true);
                 hideParts(false);
                 stopAnimalSound();
                 letter_show();
