@@ -62,6 +62,14 @@ class SettingsScreens : public ShellFixture {
         f << "</dict></plist>\n";
     }
 
+    // A clean start for the next row of a table: engine, store and globals as new.
+    void restart() {
+        Director::reset();
+        store().openInMemory();
+        resetGlobals();
+        My_ScreenSize = Size(1024, 768);
+    }
+
     ActivitySettingsLayer* open(const Screen& s) {
         director().runWithScene(s.make());
         stepFrames(1);
@@ -100,10 +108,7 @@ TEST_F(SettingsScreens, TapSequenceKeepsOneSubActivityOnAndTheStoreInStep) {
                            ActivitySettingsLayer::kHintPoint};
     for (const Screen& s : kScreens) {
         SCOPED_TRACE(s.name);
-        Director::reset();
-        store().openInMemory();
-        resetGlobals();
-        My_ScreenSize = Size(1024, 768);
+        restart();
         messages->shown.clear();
         audio().reset();
         ActivitySettingsLayer* layer = open(s);
@@ -172,10 +177,7 @@ TEST_F(SettingsScreens, CrossesShowWithAJellyExceptTheLowerCaseAlpha) {
 TEST_F(SettingsScreens, ReopeningShowsTheCrossesAndRewritesTheKeys) {
     for (const Screen& s : kScreens) {
         SCOPED_TRACE(s.name);
-        Director::reset();
-        store().openInMemory();
-        resetGlobals();
-        My_ScreenSize = Size(1024, 768);
+        restart();
         analytics->screens.clear();
         host->calls.clear();
         *s.anim = true;
