@@ -40,6 +40,14 @@ class SceneFrame : public engine::Layer {
     static float bannerScale();
 };
 
+// A new scene holding a new T from T::create(); empty when the set-up fails.
+template <class T>
+engine::Ptr<engine::Scene> sceneHolding() {
+    auto s = engine::Scene::create();
+    if (auto layer = T::create()) s->addChild(layer);
+    return s;
+}
+
 // The two static factories of a screen class T (its set-up is T::init()).
 template <class T>
 class Screen : public SceneFrame {
@@ -47,11 +55,7 @@ class Screen : public SceneFrame {
     // nullptr when the set-up fails.
     static engine::Ptr<T> create() { return engine::create<T>(); }
     // A new scene holding a new T; empty when the set-up fails.
-    static engine::Ptr<engine::Scene> scene() {
-        auto s = engine::Scene::create();
-        if (auto layer = create()) s->addChild(layer);
-        return s;
-    }
+    static engine::Ptr<engine::Scene> scene() { return sceneHolding<T>(); }
 };
 
 // Tag of the round fade's picture inside the transition.

@@ -223,9 +223,7 @@ const ChooserScreen::Frame kUpperFrame = {"AbcWimbrova_phase1_redirect",
 }  // namespace
 
 Ptr<Scene> phase1_redirect::scene() {
-    auto s = Scene::create();
-    if (auto layer = create()) s->addChild(layer);
-    return s;
+    return sceneHolding<phase1_redirect>();
 }
 
 bool phase1_redirect::init() {

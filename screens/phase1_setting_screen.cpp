@@ -20,9 +20,7 @@ const ActivitySettingsLayer::Switches kUpperSwitches = {"AbcWimbrova_phase1_sett
 }  // namespace
 
 Ptr<Scene> phase1_setting_screen::scene() {
-    auto s = Scene::create();
-    if (auto layer = create()) s->addChild(layer);
-    return s;
+    return sceneHolding<phase1_setting_screen>();
 }
 
 bool phase1_setting_screen::init() {

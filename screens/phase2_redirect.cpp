@@ -46,9 +46,7 @@ const LetterChooser::Letters kLowerLetters = {"phase_2_level_a_to_z_%d.png",
 }  // namespace
 
 Ptr<Scene> Phase2_Redirect::scene() {
-    auto s = Scene::create();
-    if (auto layer = create()) s->addChild(layer);
-    return s;
+    return sceneHolding<Phase2_Redirect>();
 }
 
 bool Phase2_Redirect::init() {

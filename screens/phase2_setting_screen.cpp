@@ -21,9 +21,7 @@ const ActivitySettingsLayer::Switches kLowerSwitches = {"AbcWimbrova_phase2_sett
 }  // namespace
 
 Ptr<Scene> phase2_setting_screen::scene() {
-    auto s = Scene::create();
-    if (auto layer = create()) s->addChild(layer);
-    return s;
+    return sceneHolding<phase2_setting_screen>();
 }
 
 bool phase2_setting_screen::init() {

@@ -37,9 +37,7 @@ const ChooserScreen::Frame kNumberFrame = {"AbcWimbrova_phase3_screen",
 }  // namespace
 
 Ptr<Scene> phase3_screen::scene() {
-    auto s = Scene::create();
-    if (auto layer = create()) s->addChild(layer);
-    return s;
+    return sceneHolding<phase3_screen>();
 }
 
 bool phase3_screen::init() {

@@ -158,9 +158,7 @@ const ActivitySettingsLayer::Switches kNumberSwitches = {"AbcWimbrova_SettingScr
 }  // namespace
 
 Ptr<Scene> SettingScreen::scene() {
-    auto s = Scene::create();
-    if (auto layer = create()) s->addChild(layer);
-    return s;
+    return sceneHolding<SettingScreen>();
 }
 
 bool SettingScreen::init() {
