@@ -3,6 +3,7 @@
 #include "app/globals.h"
 #include "engine/action.h"
 #include "engine/log.h"
+#include "engine/platform.h"
 #include "engine/sprite.h"
 
 float POSX() {
@@ -109,4 +110,10 @@ void CCTransitionRoundFade::onExit() {
 
 void replaceWithRoundFade(engine::Ptr<engine::Scene> scene) {
     engine::director().replaceScene(CCTransitionRoundFade::create(1.0f, std::move(scene)));
+}
+
+engine::Ptr<engine::Scene> sceneNamed(const char* className) {
+    engine::Ptr<engine::Scene> s = engine::SceneRegistry::instance().make(className);
+    if (!s) engine::log("%s missing", className);
+    return s;
 }

@@ -81,3 +81,7 @@ class CCTransitionRoundFade : public engine::TransitionScene {
 
 // Replaces the running scene with the 1.0 s round fade.
 void replaceWithRoundFade(engine::Ptr<engine::Scene> scene);
+
+// A new scene of a class that another part of the game registers by name; empty (and logged as
+// "<name> missing") when there is none.
+engine::Ptr<engine::Scene> sceneNamed(const char* className);

@@ -366,12 +366,7 @@ void MainScreen::vocal_start(float) {
 
 void MainScreen::Click_Play_Button(float) {
     // Looked up by name: the chooser and the title do not include each other.
-    Ptr<Scene> next = SceneRegistry::instance().make("SVL_LevelScreen");
-    if (!next) {
-        log("SVL_LevelScreen missing");
-        return;
-    }
-    replaceWithRoundFade(next);
+    if (auto next = sceneNamed("SVL_LevelScreen")) replaceWithRoundFade(next);
 }
 
 void MainScreen::touch_enable(float) {

@@ -246,10 +246,7 @@ bool phase1_redirect::init() {
 
 void phase1_redirect::level_redirect(float) {
     // Looked up by name: the tracing scene is built separately.
-    if (auto next = SceneRegistry::instance().make("phase1"))
-        replaceWithRoundFade(next);
-    else
-        log("phase1 missing");
+    if (auto next = sceneNamed("phase1")) replaceWithRoundFade(next);
 }
 
 void phase1_redirect::levelscreen_redirect(float) {

@@ -282,12 +282,7 @@ void SettingPanel::share(MenuItem* shareItem) {
 
 void SettingPanel::LevelScreen(float) {
     // The chooser is looked up by name so that the menu does not depend on its screen.
-    Ptr<Scene> next = SceneRegistry::instance().make("SVL_LevelScreen");
-    if (!next) {
-        log("SVL_LevelScreen missing");
-        return;
-    }
-    replaceWithRoundFade(next);
+    if (auto next = sceneNamed("SVL_LevelScreen")) replaceWithRoundFade(next);
 }
 
 void SettingPanel::shareOpen(float) {

@@ -22,13 +22,6 @@ Vec2 design(float x, float y) {
     return {x * POSX(), y * POSY()};
 }
 
-// Opens a screen that another part of the game provides, by its class name.
-Ptr<Scene> sceneNamed(const char* name) {
-    Ptr<Scene> s = SceneRegistry::instance().make(name);
-    if (!s) log("%s missing", name);
-    return s;
-}
-
 }  // namespace
 
 void phase1::addParked(Ptr<Sprite> sprite, int z) {
