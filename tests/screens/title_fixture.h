@@ -50,6 +50,18 @@ class TitleFixture : public ShellFixture {
                                    std::filesystem::copy_options::overwrite_existing);
     }
 
+    // Start-up again from scratch with the title music present and the music switch as given,
+    // played through the splash's half second.
+    void restartWithMusic(bool musicOn) {
+        engine::Director::reset();
+        resetGlobals();
+        engine::audio().reset();
+        provideMusic();
+        startUp();
+        isBackground_SoundOn = musicOn;
+        stepFrames(30);
+    }
+
     // Presses and lets go of the back key, then plays a frame.
     void backKey() {
         engine::director().dispatchBackKey();

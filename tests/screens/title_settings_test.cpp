@@ -173,13 +173,7 @@ TEST_F(TitleSettings, ClosingWithinASecondStillWakesTheBackKey) {
 TEST_F(TitleSettings, MusicSwitchMutesWithoutStopping) {
     for (bool builtWithMusic : {true, false}) {
         SCOPED_TRACE(builtWithMusic ? "built with music" : "built silent");
-        engine::Director::reset();
-        resetGlobals();
-        engine::audio().reset();
-        provideMusic();
-        startUp();
-        isBackground_SoundOn = builtWithMusic;
-        stepFrames(30);
+        restartWithMusic(builtWithMusic);
         title = static_cast<MainScreen*>(mainLayer());
         ASSERT_NO_FATAL_FAILURE(openPanelAfterGuard());
 

@@ -444,13 +444,7 @@ TEST_F(TitleScreen, ScenerySkeletonsAndButtonsStandWhereTheyBelong) {
 TEST_F(TitleScreen, MusicPlaysOnlyWhenSwitchedOnAndTheVoiceComesAtHalfASecond) {
     for (bool on : {true, false}) {
         SCOPED_TRACE(on ? "music on" : "music off");
-        engine::Director::reset();
-        resetGlobals();
-        engine::audio().reset();
-        provideMusic();
-        startUp();
-        isBackground_SoundOn = on;
-        stepFrames(30);
+        restartWithMusic(on);
         ASSERT_EQ(sceneName(), "MainScreen");
         std::vector<std::string> music;
         for (auto& c : engine::audio().calls())
