@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/log.h"
+#include "engine/quad_painter.h"
 
 namespace engine {
 
@@ -270,6 +272,22 @@ void Canvas::drawTexture(const Texture& tex, const Rect& src, BlendFunc blend, b
         }
     };
 
+    // Small turned pictures that never change go through the pixel painter: a cairo paint under
+    // a rotation costs tens of microseconds even for a 64 x 64 picture.
+    auto paintTurned = [&](const Texture& t, const Affine& toDevice, int w, int h, BlendMode how,
+                           double) -> std::optional<Box> {
+        if (axisAligned || t.version() != 0 || w * h > 128 * 128) return std::nullopt;
+        TexturePtr owned = std::const_pointer_cast<Texture>(t.weak_from_this().lock());
+        if (!owned) return std::nullopt;
+        auto image = QuadImage::of(owned, Rect(float(sx), float(sy), float(w), float(h)));
+        if (!image || image->width() <= 0) return std::nullopt;
+        {
+            QuadPainter painter(*this);
+            painter.draw(*image, toDevice, Tint{}, how);
+        }
+        return box;
+    };
+
     cairo_surface_t* scaled = nullptr;
     if (axisAligned && !axisUnit) scaled = scaledCopy(tex, m.a, m.d, sx, sy, sw, sh);
     if (axisUnit && m.a > 0 && m.d > 0) {
@@ -279,6 +297,8 @@ void Canvas::drawTexture(const Texture& tex, const Rect& src, BlendFunc blend, b
         double x = std::min(m.tx, m.tx + m.a * sw), y = std::min(m.ty, m.ty + m.d * sh);
         blit(scaled, std::round(x), std::round(y), 0, 0, cairo_image_surface_get_width(scaled),
              cairo_image_surface_get_height(scaled), false);
+    } else if (auto painted = paintTurned(tex, m, sw, sh, mode, alpha)) {
+        box = *painted;
     } else {
         cairo_surface_t* image = tex.surface();
         cairo_surface_t* sub = nullptr;

@@ -13,7 +13,7 @@ typedef struct _cairo_surface cairo_surface_t;
 
 namespace engine {
 
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
 public:
     // Takes ownership of the surface (must be CAIRO_FORMAT_ARGB32).
     Texture(cairo_surface_t* surface, std::string name, bool placeholder = false);

@@ -272,6 +272,39 @@ TEST(DrawingSprite, LandsOnTheRightPixels) {
     }
 }
 
+// Small turned pictures take the pixel painter, changing ones cairo's paint: both must agree.
+TEST(DrawingSprite, TurnedPictureLooksTheSameOnBothPaths) {
+    auto draw = [](TexturePtr tex, float rotation, std::uint8_t opacity) {
+        auto t = std::make_unique<Target>(64);
+        auto s = Sprite::createWithTexture(tex);
+        s->setPosition(32, 32);
+        s->setRotation(rotation);
+        s->setOpacity(opacity);
+        s->visit(t->canvas);
+        return t;
+    };
+    for (float rotation : {30.0f, 90.0f, 200.0f}) {
+        for (std::uint8_t opacity : {std::uint8_t(255), std::uint8_t(128)}) {
+            auto still = gradient(8, 6);
+            auto changing = gradient(8, 6);
+            changing->touch();  // as a render texture's picture: never cached by the painter
+            auto a = draw(still, rotation, opacity), b = draw(changing, rotation, opacity);
+            int covered = 0, differ = 0;
+            for (int y = 0; y < 64; ++y)
+                for (int x = 0; x < 64; ++x) {
+                    Color4B pa = a->tex->pixel(x, y), pb = b->tex->pixel(x, y);
+                    covered += pa.a > 0 || pb.a > 0;
+                    // Edges are filtered a little differently; inside, the colours match.
+                    differ += !near(pa, pb, 40);
+                }
+            ASSERT_GT(covered, 40) << rotation;
+            EXPECT_LE(differ, covered / 4) << rotation << " " << int(opacity);
+            EXPECT_TRUE(near(a->tex->pixel(32, 32), b->tex->pixel(32, 32), 12))
+                << rotation << " " << str(a->tex->pixel(32, 32)) << " vs " << str(b->tex->pixel(32, 32));
+        }
+    }
+}
+
 TEST(DrawingSprite, RotatedClockwise) {
     Target t;
     auto s = Sprite::createWithTexture(gradient(4, 2));
