@@ -367,6 +367,11 @@ struct RestartCase {
     double delay;
 };
 
+// Names the case in test output instead of dumping its bytes.
+void PrintTo(const RestartCase& c, std::ostream* os) {
+    *os << char('A' + c.letter - 1) << " stroke " << c.stroke;
+}
+
 class Phase1Restart : public Phase1Fixture,
                       public ::testing::WithParamInterface<std::tuple<RestartCase, bool>> {};
 
