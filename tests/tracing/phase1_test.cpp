@@ -6,12 +6,16 @@
 
 #include <algorithm>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/scene_frame.h"
 #include "effects/particle_setup.h"
+#include "engine/log.h"
+#include "engine/platform.h"
 #include "engine/render_texture.h"
+#include "hosts/headless_player.h"
 #include "tests/tracing/phase1_fixture.h"
 #include "tests/tracing/tracer.h"
 #include "tracing/upper/letter_tables.h"
@@ -337,6 +341,17 @@ TEST_P(Phase1EveryLetter, ScriptedTracerCompletesTheLetter) {
 INSTANTIATE_TEST_SUITE_P(Phase1AtoZ, Phase1EveryLetter, ::testing::Range(1, 27), [](const auto& info) {
     return std::string(1, static_cast<char>('A' + info.param - 1));
 });
+
+// The headless script that QA uses to trace B must keep up with the scene's own timeline.
+TEST_F(Phase1Fixture, TraceScriptForBReachesTheCompletion) {
+    std::string text;
+    ASSERT_TRUE(engine::Files::readFile(ABC_SOURCE_DIR "/tests/scripts/trace_upper_b.txt", text));
+    engine::Director::reset();
+    hosts::HeadlessPlayer player(1024, 768);
+    std::ostringstream out;
+    for (const hosts::ScriptCommand& c : hosts::parseScript(text)) player.execute(c, out);
+    EXPECT_TRUE(engine::Log::instance().contains("level complete===b"));
+}
 
 TEST_F(Phase1Fixture, TracingBPaintsAroundTheMiddleBar) {
     phase1* p = open(2);
