@@ -704,9 +704,9 @@ Ptr<SkeletonAnimation> SkeletonAnimation::create(const std::string& jsonFile, co
         }
     }
     if (!s.data) {
-        PlaceholderSpec spec = TextureCache::instance().placeholders().lookup(jsonFile);
-        s.placeholderSize = Size(spec.size.width * scale, spec.size.height * scale);
-        s.placeholderTexture = makePlaceholderTexture(jsonFile, spec);
+        PlaceholderSpec look = TextureCache::instance().placeholders().lookup(jsonFile);
+        s.placeholderSize = Size(look.size.width * scale, look.size.height * scale);
+        s.placeholderTexture = makePlaceholderTexture(jsonFile, look);
     }
     s.pose();
     return node;

@@ -214,15 +214,15 @@ bool PlaceholderManifest::load(const std::string& path) {
     }
     bool ok = true;
     for (auto it = doc.begin(); it != doc.end(); ++it) {
-        PlaceholderSpec spec;
-        spec.size = defaultSize_;
+        PlaceholderSpec look;
+        look.size = defaultSize_;
         if (it.key() == "_default") {
-            if (parseSpec(it.value(), spec)) {
-                defaultSize_ = spec.size;
+            if (parseSpec(it.value(), look)) {
+                defaultSize_ = look.size;
                 continue;
             }
-        } else if (parseSpec(it.value(), spec)) {
-            set(it.key(), std::move(spec));
+        } else if (parseSpec(it.value(), look)) {
+            set(it.key(), std::move(look));
             continue;
         }
         Log::instance().write("assets", "placeholder manifest " + path + ": bad entry \"" + it.key() + "\"");
@@ -237,8 +237,8 @@ void PlaceholderManifest::clear() {
     defaultSize_ = Size(64, 64);
 }
 
-void PlaceholderManifest::set(const std::string& nameOrPattern, PlaceholderSpec spec) {
-    (isPattern(nameOrPattern) ? patterns_ : exact_)[nameOrPattern] = std::move(spec);
+void PlaceholderManifest::set(const std::string& nameOrPattern, PlaceholderSpec look) {
+    (isPattern(nameOrPattern) ? patterns_ : exact_)[nameOrPattern] = std::move(look);
 }
 
 PlaceholderSpec PlaceholderManifest::lookup(const std::string& name) const {
@@ -246,11 +246,11 @@ PlaceholderSpec PlaceholderManifest::lookup(const std::string& name) const {
     const PlaceholderSpec* best = nullptr;
     std::size_t bestLength = 0;
     long bestNumber = 0;
-    for (const auto& [pattern, spec] : patterns_) {
+    for (const auto& [pattern, look] : patterns_) {
         long number = 0;
         if (pattern.size() >= bestLength && matchPattern(pattern.c_str(), name.c_str(), &number)) {
             if (best && pattern.size() == bestLength) continue;
-            best = &spec;
+            best = &look;
             bestLength = pattern.size();
             bestNumber = number;
         }
@@ -295,15 +295,15 @@ void drawCentredText(cairo_t* cr, const std::string& text, double w, double h, d
 
 }  // namespace
 
-TexturePtr makePlaceholderTexture(const std::string& name, const PlaceholderSpec& spec) {
-    int w = std::clamp(static_cast<int>(std::lround(spec.size.width)), 1, 4096);
-    int h = std::clamp(static_cast<int>(std::lround(spec.size.height)), 1, 4096);
+TexturePtr makePlaceholderTexture(const std::string& name, const PlaceholderSpec& look) {
+    int w = std::clamp(static_cast<int>(std::lround(look.size.width)), 1, 4096);
+    int h = std::clamp(static_cast<int>(std::lround(look.size.height)), 1, 4096);
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     cairo_t* cr = cairo_create(s);
     const Color4B neutral{214, 214, 208, 255};
-    const bool hasText = !spec.text.empty();
-    Color4B ink = spec.color.value_or(Color4B{90, 90, 90, 255});
-    Color4B fill = spec.background.value_or(hasText ? Color4B{246, 246, 242, 255} : spec.color.value_or(neutral));
+    const bool hasText = !look.text.empty();
+    Color4B ink = look.color.value_or(Color4B{90, 90, 90, 255});
+    Color4B fill = look.background.value_or(hasText ? Color4B{246, 246, 242, 255} : look.color.value_or(neutral));
 
     setColor(cr, fill);
     cairo_paint(cr);
@@ -332,7 +332,7 @@ TexturePtr makePlaceholderTexture(const std::string& name, const PlaceholderSpec
     }
     if (hasText) {
         setColor(cr, ink);
-        drawCentredText(cr, spec.text, w, h, h * 0.75, true);
+        drawCentredText(cr, look.text, w, h, h * 0.75, true);
     }
     cairo_restore(cr);
     cairo_destroy(cr);

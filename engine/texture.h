@@ -57,7 +57,7 @@ struct PlaceholderSpec {
     std::optional<Color4B> background;
 };
 
-// Picture name or printf-style pattern ("B_p1_main%d.png") -> placeholder spec, read from
+// Picture name or printf-style pattern ("B_p1_main%d.png") -> placeholder look, read from
 // placeholders.json. In a text, {upper}, {lower} and {digit} stand for the character that the
 // pattern's number selects (1 = A or a; digits from 0).
 class PlaceholderManifest {
@@ -66,7 +66,7 @@ public:
     // and leaves the manifest empty. Returns false on error.
     bool load(const std::string& path);
     void clear();
-    void set(const std::string& nameOrPattern, PlaceholderSpec spec);
+    void set(const std::string& nameOrPattern, PlaceholderSpec look);
     // Exact names first, then patterns (the longest pattern that matches).
     PlaceholderSpec lookup(const std::string& name) const;
     Size defaultSize() const { return defaultSize_; }
@@ -79,7 +79,7 @@ private:
 };
 
 // Draws the labelled placeholder picture for a missing asset.
-TexturePtr makePlaceholderTexture(const std::string& name, const PlaceholderSpec& spec);
+TexturePtr makePlaceholderTexture(const std::string& name, const PlaceholderSpec& look);
 
 // Pictures by asset name; loads from the assets folder, or makes a placeholder (logged once).
 class TextureCache {

@@ -18,7 +18,7 @@ namespace {
 
 struct BuildCase {
     const char* name;
-    PathSpec spec;
+    PathSpec row;
 };
 
 // Dense start of a ring, numbered from 0: 13 repeats among the first 39 points, about one unit
@@ -66,16 +66,16 @@ const std::vector<BuildCase> kBuildCases = {
 TEST(PathBuilder, EveryStatedPropertyHolds) {
     for (const auto& c : kBuildCases) {
         SCOPED_TRACE(c.name);
-        auto built = buildPath(c.spec);
+        auto built = buildPath(c.row);
         ASSERT_TRUE(built.ok()) << built.error;
-        EXPECT_EQ(pathcheck::joined(pathcheck::check(c.spec, built.points)), "");
-        // The same spec always gives the same points.
-        EXPECT_EQ(buildPath(c.spec).points, built.points);
+        EXPECT_EQ(pathcheck::joined(pathcheck::check(c.row, built.points)), "");
+        // The same row always gives the same points.
+        EXPECT_EQ(buildPath(c.row).points, built.points);
     }
 }
 
 TEST(PathBuilder, RepeatsCopyTheirPredecessorAcrossAnchors) {
-    auto built = buildPath(kBuildCases[2].spec);
+    auto built = buildPath(kBuildCases[2].row);
     ASSERT_TRUE(built.ok()) << built.error;
     const auto& p = built.points;
     // Points 8, 9 and 10 (1-based) all sit on the anchor before the lift; 19 and 20 on the last.
@@ -115,6 +115,6 @@ TEST(PathBuilder, RefusesSpecsThatCannotHold) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_FALSE(buildPath(c.spec).ok());
+        EXPECT_FALSE(buildPath(c.row).ok());
     }
 }

@@ -1,4 +1,4 @@
-// Checks a built demonstration path against every property its spec states, independently of
+// Checks a built demonstration path against every property its row states, independently of
 // the builder. Returns the broken properties, one line each; empty when all hold.
 #pragma once
 

@@ -44,19 +44,19 @@ const std::vector<Offset>& nudges() {
 
 }  // namespace
 
-BuiltPath buildPath(const PathSpec& spec) {
+BuiltPath buildPath(const PathSpec& row) {
     BuiltPath out;
-    const int n = spec.count;
+    const int n = row.count;
     if (n < 2) {
         out.error = "a path needs two points";
         return out;
     }
-    auto slot = [&](int index) { return index - spec.firstIndex; };  // row index -> 0-based
-    auto rowIndex = [&](int i) { return i + spec.firstIndex; };
+    auto slot = [&](int index) { return index - row.firstIndex; };  // row index -> 0-based
+    auto rowIndex = [&](int i) { return i + row.firstIndex; };
 
     std::vector<char> repeat(n, 0), fixed(n, 0), lift(n, 0);
     std::vector<PathPoint> p(n);
-    for (int r : spec.repeats) {
+    for (int r : row.repeats) {
         int i = slot(r);
         if (i <= 0 || i >= n) {
             out.error = describe("repeat out of range", r);
@@ -65,7 +65,7 @@ BuiltPath buildPath(const PathSpec& spec) {
         repeat[i] = 1;
     }
     int last = -1;
-    for (const PathAnchor& a : spec.anchors) {
+    for (const PathAnchor& a : row.anchors) {
         int i = slot(a.index);
         if (i < 0 || i >= n || i <= last) {
             out.error = describe("anchor out of order", a.index);
@@ -79,7 +79,7 @@ BuiltPath buildPath(const PathSpec& spec) {
         out.error = "the first and the last point must be anchors";
         return out;
     }
-    for (int l : spec.penLifts) {
+    for (int l : row.penLifts) {
         int i = slot(l);
         if (i < 0 || i + 1 >= n || !fixed[i] || !fixed[i + 1] || repeat[i + 1]) {
             out.error = describe("pen lift without two anchors", l);
@@ -104,7 +104,7 @@ BuiltPath buildPath(const PathSpec& spec) {
         p[i] = p[i - 1];
     }
 
-    const float tol = spec.tolerance;
+    const float tol = row.tolerance;
     for (int a = 0; a < n - 1;) {
         int b = a + 1;
         while (!fixed[b]) ++b;
@@ -120,7 +120,7 @@ BuiltPath buildPath(const PathSpec& spec) {
                 out.error = describe("listed repeat differs", rowIndex(b));
                 return out;
             }
-            if (spec.maxStep > 0 && lift[a] != (stepLength(p[a], p[b]) > spec.maxStep)) {
+            if (row.maxStep > 0 && lift[a] != (stepLength(p[a], p[b]) > row.maxStep)) {
                 out.error = describe(
                     lift[a] ? "pen lift no longer than an ordinary step" : "unlisted pen lift", rowIndex(a));
                 return out;
@@ -145,10 +145,10 @@ BuiltPath buildPath(const PathSpec& spec) {
                 if (q == p[k - 1]) return false;
                 if (r == b && q == B) return false;
                 if (distanceToSegment(q.x, q.y, A, B) > tol) return false;
-                if (spec.bounds && !spec.bounds->holds(q)) return false;
-                if (spec.maxStep > 0) {
-                    if (stepLength(p[k - 1], q) > spec.maxStep) return false;
-                    if (r == b && stepLength(q, B) > spec.maxStep) return false;
+                if (row.bounds && !row.bounds->holds(q)) return false;
+                if (row.maxStep > 0) {
+                    if (stepLength(p[k - 1], q) > row.maxStep) return false;
+                    if (r == b && stepLength(q, B) > row.maxStep) return false;
                 }
                 return true;
             };

@@ -50,7 +50,7 @@ struct PathSpec {
 
 struct BuiltPath {
     std::vector<PathPoint> points;
-    // Empty when the spec could be met; otherwise what could not.
+    // Empty when the row could be met; otherwise what could not.
     std::string error;
     bool ok() const { return error.empty(); }
 };
@@ -58,6 +58,6 @@ struct BuiltPath {
 // Deterministic: points between two anchors are spaced evenly along the line between them, one
 // even share per moving step, rounded to whole units; a rounding that would make an unlisted
 // repeat is moved to the nearest free unit point within the tolerance.
-BuiltPath buildPath(const PathSpec& spec);
+BuiltPath buildPath(const PathSpec& row);
 
 }  // namespace tracing
