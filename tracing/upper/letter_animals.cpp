@@ -17,52 +17,46 @@ constexpr std::nullopt_t kKeepScale = std::nullopt;
 constexpr Motion kFade{StartMotion::FadeAfter, 3.4f};
 constexpr Motion kParts{StartMotion::Parts};
 
-constexpr LetterAnimal skeleton(int letter, const char* file, P start, float scale, Motion motion, float cut,
-                                Q queue, P side1, P side2, std::optional<float> rewardScale) {
+// What every row shares: its letter, kind, reward targets and touch pause after a tap.
+constexpr LetterAnimal row(int letter, K kind, P side1, P side2, float replayDelay, float tapTouchPause) {
     LetterAnimal a;
     a.letter = letter;
     a.name = static_cast<char>('A' + letter - 1);
-    a.kind = K::Skeleton;
+    a.kind = kind;
+    a.targets = {side1, side2};
+    a.replayDelay = replayDelay;
+    a.tapTouchPause = tapTouchPause;
+    return a;
+}
+
+constexpr LetterAnimal skeleton(int letter, const char* file, P start, float scale, Motion motion, float cut,
+                                Q queue, P side1, P side2, std::optional<float> rewardScale) {
+    LetterAnimal a = row(letter, K::Skeleton, side1, side2, 0.5f, 3.5f);
     a.file = file;
     a.start = start;
     a.scale = scale;
     a.motion = motion;
     a.soundCut = cut;
     a.queue = queue;
-    a.targets = {side1, side2};
     a.rewardScale = rewardScale;
-    a.replayDelay = 0.5f;
-    a.tapTouchPause = 3.5f;
     return a;
 }
 
 constexpr LetterAnimal bigToy(int letter, const char* picture, P anchor, P start, Motion motion,
                               std::optional<float> cut, P side1, P side2, I idle) {
-    LetterAnimal a;
-    a.letter = letter;
-    a.name = static_cast<char>('A' + letter - 1);
-    a.kind = K::BigToy;
+    LetterAnimal a = row(letter, K::BigToy, side1, side2, 1.0f, 3.5f);
     a.file = picture;
     a.anchor = anchor;
     a.start = start;
     a.motion = motion;
     a.soundCut = cut;
-    a.targets = {side1, side2};
     a.idle = idle;
-    a.replayDelay = 1.0f;
-    a.tapTouchPause = 3.5f;
     return a;
 }
 
 constexpr LetterAnimal parts(int letter, K kind, P side1, P side2, float replayDelay) {
-    LetterAnimal a;
-    a.letter = letter;
-    a.name = static_cast<char>('A' + letter - 1);
-    a.kind = kind;
+    LetterAnimal a = row(letter, kind, side1, side2, replayDelay, 2.5f);
     a.motion = kParts;
-    a.targets = {side1, side2};
-    a.replayDelay = replayDelay;
-    a.tapTouchPause = 2.5f;
     return a;
 }
 
