@@ -181,7 +181,7 @@ void NotificationCenter::clear() {
 // --- Scheduler ---
 
 void Scheduler::schedule(Node* target, const std::string& key, SelectorFn fn, double interval, bool once,
-                         double delay) {
+                         double delay, unsigned repeat) {
     if (!target || !fn) return;
     if (isScheduled(target, key)) return;
     Timer t{target->weak_from_this(),
@@ -194,7 +194,8 @@ void Scheduler::schedule(Node* target, const std::string& key, SelectorFn fn, do
             once,
             false,
             ticking_,
-            ++seq_};
+            ++seq_,
+            repeat};
     timers_.push_back(std::move(t));
 }
 
@@ -267,8 +268,12 @@ void Scheduler::tick(double dt) {
         } else {
             t.elapsed = 0;
         }
+        // A counted timer is gone after its last run, so that its callback may schedule it again.
+        const bool last = t.repeat == 0;
+        if (t.repeat != kRepeatForever && t.repeat > 0) --t.repeat;
         // A copy: the callback may schedule (and so move the list) while it runs.
         SelectorFn fn = t.fn;
+        if (last) t.dead = true;
         fn(arg);
     }
     ticking_ = false;

@@ -93,8 +93,11 @@ private:
 // paused) and the frame loop runs.
 class Scheduler {
 public:
+    // repeat: how many more runs after the first (an interval timer runs repeat + 1 times);
+    // kRepeatForever keeps it running.
+    static constexpr unsigned kRepeatForever = ~0u;
     void schedule(Node* target, const std::string& key, SelectorFn fn, double interval, bool once,
-                  double delay);
+                  double delay, unsigned repeat = kRepeatForever);
     void unschedule(Node* target, const std::string& key);
     void unscheduleAll(Node* target);
     bool isScheduled(const Node* target, const std::string& key) const;
@@ -113,6 +116,7 @@ private:
         double interval, delay, elapsed;
         bool once, dead, fresh;
         std::uint64_t seq;
+        unsigned repeat;
     };
     std::vector<Timer> timers_;
     std::uint64_t seq_ = 0;

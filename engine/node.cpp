@@ -242,6 +242,11 @@ void Node::schedule(const std::string& key, SelectorFn fn, double interval) {
     director().scheduler().schedule(this, key, std::move(fn), interval, false, 0);
 }
 
+void Node::schedule(const std::string& key, SelectorFn fn, double interval, unsigned repeat,
+                    double delay) {
+    director().scheduler().schedule(this, key, std::move(fn), interval, false, delay, repeat);
+}
+
 void Node::scheduleOnce(const std::string& key, SelectorFn fn, double delay) {
     director().scheduler().schedule(this, key, std::move(fn), 0, true, delay);
 }

@@ -147,6 +147,8 @@ public:
     // --- timers ---
     // interval 0 = every frame. A selector already scheduled on this node keeps its timer.
     void schedule(const std::string& key, SelectorFn fn, double interval = 0);
+    // Runs after `delay`, then every `interval`, repeat + 1 times in all.
+    void schedule(const std::string& key, SelectorFn fn, double interval, unsigned repeat, double delay);
     void scheduleOnce(const std::string& key, SelectorFn fn, double delay);
     void unschedule(const std::string& key);
     bool isScheduled(const std::string& key) const;
@@ -160,6 +162,11 @@ public:
     void schedule(void (T::*m)(float), double interval = 0) {
         T* self = static_cast<T*>(this);
         schedule(selectorKey(m), [self, m](float dt) { (self->*m)(dt); }, interval);
+    }
+    template <class T>
+    void schedule(void (T::*m)(float), double interval, unsigned repeat, double delay) {
+        T* self = static_cast<T*>(this);
+        schedule(selectorKey(m), [self, m](float dt) { (self->*m)(dt); }, interval, repeat, delay);
     }
     template <class T>
     void scheduleOnce(void (T::*m)(float), double delay) {

@@ -25,7 +25,7 @@ constexpr float kPi = 3.14159265358979f;
 constexpr float kDeg = kPi / 180;
 
 float rnd() {
-    return static_cast<float>(Random::instance().minusOneToOne());
+    return static_cast<float>(Random::particles().minusOneToOne());
 }
 
 // --- reading the property list ---

@@ -80,22 +80,56 @@ Random& Random::instance() {
     return r;
 }
 
+Random& Random::particles() {
+    static Random r;
+    return r;
+}
+
+// The particle stream's seed is derived from the game's, so one seed repeats both.
+static std::uint64_t particleSeed(std::uint64_t s) {
+    return s ^ 0x9e3779b97f4a7c15ull;
+}
+
 void Random::seed(std::uint64_t s) {
     gen_.seed(s);
+    clearHanded();
+    if (this == &instance()) particles().seed(particleSeed(s));
 }
 
 void Random::seedFromSystem() {
     std::random_device rd;
-    gen_.seed((static_cast<std::uint64_t>(rd()) << 32) ^ rd());
+    seed((static_cast<std::uint64_t>(rd()) << 32) ^ rd());
+}
+
+void Random::handNext(std::vector<int> values) {
+    handed_.erase(handed_.begin(), handed_.begin() + static_cast<std::ptrdiff_t>(handedPos_));
+    handedPos_ = 0;
+    handed_.insert(handed_.end(), values.begin(), values.end());
+}
+
+void Random::clearHanded() {
+    handed_.clear();
+    handedPos_ = 0;
+}
+
+bool Random::takeHanded(int& v) {
+    if (handedPos_ >= handed_.size()) return false;
+    v = std::max(0, handed_[handedPos_++]);
+    if (handedPos_ == handed_.size()) clearHanded();
+    return true;
 }
 
 // Derived from the raw engine output (no std distributions), so a seed gives the same run everywhere.
 int Random::next() {
+    int v;
+    if (takeHanded(v)) return v;
     return static_cast<int>(gen_() >> 33);
 }
 
 int Random::below(int n) {
     if (n <= 0) return 0;
+    int v;
+    if (takeHanded(v)) return v % n;
     return static_cast<int>(((gen_() >> 32) * static_cast<std::uint64_t>(n)) >> 32);
 }
 

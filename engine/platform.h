@@ -35,10 +35,13 @@ private:
     std::string writable_ = ".";
 };
 
-// The random source: seeded for repeatable runs, else from the system.
+// The random source: seeded for repeatable runs, else from the system. The game draws from
+// instance(); particle systems from particles(), a stream of its own, so that how many particles
+// a burst emits never shifts the game's draws. Seeding the game's source seeds both.
 class Random {
 public:
     static Random& instance();
+    static Random& particles();
     void seed(std::uint64_t s);
     void seedFromSystem();
     // Non-negative, like rand().
@@ -50,8 +53,17 @@ public:
     // [-1, 1].
     double minusOneToOne();
 
+    // For tests: the next calls of next() return these values (negative ones as 0), and of
+    // below(n) these values modulo n, in order; then the seeded sequence goes on where it was.
+    void handNext(std::vector<int> values);
+    std::size_t handedLeft() const { return handed_.size() - handedPos_; }
+    void clearHanded();
+
 private:
+    bool takeHanded(int& v);
     std::mt19937_64 gen_{0x5eed};
+    std::vector<int> handed_;
+    std::size_t handedPos_ = 0;
 };
 inline int random(int n) { return Random::instance().below(n); }
 

@@ -339,3 +339,36 @@ TEST_F(DataServices, HostCallbacksArriveAtTheNextFrameInOrder) {
 }
 
 }  // namespace
+
+TEST(DataRandom, HandedValuesComeFirstThenTheSeededSequenceGoesOn) {
+    Random r, plain;
+    r.seed(99);
+    plain.seed(99);
+    r.handNext({7, 12, -3, 40});
+    EXPECT_EQ(r.handedLeft(), 4u);
+    EXPECT_EQ(r.next(), 7);
+    EXPECT_EQ(r.below(5), 2) << "a handed value is taken modulo n";
+    EXPECT_EQ(r.next(), 0) << "a negative value counts as 0, like rand() never returns one";
+    EXPECT_EQ(r.below(0), 0) << "below(0) takes no value";
+    EXPECT_EQ(r.below(100), 40);
+    EXPECT_EQ(r.handedLeft(), 0u);
+    for (int i = 0; i < 20; ++i) ASSERT_EQ(r.next(), plain.next()) << "handing consumed no draw";
+
+    r.handNext({1});
+    r.seed(99);
+    EXPECT_EQ(r.handedLeft(), 0u) << "seeding drops what was handed";
+}
+
+TEST(DataRandom, ParticlesDrawFromAStreamOfTheirOwn) {
+    Random& game = Random::instance();
+    game.seed(5);
+    const int first = game.next();
+    game.seed(5);
+    for (int i = 0; i < 1000; ++i) Random::particles().minusOneToOne();
+    EXPECT_EQ(game.next(), first) << "particle draws leave the game's sequence alone";
+
+    game.seed(5);
+    const double p = Random::particles().uniform();
+    game.seed(5);
+    EXPECT_EQ(Random::particles().uniform(), p) << "seeding the game's source repeats the particles'";
+}

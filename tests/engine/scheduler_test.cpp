@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -260,4 +261,38 @@ TEST_F(CoreScheduler, CallbackThatSchedulesManyTimersDoesNotDisturbItsOwnCall) {
     });
     frames(2);
     EXPECT_EQ(seen, (std::vector<int>{100, 100}));
+}
+
+TEST_F(CoreScheduler, CountedIntervalTimerRunsAfterItsFirstDelayThenRepeatPlusOneTimes) {
+    // First call after 1.0 s, then every 2.0 s, repeat count 8: nine calls in all.
+    std::vector<std::uint64_t> fired;
+    node->schedule(
+        "counted", [&](float) { fired.push_back(director().frame()); }, 2.0, 8, 1.0);
+    frames(60 * 30);
+    ASSERT_EQ(fired.size(), 9u);
+    EXPECT_EQ(fired.front(), 60u) << "the first call comes once 1.0 s has passed";
+    for (std::size_t i = 1; i < fired.size(); ++i) EXPECT_EQ(fired[i] - fired[i - 1], 120u);
+    EXPECT_FALSE(node->isScheduled("counted")) << "gone after its last run";
+
+    // Keep-first: scheduling it again while it runs keeps the running timer and its count.
+    fired.clear();
+    node->schedule(
+        "counted", [&](float) { fired.push_back(director().frame()); }, 1.0, 1, 0.5);
+    frames(20);
+    node->schedule(
+        "counted", [&](float) { fired.push_back(0); }, 0.1, 50, 0);
+    frames(200);
+    ASSERT_EQ(fired.size(), 2u);
+    EXPECT_NE(fired[0], 0u);
+    EXPECT_NE(fired[1], 0u);
+}
+
+TEST_F(CoreScheduler, CountedTimerMayScheduleItselfAgainFromItsLastRun) {
+    int runs = 0;
+    std::function<void(float)> again = [&](float) {
+        if (++runs == 2) node->schedule("self", again, 0.5, 2, 0.0);
+    };
+    node->schedule("self", again, 0.5, 1, 0.0);
+    frames(60 * 5);
+    EXPECT_EQ(runs, 5) << "two runs, then three of the timer it scheduled again";
 }
