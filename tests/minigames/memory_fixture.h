@@ -82,7 +82,7 @@ class MemoryFixture : public EffectsFixture {
         for (int p = 0; p < g->pairsInRound; ++p) {
             tapCard(g, 2 * p);
             down(face(g, 2 * p + 1));
-            lastLift = engine::director().time() + kFrame;
+            lastLift = engine::director().time();
             up(face(g, 2 * p + 1));
             if (p + 1 < g->pairsInRound) stepSeconds(1.05);
         }
