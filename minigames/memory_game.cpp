@@ -641,13 +641,14 @@ void MemoryGame::compare() {
 void MemoryGame::endOfRound() {
     audio().playEffect("perfect.mp3", false);
     scheduleOnce(&MemoryGame::Right_Appreciation, 1.2);
-    ++Number_MemoryGame_Done;
+    // A counter outside the cycle (a script can set it) counts as the 12th round.
+    const int done = Number_MemoryGame_Done;
+    const int c = done >= 0 && done <= 11 ? done + 1 : 12;
+    Number_MemoryGame_Done = c;
     setKeypadEnabled(false);
     setTouchEnabled(false);
     if (ParticleSetup* p = *variant_.particles) p->ResetParticle(true, Vec2(512, 384), 1.5f);
-    // A counter outside the cycle (a script can set it) counts as the 12th round.
-    const int c = Number_MemoryGame_Done;
-    if (c >= 1 && c <= 11) {
+    if (c <= 11) {
         *variant_.cardCount = roundSizeCycle[c];
     } else {
         Number_MemoryGame_Done = 0;
