@@ -1,4 +1,8 @@
+#include <sstream>
+
 #include "effects/particle_setup.h"
+#include "engine/platform.h"
+#include "hosts/headless_player.h"
 #include "tests/minigames/memory_fixture.h"
 
 namespace {
@@ -123,6 +127,32 @@ TEST_F(MemoryRounds, ACounterOutsideTheCycleEndsAsTheTwelfthRound) {
             EXPECT_EQ(game()->cardCount(), 4);
         }
     }
+}
+
+// The headless script: 13 rounds of each game won with the seeded faces' places, then round 14
+// of the letters game with two cards open.
+TEST_F(MemoryRounds, HeadlessScriptWinsThirteenRoundsOfEachGame) {
+    std::string text;
+    ASSERT_TRUE(Files::readFile(ABC_SOURCE_DIR "/tests/scripts/memory_13_rounds.txt", text));
+    Director::reset();
+    Random::instance().seed(2026);
+    hosts::HeadlessPlayer player(1024, 768);
+    std::ostringstream out;
+    for (const hosts::ScriptCommand& c : hosts::parseScript(text)) {
+        if (c.name == "shot" || c.name == "dump") continue;
+        player.execute(c, out);
+    }
+    MemoryGame* g = game();
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->typeName(), "Matching_Alphabates");
+    EXPECT_EQ(g->cardCount(), 6);
+    EXPECT_EQ(Number_MemoryGame_Done, 1);
+    EXPECT_EQ(LevelNo_memory, 6);
+    EXPECT_EQ(Number_LevelNo_memory, 6);
+    EXPECT_EQ(effectTimes("perfect.mp3").size(), 26u);
+    EXPECT_EQ(effectTimes("Good Job.mp3").size(), 13u);
+    EXPECT_EQ(g->picks, 0);  // the two open cards were compared at the lift
+    EXPECT_TRUE(Memory_lower_upper_manage && Memory_number_object_manage);
 }
 
 }  // namespace
