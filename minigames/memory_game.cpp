@@ -557,7 +557,7 @@ void MemoryGame::pick(int f, int c) {
     sound_SFX(2);
     openFlags[f] = true;
 
-    if (picks != 0 && picks != 1) return;
+    // A third pick cannot come: the second one clears the selection-allowed flag.
     sound_SFX(3);
     if (picks == 0) {
         firstPick[0] = f;
