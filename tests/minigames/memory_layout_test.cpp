@@ -69,7 +69,12 @@ TEST_F(MemoryLayout, GridPlacesScalesAndBringsInTheCoversOfEveryCardCount) {
                 EXPECT_EQ(g->faceHitBoxes[i]->position(), g->cardFaces[i]->position()) << i;
                 faces.push_back(g->cardFaces[i]->position());
             }
-            // Neighbouring slots never share a point of their hit boxes.
+            // Neighbouring slots never share a point of their hit boxes, nor the next button.
+            if (g->nextButton)
+                for (int i = 0; i < n; ++i)
+                    EXPECT_FALSE(
+                        g->nextButton->boundingBox().intersectsRect(g->coverHitBoxes[i]->boundingBox()))
+                        << i;
             for (int i = 0; i < n; ++i)
                 for (int j = i + 1; j < n; ++j)
                     EXPECT_FALSE(
