@@ -305,6 +305,12 @@ TexturePtr makePlaceholderTexture(const std::string& name, const PlaceholderSpec
     Color4B ink = look.color.value_or(Color4B{90, 90, 90, 255});
     Color4B fill = look.background.value_or(hasText ? Color4B{246, 246, 242, 255} : look.color.value_or(neutral));
 
+    // A clear look without text stays clear: a hit box or a frame's opening must not show a name.
+    if (!hasText && fill.a == 0) {
+        cairo_destroy(cr);
+        cairo_surface_flush(s);
+        return std::make_shared<Texture>(s, name, true);
+    }
     setColor(cr, fill);
     cairo_paint(cr);
     setColor(cr, hasText ? ink : fill, 0.6);

@@ -1,21 +1,15 @@
 // The memory card game pairing upper-case with lower-case letters.
 #pragma once
 
-#include <string>
-#include <vector>
+#include "minigames/memory_game.h"
 
-#include "app/scene_frame.h"
-#include "engine/sprite.h"
-#include "screens/setting_panel.h"
-
-class Matching_Alphabates : public Screen<Matching_Alphabates>, public SettingPanelOwner {
+class Matching_Alphabates : public MemoryGame {
   public:
-    bool init() override;
-    std::string typeName() const override { return "Matching_Alphabates"; }
+    Matching_Alphabates() : MemoryGame(kLetterMemory) {}
+    // nullptr when the set-up fails.
+    static engine::Ptr<Matching_Alphabates> create() { return engine::create<Matching_Alphabates>(); }
+    static engine::Ptr<engine::Scene> scene() { return sceneHolding<Matching_Alphabates>(); }
 
-    int activityNumber() const override { return 9; }
-    std::vector<engine::Node*> nodesHiddenForShare() const override { return {previousButton}; }
-
-    // Parked; nothing brings it on screen.
-    engine::Sprite* previousButton = nullptr;
+  protected:
+    engine::Ptr<engine::Scene> nextRound() const override { return scene(); }
 };

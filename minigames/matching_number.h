@@ -1,22 +1,15 @@
 // The memory card game pairing animals with numbers.
 #pragma once
 
-#include <string>
-#include <vector>
+#include "minigames/memory_game.h"
 
-#include "app/scene_frame.h"
-#include "engine/sprite.h"
-#include "screens/setting_panel.h"
-
-class Matching_Number : public Screen<Matching_Number>, public SettingPanelOwner {
+class Matching_Number : public MemoryGame {
   public:
-    bool init() override;
-    std::string typeName() const override { return "Matching_Number"; }
+    Matching_Number() : MemoryGame(kNumberMemory) {}
+    // nullptr when the set-up fails.
+    static engine::Ptr<Matching_Number> create() { return engine::create<Matching_Number>(); }
+    static engine::Ptr<engine::Scene> scene() { return sceneHolding<Matching_Number>(); }
 
-    int activityNumber() const override { return 7; }
-    std::vector<engine::Node*> nodesHiddenForShare() const override { return {nextButton, previousButton}; }
-
-    engine::Sprite* nextButton = nullptr;
-    // Parked; nothing brings it on screen.
-    engine::Sprite* previousButton = nullptr;
+  protected:
+    engine::Ptr<engine::Scene> nextRound() const override { return scene(); }
 };

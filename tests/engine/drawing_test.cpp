@@ -139,6 +139,28 @@ TEST(DrawingPlaceholders, TextSelectsTheCharacterOfTheNumber) {
     for (const auto& c : cases) EXPECT_EQ(m.lookup(c.name).text, c.text) << c.name;
 }
 
+TEST(DrawingPlaceholders, AClearLookWithoutTextIsClearEverywhere) {
+    struct Case {
+        PlaceholderSpec look;
+        bool clear;
+    };
+    const Case cases[] = {
+        {{Size(40, 30), Color4B{0, 0, 0, 0}, {}}, true},
+        {{Size(40, 30), Color4B{0, 0, 0, 0}, "A"}, false},  // the letter shows
+        {{Size(40, 30), Color4B{20, 30, 40, 255}, {}}, false},
+        {{Size(40, 30), std::nullopt, {}}, false},
+    };
+    for (const Case& c : cases) {
+        auto t = makePlaceholderTexture("a_rather_long_picture_name.png", c.look);
+        ASSERT_TRUE(t);
+        EXPECT_EQ(t->width(), 40);
+        bool clear = true;
+        for (int y = 0; y < t->height(); ++y)
+            for (int x = 0; x < t->width(); ++x) clear = clear && t->pixel(x, y).a == 0;
+        EXPECT_EQ(clear, c.clear) << c.look.text;
+    }
+}
+
 TEST(DrawingPlaceholders, MalformedManifestIsLoggedAndIgnored) {
     TempDir dir;
     const char* bad[] = {"", "{", "not json at all", "[1, 2]", "{\"a.png\": [1, 2, 3]", "\x01\x02\xff"};

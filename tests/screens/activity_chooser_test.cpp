@@ -7,6 +7,7 @@
 #include "effects/particle_setup.h"
 #include "engine/menu.h"
 #include "hosts/headless_player.h"
+#include "minigames/memory_game.h"
 #include "screens/language_popup.h"
 #include "screens/svl_level_screen.h"
 #include "tests/app/app_fixture.h"
@@ -122,10 +123,16 @@ TEST_F(ActivityChooser, EachTileOpensItsActivityAndOnlyTheMemoryTilesResetTheirS
         EXPECT_FALSE(s->isKeypadEnabled());
         EXPECT_EQ(parti_lvl->burstPoint, at);
         EXPECT_FALSE(parti_lvl->isPhaseComplete);
-        // The memory tiles reset before their game starts; the printable sheet and the song reset
-        // the same state in their own set-ups.
-        EXPECT_EQ(Memory_number_object_manage, i != 6 && i != 7 && i != 8);
-        EXPECT_EQ(Memory_lower_upper_manage, i != 8 && i != 9);
+        // The memory tiles reset before their game starts, so it starts with its intro, which
+        // marks itself shown; the printable sheet and the song reset the same state in their own
+        // set-ups.
+        EXPECT_EQ(Memory_number_object_manage, i != 6 && i != 8);
+        EXPECT_EQ(Memory_lower_upper_manage, i != 8);
+        if (auto* game = dynamic_cast<MemoryGame*>(mainLayer())) {
+            EXPECT_TRUE(i == 7 || i == 9);
+            EXPECT_NE(game->curtain->position(), Vec2(10000, 10000));  // a first visit keeps its curtain
+            EXPECT_EQ(game->cardCount(), 4);
+        }
         EXPECT_EQ(Number_MemoryGame_Done, i >= 6 ? 0 : 4);
         // The tap's jump plays on the outgoing scene.
         stepSeconds(0.25);

@@ -9,6 +9,7 @@
 #include "engine/texture.h"
 #include "minigames/matching_alphabates.h"
 #include "minigames/matching_number.h"
+#include "minigames/memory_game.h"
 #include "minigames/phase4_bubble_blast.h"
 #include "minigames/phase5_count_view.h"
 #include "minigames/phase6_printer_view.h"
@@ -533,6 +534,11 @@ TEST_F(ScreenshotShare, EachActivityKeepsItsOwnButtonsOutOfThePicture) {
                 activity->addChild(b, 10);
                 sheet->sheetButtons[i] = b.get();
             }
+        }
+        // The memory games' stage would cover the spots the buttons leave clear.
+        if (auto* game = dynamic_cast<MemoryGame*>(activity)) {
+            game->background->setVisible(false);
+            game->curtain->setVisible(false);
         }
         // Brought on screen so that the picture would show them.
         auto buttons = ownButtons(activity);
