@@ -110,9 +110,9 @@ TEST(DemoRowsUpper, PathsKeepEveryStatedProperty) {
     EXPECT_DOUBLE_EQ(rowOf('A').brushScale->y, 2.85);
 }
 
-TEST(DemoRowsUpper, LettersWithoutRowsAndOutOfRange) {
-    for (int l : {0, 9, 14, 26, 27, -1}) EXPECT_EQ(upperDemoRow(l), nullptr) << l;
-    for (int l = 1; l <= 8; ++l) EXPECT_NE(upperDemoRow(l), nullptr) << l;
+TEST(DemoRowsUpper, EveryLetterHasARowAndNoOtherNumber) {
+    for (int l : {0, 27, -1}) EXPECT_EQ(upperDemoRow(l), nullptr) << l;
+    for (int l = 1; l <= 26; ++l) EXPECT_NE(upperDemoRow(l), nullptr) << l;
 }
 
 // --- the mechanism on two bare sprites ---

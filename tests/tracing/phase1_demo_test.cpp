@@ -68,7 +68,7 @@ struct FlowCase {
 // One frame is 1/60 s. Actions started in a frame take their first step, at their time 0, in the
 // next frame; one-shot calls fire in the first frame at or past their delay. B is a big-toy letter
 // (its intro cut runs in the set-up; brush 5.8 s), C a skeleton letter (cut at 0.0167 s; brush
-// 3.5 s). V and X have no demonstration row yet: their demonstration ends as it starts.
+// 3.5 s), V the vase and X the xylophone (brush 5.5 s each).
 constexpr double F = 1.0 / 60;
 const std::vector<FlowCase> kFlowCases = {
     // B
@@ -89,20 +89,20 @@ const std::vector<FlowCase> kFlowCases = {
     {3, true, true, false, {1.0, kNever, kNever, kNever, 182 * F, F}},
     // V: with the animal intro off and both others on, letter_show is still pending from the
     // set-up (3.8 s) and keeps that first schedule, so the black letter comes at 3.8 s, not 0.01.
-    {22, false, false, false, {1.0, 3.8, 4.0, 4.0, kNever, kNever}},
-    {22, false, false, true, {1.0, 3.8, F, F, kNever, 0}},
-    {22, false, true, false, {1.0, 3.8, 4.0, kNever, 4.0, kNever}},
+    {22, false, false, false, {1.0, 3.8, 4.0, 4.0 + F + 5.5, kNever, kNever}},
+    {22, false, false, true, {1.0, 3.8, F, 2 * F + 5.5, kNever, 0}},
+    {22, false, true, false, {1.0, 3.8, 4.0, kNever, 4.0 + F + 5.5, kNever}},
     {22, true, false, false, {1.0, kNever, kNever, 4.0, kNever, kNever}},
-    {22, false, true, true, {kNever, 0, 0.1, kNever, 0.1, 0}},
+    {22, false, true, true, {kNever, 0, 0.1, kNever, 0.1 + F + 5.5, 0}},
     {22, true, false, true, {kNever, kNever, kNever, 0, kNever, 0}},
     {22, true, true, false, {1.0, kNever, kNever, kNever, 193 * F, 0}},
     // X: with the animal intro off and both others on, every selector so far is cancelled (the
     // voice too) and the black letter and the demonstration come at 0.01 s.
-    {24, false, false, false, {1.0, 3.8, 4.0, 4.0, kNever, kNever}},
-    {24, false, false, true, {kNever, F, F, F, kNever, 0}},
-    {24, false, true, false, {1.0, 3.8, 4.0, kNever, 4.0, kNever}},
+    {24, false, false, false, {1.0, 3.8, 4.0, 4.0 + F + 5.5, kNever, kNever}},
+    {24, false, false, true, {kNever, F, F, 2 * F + 5.5, kNever, 0}},
+    {24, false, true, false, {1.0, 3.8, 4.0, kNever, 4.0 + F + 5.5, kNever}},
     {24, true, false, false, {1.0, kNever, kNever, 4.0, kNever, kNever}},
-    {24, false, true, true, {kNever, 0, 0.1, kNever, 0.1, 0}},
+    {24, false, true, true, {kNever, 0, 0.1, kNever, 0.1 + F + 5.5, 0}},
     {24, true, false, true, {kNever, kNever, kNever, 0, kNever, 0}},
     {24, true, true, false, {1.0, kNever, kNever, kNever, 3.2, 0}},
 };
@@ -229,14 +229,29 @@ TEST_F(Phase1Demo, OnALongPhoneTheCoverStillHidesTheWholeLetter) {
     EXPECT_EQ(alphaAt(p->revealTexture, Vec2(700, 600)), 255);
 }
 
-// ------------------------------------------------------------------ letters without a row
+// ------------------------------------------------------------------ the shortest row, and no row
 
-TEST_F(Phase1Demo, LetterWithoutARowRunsNothingAndGoesOn) {
+TEST_F(Phase1Demo, TwoPointRowRunsItsOneSegmentAndGoesOnToTracing) {
+    // The demonstration starts in frame 240 (4.0 s); its moves take their first step, their time
+    // 0, in frame 241.
     phase1* p = open(9);
-    stepSeconds(4.05);
+    stepFrames(243);
     EXPECT_EQ(effectCount("aa sound9.mp3"), 1);
-    EXPECT_EQ(p->pointerArrow->numberOfRunningActions(), 0u);
-    EXPECT_EQ(p->pointerArrow->position(), Vec2(-100, 384));
+    EXPECT_TRUE(p->pointerArrow->isVisible());
+    EXPECT_GT(p->pointerArrow->numberOfRunningActions(), 0u);
+    // Each passes the middle of the one segment straight down halfway through its own time: the
+    // arrow at 1.05 s, the brush at 1.25 s.
+    stepFrames(61);
+    EXPECT_NEAR(p->pointerArrow->positionY(), 385, 0.01);
+    EXPECT_NEAR(p->pointerArrow->positionX(), 508, 1e-3);
+    EXPECT_GT(p->eraserBrush->positionY(), 385);
+    stepFrames(12);
+    EXPECT_NEAR(p->eraserBrush->positionY(), 385, 0.01);
+    // One frame before 2.5 s the arrow is home and hidden and the brush still on its way.
+    stepFrames(74);
+    EXPECT_FALSE(p->pointerArrow->isVisible());
+    EXPECT_NE(p->eraserBrush->position(), kParkedAt);
+    stepFrames(1);
     EXPECT_EQ(p->eraserBrush->position(), kParkedAt);
     tracer::Tracer<phase1> t(p);
     EXPECT_TRUE(t.waitTraceable(6));
