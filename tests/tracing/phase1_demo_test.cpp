@@ -1,11 +1,13 @@
 // The upper-case scene's demonstration and sub-activity flow: the seven switch cases for the four
 // kinds of letter animal, the end call, the show-again and trace-again replays, letters without a
 // demonstration row, and what the demonstration uncovers.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/render_texture.h"
+#include "tests/tracing/path_check.h"
 #include "tests/tracing/phase1_fixture.h"
 #include "tests/tracing/tracer.h"
 #include "tracing/demonstration/demonstration.h"
@@ -165,45 +167,68 @@ TEST_F(Phase1Demo, EndCallFollowsTheShowAgainFlagThenHideHint) {
     struct Case {
         bool showAgain, hideHint, reward;
     };
-    for (Case c : {Case{true, false, true}, Case{true, true, true}, Case{false, true, true},
-                   Case{false, false, false}}) {
-        SCOPED_TRACE(::testing::Message() << "showAgain " << c.showAgain << " hideHint " << c.hideHint);
-        engine::Director::reset();
-        hideAlpha1 = hideAnim1 = false;
-        hideHint1 = c.hideHint;
-        phase1* p = open(5);
-        p->unschedule(&phase1::create_hint);
-        p->showAgainFlag = c.showAgain;
-        p->create_hint();
-        // Changing the switch while the brush runs changes nothing.
-        hideHint1 = !c.hideHint;
-        stepSeconds(4.9);
-        EXPECT_EQ(p->tapPhaseFlag, 0);
-        EXPECT_NE(p->eraserBrush->position(), kParkedAt);
-        stepFrames(2);
-        EXPECT_EQ(p->tapPhaseFlag, c.reward ? 1 : 0);
-        EXPECT_EQ(p->isScheduled(&phase1::first_animal_show), !c.reward);
-    }
+    struct Letter {
+        int letter;
+        double brush;
+    };
+    for (Letter l : {Letter{5, 4.9}, Letter{11, 3.5}, Letter{17, 5.9}, Letter{22, 5.5}, Letter{25, 4.0}})
+        for (Case c : {Case{true, false, true}, Case{true, true, true}, Case{false, true, true},
+                       Case{false, false, false}}) {
+            SCOPED_TRACE(::testing::Message() << "letter " << l.letter << " showAgain " << c.showAgain
+                                              << " hideHint " << c.hideHint);
+            engine::Director::reset();
+            hideAlpha1 = hideAnim1 = false;
+            hideHint1 = c.hideHint;
+            phase1* p = open(l.letter);
+            p->unschedule(&phase1::create_hint);
+            p->showAgainFlag = c.showAgain;
+            p->create_hint();
+            // Changing the switch while the brush runs changes nothing.
+            hideHint1 = !c.hideHint;
+            stepSeconds(l.brush);
+            EXPECT_EQ(p->tapPhaseFlag, 0);
+            EXPECT_NE(p->eraserBrush->position(), kParkedAt);
+            stepFrames(2);
+            EXPECT_EQ(p->tapPhaseFlag, c.reward ? 1 : 0);
+            EXPECT_EQ(p->isScheduled(&phase1::first_animal_show), !c.reward);
+        }
 }
 
 // ------------------------------------------------------------------ what the demonstration shows
 
 TEST_F(Phase1Demo, DemonstrationUncoversTheColourLetterAlongItsPath) {
-    phase1* p = open(2);
-    stepSeconds(3.9);
-    EXPECT_EQ(alphaAt(p->revealTexture, p->letterCentre()), 255);
-    for (auto q : tracing::rowPath(*tracing::upperDemoRow(2)))
-        ASSERT_EQ(alphaAt(p->revealTexture, Vec2(q.x, q.y)), 255);
-    stepSeconds(4.0);
-    // On its way: the arrow leads the brush along the path.
-    EXPECT_TRUE(p->pointerArrow->isVisible() || p->pointerArrow->numberOfRunningActions() > 0);
-    stepSeconds(2.0);
-    ASSERT_EQ(p->eraserBrush->position(), kParkedAt);
-    for (auto q : tracing::rowPath(*tracing::upperDemoRow(2)))
-        ASSERT_EQ(alphaAt(p->revealTexture, Vec2(q.x, q.y)), 0) << q.x << "," << q.y;
-    EXPECT_EQ(alphaAt(p->revealTexture, Vec2(100, 650)), 255);
-    EXPECT_EQ(alphaAt(p->revealTexture, Vec2(900, 300)), 255);
-    EXPECT_FALSE(p->pointerArrow->isVisible());
+    struct Letter {
+        int letter;
+        double brush;
+    };
+    for (Letter l : {Letter{2, 5.8}, Letter{9, 2.5}, Letter{11, 3.5}, Letter{13, 6.5}, Letter{17, 5.9},
+                     Letter{23, 5.5}, Letter{25, 4.0}}) {
+        SCOPED_TRACE(::testing::Message() << "letter " << l.letter);
+        phase1* p = open(l.letter);
+        const auto& path = tracing::rowPath(*tracing::upperDemoRow(l.letter));
+        stepSeconds(3.9);
+        EXPECT_EQ(alphaAt(p->revealTexture, p->letterCentre()), 255);
+        for (auto q : path) ASSERT_EQ(alphaAt(p->revealTexture, Vec2(q.x, q.y)), 255);
+        stepSeconds(0.1 + l.brush / 2);
+        // On its way: the arrow leads the brush along the path.
+        EXPECT_TRUE(p->pointerArrow->isVisible() || p->pointerArrow->numberOfRunningActions() > 0);
+        stepSeconds(l.brush / 2 + 0.1);
+        ASSERT_EQ(p->eraserBrush->position(), kParkedAt);
+        EXPECT_FALSE(p->pointerArrow->isVisible());
+        for (auto q : path) ASSERT_EQ(alphaAt(p->revealTexture, Vec2(q.x, q.y)), 0) << q.x << "," << q.y;
+        // Farther from the path and its jumps than the brush reaches: untouched.
+        int checked = 0;
+        for (int y = 4; y < 768; y += 24)
+            for (int x = 4; x < 1024; x += 24) {
+                double nearest = 1e9;
+                for (std::size_t i = 1; i < path.size(); ++i)
+                    nearest = std::min(nearest, pathcheck::segDistance({x, y}, path[i - 1], path[i]));
+                if (nearest < 100) continue;
+                ++checked;
+                ASSERT_EQ(alphaAt(p->revealTexture, Vec2(x, y)), 255) << x << "," << y;
+            }
+        EXPECT_GT(checked, 400);
+    }
 }
 
 TEST_F(Phase1Demo, AScalesTheEraserBrushForTheRestOfTheScene) {
@@ -301,6 +326,68 @@ TEST_F(Phase1Demo, ShowAgainCoversTheLetterAndReplaysTheDemonstrationIntoTheRewa
     EXPECT_NEAR(engine::director().time() - at, 0.3 + F + 3.5, 0.02);
     EXPECT_EQ(p->showAgainFlag, 0);
     EXPECT_EQ(effectCount("aa sound3.mp3"), 2);
+}
+
+// X and Y begin their schedules with a wait: the first demonstration of a scene runs their first
+// stretch with the arrow unturned, a replay with the angle the first one left. Y shows the arrow
+// from its start like every row.
+TEST_F(Phase1Demo, ShowAgainReplaysOfXAndYKeepTheArrowsLastAngleUntilTheirFirstTurn) {
+    struct Sample {
+        double t;
+        bool visible;
+        float angle;
+    };
+    struct Case {
+        int letter;
+        double brush;
+        tracing::PathPoint first;
+        float lastAngle;
+        std::vector<Sample> firstRun, replay;
+    };
+    const std::vector<Case> cases = {
+        {24, 5.5, {394, 566}, 66.69f,
+         {{0, true, 0}, {1.5, true, 0}, {2.9, true, 0}, {3.1, true, 66.69f}},
+         {{0, true, 66.69f}, {1.5, true, 66.69f}, {2.9, true, 66.69f}, {3.1, true, 66.69f}}},
+        {25, 4.0, {371, 549}, 28.52f,
+         {{0, true, 0}, {0.5, true, 0}, {0.9, false, 66.69f}, {1.1, true, 66.69f}, {2.3, true, 28.52f}},
+         {{0, true, 28.52f}, {0.5, true, 28.52f}, {0.9, false, 66.69f}, {1.1, true, 66.69f}, {2.3, true, 28.52f}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "letter " << c.letter);
+        engine::Director::reset();
+        hideHint1 = true;
+        phase1* p = open(c.letter);
+        // Row time 0 is the frame after the one in which the demonstration started its moves.
+        auto follow = [&](const std::vector<Sample>& samples) {
+            for (int f = 0; f < 10 * 60 && p->pointerArrow->numberOfRunningActions() == 0; ++f) stepFrames(1);
+            ASSERT_GT(p->pointerArrow->numberOfRunningActions(), 0u);
+            stepFrames(1);
+            EXPECT_NEAR(p->pointerArrow->positionX(), c.first.x, 0.01);
+            EXPECT_NEAR(p->pointerArrow->positionY(), c.first.y, 0.01);
+            int at = 0;
+            for (const Sample& s : samples) {
+                const int frame = static_cast<int>(std::lround(s.t * 60));
+                stepFrames(frame - at);
+                at = frame;
+                EXPECT_EQ(p->pointerArrow->isVisible(), s.visible) << "t " << s.t;
+                EXPECT_LT(std::abs(std::remainder(double(p->pointerArrow->rotation()) - s.angle, 360.0)), 0.01)
+                    << "t " << s.t;
+            }
+        };
+        follow(c.firstRun);
+        ASSERT_TRUE(waitReward(p, c.brush + 2));
+        EXPECT_FALSE(p->pointerArrow->isVisible());
+        EXPECT_LT(std::abs(std::remainder(double(p->pointerArrow->rotation()) - c.lastAngle, 360.0)), 0.01);
+
+        engine::Sprite* button = p->showAgainButtons[c.letter];
+        button->stopAllActions();
+        button->setPosition(200, 600);
+        tap(button->position());
+        ASSERT_EQ(p->showAgainFlag, 1);
+        p->tapPhaseFlag = 0;  // to see the next reward step
+        follow(c.replay);
+        EXPECT_TRUE(waitReward(p, c.brush + 1));
+    }
 }
 
 TEST_F(Phase1Demo, ShowAgainWithDemonstrationAndAnimalOffLeadsToGuidedTracing) {
