@@ -3,10 +3,13 @@
 // demonstration row, and what the demonstration uncovers.
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/platform.h"
 #include "engine/render_texture.h"
+#include "hosts/headless_player.h"
 #include "tests/tracing/path_check.h"
 #include "tests/tracing/phase1_fixture.h"
 #include "tests/tracing/tracer.h"
@@ -229,6 +232,43 @@ TEST_F(Phase1Demo, DemonstrationUncoversTheColourLetterAlongItsPath) {
             }
         EXPECT_GT(checked, 400);
     }
+}
+
+// The headless script of Q's demonstration: halfway the bowl is half uncovered behind the brush
+// and the arrow runs ahead of it; at the end the whole path is uncovered.
+TEST_F(Phase1Demo, HeadlessScriptPlaysQsDemonstration) {
+    std::string text;
+    ASSERT_TRUE(engine::Files::readFile(ABC_SOURCE_DIR "/tests/scripts/demo_upper_q.txt", text));
+    engine::Director::reset();
+    hosts::HeadlessPlayer player(1024, 768);
+    std::ostringstream out;
+    const auto& path = tracing::rowPath(*tracing::upperDemoRow(17));
+    int shots = 0;
+    for (const hosts::ScriptCommand& c : hosts::parseScript(text)) {
+        if (c.name == "dump") continue;
+        if (c.name != "shot") {
+            player.execute(c, out);
+            continue;
+        }
+        phase1* p = running();
+        ASSERT_NE(p, nullptr);
+        ASSERT_EQ(p->letter(), 17);
+        if (++shots == 1) {
+            // 176 frames into the row: the arrow at index 142.0 of 276, the brush at 137.2.
+            EXPECT_TRUE(p->pointerArrow->isVisible());
+            EXPECT_NEAR(p->pointerArrow->positionX(), path[142].x, 2);
+            EXPECT_NEAR(p->pointerArrow->positionY(), path[142].y, 2);
+            EXPECT_LT(p->eraserBrush->positionY(), p->pointerArrow->positionY());
+            for (int i = 0; i <= 130; ++i)
+                EXPECT_EQ(alphaAt(p->revealTexture, Vec2(path[i].x, path[i].y)), 0) << "point " << i;
+            for (int i = 150; i <= 172; ++i)
+                EXPECT_EQ(alphaAt(p->revealTexture, Vec2(path[i].x, path[i].y)), 255) << "point " << i;
+        } else {
+            EXPECT_EQ(p->eraserBrush->position(), kParkedAt);
+            for (auto q : path) EXPECT_EQ(alphaAt(p->revealTexture, Vec2(q.x, q.y)), 0) << q.x << "," << q.y;
+        }
+    }
+    EXPECT_EQ(shots, 2);
 }
 
 TEST_F(Phase1Demo, AScalesTheEraserBrushForTheRestOfTheScene) {
