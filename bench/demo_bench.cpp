@@ -38,7 +38,7 @@ struct EraseScene {
 
 void BM_EraseStepOnPath(benchmark::State& state) {
     EraseScene s;
-    const auto& path = tracing::rowPath(*tracing::upperDemoRow(3));
+    const auto& path = tracing::rowPath(*tracing::upperDemoRow(static_cast<int>(state.range(0))));
     std::size_t i = 0;
     for (auto _ : state) {
         // Between path points, as the spline leaves it on most frames.
@@ -48,7 +48,8 @@ void BM_EraseStepOnPath(benchmark::State& state) {
         ++i;
     }
 }
-BENCHMARK(BM_EraseStepOnPath)->Unit(benchmark::kMicrosecond);
+// C, and Y, the longest path.
+BENCHMARK(BM_EraseStepOnPath)->Arg(3)->Arg(25)->Unit(benchmark::kMicrosecond);
 
 void BM_EraseStepParked(benchmark::State& state) {
     EraseScene s;

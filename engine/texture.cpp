@@ -193,6 +193,12 @@ bool parseSpec(const nlohmann::json& j, PlaceholderSpec& out) {
         if (!j["text"].is_string()) return false;
         out.text = j["text"].get<std::string>();
     }
+    if (j.contains("turn")) {
+        if (!j["turn"].is_number()) return false;
+        float turn = j["turn"].get<float>();
+        if (!std::isfinite(turn)) return false;
+        out.turn = turn;
+    }
     return true;
 }
 
@@ -338,6 +344,11 @@ TexturePtr makePlaceholderTexture(const std::string& name, const PlaceholderSpec
     }
     if (hasText) {
         setColor(cr, ink);
+        if (look.turn != 0) {
+            cairo_translate(cr, w / 2.0, h / 2.0);
+            cairo_rotate(cr, look.turn * M_PI / 180.0);
+            cairo_translate(cr, -w / 2.0, -h / 2.0);
+        }
         drawCentredText(cr, look.text, w, h, h * 0.75, true);
     }
     cairo_restore(cr);

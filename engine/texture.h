@@ -55,6 +55,9 @@ struct PlaceholderSpec {
     std::string text;
     // Behind the text; "#00000000" for a letter that must let what lies beneath show through.
     std::optional<Color4B> background;
+    // Degrees, clockwise like a node's rotation, by which the text is turned about the centre: a
+    // mark that must point along a direction the picture is drawn for.
+    float turn = 0;
 };
 
 // Picture name or printf-style pattern ("B_p1_main%d.png") -> placeholder look, read from

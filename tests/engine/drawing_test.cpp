@@ -262,6 +262,43 @@ TEST(DrawingPlaceholders, LetterIsCentredAndMayStandOnAClearBackground) {
     }
 }
 
+// A turned mark: anticlockwise (a negative turn) takes its top to the left and its foot to the
+// right; the manifest states the turn.
+TEST(DrawingPlaceholders, MarkTurnsAboutTheCentre) {
+    auto leanOf = [](float turn) {
+        PlaceholderSpec look{Size(60, 90), Color4B{200, 0, 0, 255}, "I"};
+        look.turn = turn;
+        auto tex = makePlaceholderTexture("mark.png", look);
+        // Mean x of the ink in the top and the bottom quarter of the mark's height.
+        double sum[2] = {0, 0};
+        int count[2] = {0, 0};
+        for (int y = 12; y < 78; ++y)
+            for (int x = 3; x < 57; ++x) {
+                Color4B p = tex->pixel(x, y);
+                if (p.r < 150 || p.g > 60) continue;
+                int part = y < 30 ? 0 : y >= 60 ? 1 : -1;
+                if (part < 0) continue;
+                sum[part] += x, ++count[part];
+            }
+        EXPECT_GT(count[0], 0);
+        EXPECT_GT(count[1], 0);
+        return sum[1] / std::max(1, count[1]) - sum[0] / std::max(1, count[0]);
+    };
+    EXPECT_NEAR(leanOf(0), 0, 1.5);
+    EXPECT_GT(leanOf(-25.7f), 8);
+    EXPECT_LT(leanOf(25.7f), -8);
+
+    PlaceholderManifest m;
+    const std::string path = testing::TempDir() + "turned.json";
+    {
+        std::ofstream f(path);
+        f << R"({"a.png": {"size": [60, 90], "text": "v", "turn": -25.7}, "b.png": {"turn": "left"}})";
+    }
+    EXPECT_FALSE(m.load(path));  // b's turn is no number
+    EXPECT_FLOAT_EQ(m.lookup("a.png").turn, -25.7f);
+    EXPECT_FLOAT_EQ(m.lookup("b.png").turn, 0);
+}
+
 // ---------------------------------------------------------------- sprites on a canvas
 
 TEST(DrawingSprite, LandsOnTheRightPixels) {

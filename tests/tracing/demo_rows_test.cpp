@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/director.h"
+#include "engine/log.h"
 #include "engine/render_texture.h"
 #include "engine/sprite.h"
 #include "engine/texture.h"
@@ -110,9 +111,144 @@ TEST(DemoRowsUpper, PathsKeepEveryStatedProperty) {
     EXPECT_DOUBLE_EQ(rowOf('A').brushScale->y, 2.85);
 }
 
-TEST(DemoRowsUpper, LettersWithoutRowsAndOutOfRange) {
-    for (int l : {0, 9, 14, 26, 27, -1}) EXPECT_EQ(upperDemoRow(l), nullptr) << l;
-    for (int l = 1; l <= 8; ++l) EXPECT_NE(upperDemoRow(l), nullptr) << l;
+namespace {
+
+// What the rows of I to Z state, in each row's own numbering (from 1 for I to N, from 0 for O to
+// Z). Pen lifts and named steps run from the point `after` to the next.
+struct NamedStep {
+    int after;
+    double length;
+};
+struct StrokeFacts {
+    int from, to;
+    double length, medianStep;
+};
+struct LaterRowFacts {
+    char letter;
+    int firstIndex;
+    int points;
+    PathPoint first, last;
+    float arrow, brush;
+    int turns, hides, shows;
+    double scheduleEnd;
+    std::vector<NamedStep> lifts;
+    // O to Z list their repeated points; I to N give only how many there are.
+    std::vector<int> repeats;
+    int repeatCount;
+    // No other step is longer; 0 when the row states no bound.
+    double stepBound;
+    std::vector<NamedStep> longSteps;
+    std::vector<StrokeFacts> strokes;
+};
+
+const std::vector<LaterRowFacts> kLaterFacts = {
+    {'I', 1, 2, {508, 570}, {508, 200}, 2.1f, 2.5f, 1, 0, 0, 0.001, {}, {}, 0, 16, {{1, 370}},
+     {{1, 2, 370, 370}}},
+    {'J', 1, 181, {600, 571}, {415, 327}, 3.2f, 3.5f, 7, 0, 0, 2.507, {}, {}, 2, 16, {},
+     {{1, 181, 578, 3}}},
+    {'K', 1, 249, {384, 566}, {651, 201}, 3.3f, 3.5f, 3, 1, 1, 2.203, {{104, 440}, {166, 190}}, {}, 1, 16,
+     {{163, 10}, {164, 22}, {165, 26}},
+     {{1, 104, 366, 4}, {105, 166, 393, 5.8}, {167, 249, 299, 3.6}}},
+    // L's stem and foot keep their own lengths and spacing.
+    {'L', 1, 180, {414, 570}, {636, 217}, 3.3f, 3.5f, 2, 0, 0, 2.402, {}, {}, 7, 16, {},
+     {{1, 180, 584, 2}, {1, 148, 354, 2}, {148, 180, 230, 8}}},
+    {'M', 1, 355, {355, 565}, {667, 207}, 6.3f, 6.5f, 4, 0, 0, 5.104, {{118, 354}}, {}, 4, 16, {{281, 29}},
+     {{1, 118, 367, 3}, {119, 355, 1143, 4.1}}},
+    {'N', 1, 221, {379, 552}, {641, 566}, 5.3f, 5.5f, 3, 0, 0, 3.703, {{80, 361}}, {}, 7, 16, {},
+     {{1, 80, 352, 5}, {81, 221, 794, 6}}},
+    {'O', 0, 262, {507, 500}, {438, 474}, 4.3f, 4.5f, 13, 0, 0, 4.213, {},
+     {2, 4, 6, 8, 9, 11, 13, 16, 18, 20, 24, 28, 38}, 0, 28, {{260, 29}}, {}},
+    {'P', 0, 174, {401, 562}, {460, 374}, 3.3f, 3.5f, 7, 0, 0, 2.607, {{59, 364.6}}, {58, 172}, 0, 0, {}, {}},
+    {'Q', 0, 277, {493, 583}, {704, 188}, 5.7f, 5.9f, 13, 1, 1, 4.163, {{197, 237}}, {11, 202, 205}, 0, 0,
+     {{195, 15}, {196, 34}}, {}},
+    {'R', 0, 332, {386, 569}, {639, 203}, 5.3f, 5.5f, 9, 2, 2, 4.659, {{76, 353}, {232, 28}}, {167, 327, 329}, 0,
+     11.99, {{231, 11}}, {}},
+    {'S', 0, 287, {623, 476}, {388, 314}, 3.3f, 3.5f, 16, 0, 0, 3.366, {}, {277, 280, 286}, 0, 0, {}, {}},
+    {'T', 0, 127, {501, 566}, {701, 558}, 3.3f, 3.5f, 2, 1, 1, 2.102, {{79, 384.4}}, {6, 79}, 0, 0, {}, {}},
+    {'U', 0, 299, {388, 566}, {635, 564}, 5.3f, 5.5f, 8, 0, 0, 3.608, {}, {7, 9, 10, 125, 290, 296}, 0, 0, {}, {}},
+    {'V', 0, 176, {366, 561}, {651, 574}, 5.3f, 5.5f, 2, 0, 0, 3.102, {}, {2, 99}, 0, 13.6, {{99, 13.6}}, {}},
+    {'W', 0, 365, {299, 572}, {727, 583}, 5.3f, 5.5f, 4, 0, 0, 4.204, {},
+     {5, 7, 92, 179, 181, 183, 184, 187, 190, 203, 297, 363}, 0, 11.4, {{330, 11.4}}, {}},
+    {'X', 0, 157, {394, 566}, {380, 184}, 5.3f, 5.5f, 1, 0, 0, 3.001, {{87, 362}}, {3}, 0, 0, {}, {}},
+    {'Y', 0, 437, {371, 549}, {508, 191}, 3.7f, 4.0f, 2, 1, 1, 2.202, {{90, 185}},
+     {3, 5, 63, 70, 78, 86, 88, 90, 146, 148, 151, 309, 313, 315, 317, 319, 329, 332, 335, 337, 434, 436}, 0, 0,
+     {}, {}},
+    {'Z', 0, 225, {382, 554}, {671, 227}, 4.7f, 5.0f, 3, 0, 0, 2.903, {}, {138, 141, 143, 158, 161, 163, 220, 222},
+     0, 12, {{191, 12}, {192, 12}, {193, 12}}, {}},
+};
+
+}  // namespace
+
+TEST(DemoRowsUpper, LaterRowsKeepWhatTheyState) {
+    for (const auto& f : kLaterFacts) {
+        SCOPED_TRACE(std::string(1, f.letter));
+        const DemoRow& row = rowOf(f.letter);
+        const auto& p = rowPath(row);
+        ASSERT_EQ(int(p.size()), f.points);
+        ASSERT_EQ(row.path.firstIndex, f.firstIndex);
+        EXPECT_EQ(pathcheck::joined(pathcheck::check(row.path, p)), "");
+        EXPECT_EQ(buildPath(row.path).points, p);
+        auto at = [&](int index) { return p[index - f.firstIndex]; };
+        EXPECT_EQ(p.front(), f.first);
+        EXPECT_EQ(p.back(), f.last);
+        EXPECT_FLOAT_EQ(row.arrowDuration, f.arrow);
+        EXPECT_FLOAT_EQ(row.brushDuration, f.brush);
+        EXPECT_TRUE(row.arrowVisible);
+
+        int turns = 0, hides = 0, shows = 0;
+        double end = 0;
+        for (const auto& s : row.schedule) {
+            turns += s.kind == ScheduleStep::Turn;
+            hides += s.kind == ScheduleStep::Hide;
+            shows += s.kind == ScheduleStep::Show;
+            if (s.kind == ScheduleStep::Turn) EXPECT_FLOAT_EQ(s.seconds, 0.001f);
+            end += s.kind == ScheduleStep::Turn ? s.seconds : s.kind == ScheduleStep::Wait ? s.value : 0;
+        }
+        EXPECT_EQ(turns, f.turns);
+        EXPECT_EQ(hides, f.hides);
+        EXPECT_EQ(shows, f.shows);
+        EXPECT_NEAR(end, f.scheduleEnd, 1e-4);
+
+        std::vector<int> repeats;
+        for (int i = f.firstIndex + 1; i < f.firstIndex + f.points; ++i)
+            if (at(i) == at(i - 1)) repeats.push_back(i);
+        if (f.repeats.empty())
+            EXPECT_EQ(int(repeats.size()), f.repeatCount);
+        else
+            EXPECT_EQ(repeats, f.repeats);
+
+        ASSERT_EQ(row.path.penLifts.size(), f.lifts.size());
+        for (std::size_t k = 0; k < f.lifts.size(); ++k) {
+            EXPECT_EQ(row.path.penLifts[k], f.lifts[k].after);
+            EXPECT_NEAR(pathcheck::step(at(f.lifts[k].after), at(f.lifts[k].after + 1)), f.lifts[k].length, 1.0);
+        }
+        for (const auto& l : f.longSteps)
+            EXPECT_NEAR(pathcheck::step(at(l.after), at(l.after + 1)), l.length, 0.5) << "step after " << l.after;
+        if (f.stepBound > 0)
+            for (int i = f.firstIndex; i + 1 < f.firstIndex + f.points; ++i) {
+                auto named = [&](const std::vector<NamedStep>& v) {
+                    return std::any_of(v.begin(), v.end(), [&](NamedStep s) { return s.after == i; });
+                };
+                if (named(f.lifts) || named(f.longSteps)) continue;
+                EXPECT_LE(pathcheck::step(at(i), at(i + 1)), f.stepBound + 1e-9) << "step after " << i;
+            }
+        for (const auto& s : f.strokes) {
+            double length = 0;
+            std::vector<double> steps;
+            for (int i = s.from; i < s.to; ++i) {
+                steps.push_back(pathcheck::step(at(i), at(i + 1)));
+                length += steps.back();
+            }
+            std::sort(steps.begin(), steps.end());
+            EXPECT_NEAR(length, s.length, 0.03 * s.length) << "stroke " << s.from << "-" << s.to;
+            EXPECT_NEAR(steps[steps.size() / 2], s.medianStep, 1.0) << "stroke " << s.from << "-" << s.to;
+        }
+    }
+}
+
+TEST(DemoRowsUpper, EveryLetterHasARowAndNoOtherNumber) {
+    for (int l : {0, 27, -1}) EXPECT_EQ(upperDemoRow(l), nullptr) << l;
+    for (int l = 1; l <= 26; ++l) EXPECT_NE(upperDemoRow(l), nullptr) << l;
 }
 
 // --- the mechanism on two bare sprites ---
@@ -298,6 +434,182 @@ const std::vector<std::pair<char, std::vector<Sample>>> kSamples = {
       {5.81, true, 302.49f},
       {6.59, true, 302.49f},
       {6.61, false, 302.49f}}},
+    {'I', {{0.01, true, 25.7f}, {1.0, true, 25.7f}, {2.09, true, 25.7f}, {2.11, false, 25.7f}, {2.45, false, 25.7f}}},
+    {'J',
+     {{0.01, true, 28.48f},
+      {0.75, true, 28.48f},
+      {1.49, true, 28.48f},
+      {1.6, true, 41.06f},
+      {1.8, true, 72.47f},
+      {2.0, true, 101.01f},
+      {2.2, true, 116.45f},
+      {2.4, true, 152.69f},
+      {2.6, true, 194.1f},
+      {3.19, true, 194.1f},
+      {3.21, false, 194.1f},
+      {3.45, false, 194.1f}}},
+    // K turns towards the arm while hidden.
+    {'K',
+     {{0.01, true, 28.65f},
+      {1.29, true, 28.65f},
+      {1.35, false, 78.85f},
+      {1.49, false, 78.85f},
+      {1.52, true, 78.85f},
+      {2.19, true, 78.85f},
+      {2.25, true, 351.25f},
+      {3.29, true, 351.25f},
+      {3.31, false, 351.25f}}},
+    {'L', {{0.01, true, 25.7f}, {2.39, true, 25.7f}, {2.45, true, 302.49f}, {3.29, true, 302.49f}, {3.31, false, 302.49f}}},
+    {'M',
+     {{0.01, true, 25.76f},
+      {1.89, true, 25.76f},
+      {1.95, true, 5.89f},
+      {3.69, true, 5.89f},
+      {3.75, true, 229.75f},
+      {5.09, true, 229.75f},
+      {5.15, true, 26.52f},
+      {6.29, true, 26.52f},
+      {6.31, false, 26.52f},
+      {6.45, false, 26.52f}}},
+    {'N',
+     {{0.01, true, 25.76f},
+      {1.89, true, 25.76f},
+      {1.95, true, 5.89f},
+      {3.69, true, 5.89f},
+      {3.75, true, 210.75f},
+      {5.29, true, 210.75f},
+      {5.31, false, 210.75f}}},
+    {'O',
+     {{0.3, true, 101.46f},
+      {0.8, true, 73.07f},
+      {1.2, true, 59.02f},
+      {1.6, true, 30.2f},
+      {2.1, true, 3.86f},
+      {2.6, true, 317.96f},
+      {3.0, true, 279.18f},
+      {3.3, true, 251.68f},
+      {3.5, true, 224.18f},
+      {3.7, true, 197.23f},
+      {3.9, true, 165.14f},
+      {4.1, true, 131.62f},
+      {4.25, true, 114.58f},
+      {4.31, false, 114.58f},
+      {4.45, false, 114.58f}}},
+    {'P',
+     {{0.6, true, 28.12f},
+      {1.35, true, 300.57f},
+      {1.65, true, 315.45f},
+      {1.95, true, 352.62f},
+      {2.25, true, 30.33f},
+      {2.5, true, 71.87f},
+      {3.0, true, 114.72f},
+      {3.29, true, 114.72f},
+      {3.31, false, 114.72f}}},
+    {'Q',
+     {{0.25, true, 102.19f},
+      {0.7, true, 69.86f},
+      {1.1, true, 34.69f},
+      {1.45, true, 23.79f},
+      {1.75, true, 346.44f},
+      {2.05, true, 313.83f},
+      {2.33, true, 289.89f},
+      {2.58, true, 267.35f},
+      {2.83, true, 238.08f},
+      {3.1, true, 209.78f},
+      {3.4, true, 164.99f},
+      {3.7, true, 133.21f},
+      {3.85, true, 133.21f},
+      {3.88, false, 133.21f},
+      {4.15, false, 133.21f},
+      {4.18, true, 336.98f},
+      {5.69, true, 336.98f},
+      {5.71, false, 336.98f},
+      {5.85, false, 336.98f}}},
+    {'R',
+     {{0.7, true, 29.74f},
+      {1.39, true, 29.74f},
+      {1.45, false, 298.69f},
+      {1.55, true, 298.69f},
+      {2.0, true, 298.69f},
+      {2.3, true, 29.16f},
+      {2.6, true, 67.62f},
+      {3.0, true, 100.97f},
+      {3.5, true, 118.99f},
+      {3.8, false, 303.91f},
+      {3.92, true, 303.91f},
+      {4.2, true, 303.91f},
+      {4.5, true, 335.15f},
+      {5.0, true, 354.01f},
+      {5.29, true, 354.01f},
+      {5.31, false, 354.01f}}},
+    // S's last turn comes after the arrow's path has hidden it.
+    {'S',
+     {{0.15, true, 168.65f},
+      {0.5, true, 134.39f},
+      {0.75, true, 103.15f},
+      {0.95, true, 71.92f},
+      {1.15, true, 26.83f},
+      {1.35, true, 338.23f},
+      {1.55, true, 323.68f},
+      {1.75, true, 346.03f},
+      {2.0, true, 29.95f},
+      {2.25, true, 62.05f},
+      {2.5, true, 94.78f},
+      {2.75, true, 108.11f},
+      {2.95, true, 121.7f},
+      {3.1, true, 153.1f},
+      {3.25, true, 170.91f},
+      {3.32, false, 170.91f},
+      {3.4, false, 135.18f},
+      {3.49, false, 135.18f}}},
+    {'T',
+     {{1.0, true, 28.59f},
+      {1.99, true, 28.59f},
+      {2.05, false, 302.33f},
+      {2.15, true, 302.33f},
+      {3.29, true, 302.33f},
+      {3.31, false, 302.33f}}},
+    {'U',
+     {{0.85, true, 31.36f},
+      {1.95, true, 6.72f},
+      {2.45, true, 338.31f},
+      {2.95, true, 311.73f},
+      {3.3, true, 297.58f},
+      {3.45, true, 260.11f},
+      {3.55, true, 232.48f},
+      {4.5, true, 208.95f},
+      {5.29, true, 208.95f},
+      {5.31, false, 208.95f}}},
+    {'V', {{1.5, true, 12.96f}, {3.09, true, 12.96f}, {3.15, true, 240.03f}, {5.29, true, 240.03f}, {5.31, false, 240.03f}}},
+    {'W',
+     {{0.7, true, 13.02f},
+      {1.39, true, 13.02f},
+      {2.1, true, 229.24f},
+      {3.5, true, 8.98f},
+      {4.25, true, 229.44f},
+      {5.29, true, 229.44f},
+      {5.31, false, 229.44f}}},
+    // X and Y begin with a wait: the arrow keeps the rotation it had, 0 on a fresh arrow.
+    {'X', {{0.5, true, 0}, {2.99, true, 0}, {3.05, true, 66.69f}, {5.29, true, 66.69f}, {5.31, false, 66.69f}}},
+    {'Y',
+     {{0.4, true, 0},
+      {0.79, true, 0},
+      {0.85, false, 66.69f},
+      {0.99, false, 66.69f},
+      {1.05, true, 66.69f},
+      {2.19, true, 66.69f},
+      {2.25, true, 28.52f},
+      {3.69, true, 28.52f},
+      {3.71, false, 28.52f}}},
+    {'Z',
+     {{0.6, true, 300.35f},
+      {1.19, true, 300.35f},
+      {1.25, true, 65.04f},
+      {2.89, true, 65.04f},
+      {2.95, true, 297.31f},
+      {4.69, true, 297.31f},
+      {4.71, false, 297.31f},
+      {4.9, false, 297.31f}}},
 };
 
 }  // namespace
@@ -316,24 +628,59 @@ TEST_F(DemoMechanism, ArrowFollowsTheScheduleOfEachRow) {
 }
 
 TEST_F(DemoMechanism, ArrowAndBrushPassEveryAnchorAtItsTime) {
-    for (const auto& f : kFacts) {
-        SCOPED_TRACE(std::string(1, f.letter));
-        const DemoRow& row = rowOf(f.letter);
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+        SCOPED_TRACE(std::string(1, letter));
+        const DemoRow& row = rowOf(letter);
+        // Every point the row holds: its anchors and its fixed points, in its own numbering.
+        std::vector<PathAnchor> held(row.path.anchors.begin(), row.path.anchors.end());
+        held.insert(held.end(), row.path.fixed.begin(), row.path.fixed.end());
+        std::sort(held.begin(), held.end(), [](const PathAnchor& a, const PathAnchor& b) { return a.index < b.index; });
+        const int segments = row.path.count - 1;
         // The arrow and the brush run on different clocks: play twice, following one each time.
         for (bool followArrow : {true, false}) {
             SetUp();
             play(row);
             engine::Sprite* node = followArrow ? arrow : brush;
             double duration = followArrow ? row.arrowDuration : row.brushDuration;
-            for (const auto& a : row.path.anchors) {
-                advanceTo((a.index - 1) * duration / (f.points - 1));
-                EXPECT_NEAR(node->positionX(), a.p.x, 0.01) << "anchor " << a.index;
-                EXPECT_NEAR(node->positionY(), a.p.y, 0.01) << "anchor " << a.index;
+            for (const auto& a : held) {
+                advanceTo((a.index - row.path.firstIndex) * duration / segments);
+                EXPECT_NEAR(node->positionX(), a.p.x, 0.01) << "point " << a.index;
+                EXPECT_NEAR(node->positionY(), a.p.y, 0.01) << "point " << a.index;
             }
-            // The end call comes with the brush's arrival, not with the arrow's.
-            advanceTo(duration + 0.0005);
-            EXPECT_EQ(endCalls.size(), followArrow && row.arrowDuration < row.brushDuration ? 0u : 1u);
+            advanceTo(row.brushDuration + 0.0005);
+            EXPECT_EQ(endCalls.size(), 1u);
         }
+        // The end call comes with the brush's arrival, not a frame before, and not with the
+        // arrow's.
+        SetUp();
+        play(row);
+        advanceTo(row.brushDuration - 1.0 / 60);
+        EXPECT_TRUE(endCalls.empty());
+        advanceTo(row.brushDuration + 0.0005);
+        EXPECT_EQ(endCalls.size(), 1u);
+    }
+}
+
+// As on a replay: the arrow left hidden and turned by an earlier run is shown at once and keeps
+// that rotation until the row's first turn.
+TEST_F(DemoMechanism, RowsThatBeginWithAWaitKeepTheArrowsRotation) {
+    struct Case {
+        char letter;
+        double firstTurn;
+    };
+    for (Case c : {Case{'X', 3.0}, Case{'Y', 0.8}}) {
+        SCOPED_TRACE(std::string(1, c.letter));
+        SetUp();
+        arrow->setVisible(false);
+        arrow->setRotation(28.52f);
+        play(rowOf(c.letter));
+        for (double t : {0.0, c.firstTurn / 2, c.firstTurn - 0.01}) {
+            advanceTo(t);
+            EXPECT_TRUE(arrow->isVisible()) << "t " << t;
+            EXPECT_LT(angleGap(arrow->rotation(), 28.52f), 0.01) << "t " << t;
+        }
+        advanceTo(c.firstTurn + 0.01);
+        EXPECT_LT(angleGap(arrow->rotation(), 66.69f), 0.01);
     }
 }
 
@@ -382,6 +729,24 @@ TEST_F(DemoMechanism, EmptyPathStartsNothing) {
     EXPECT_EQ(brush->numberOfRunningActions(), 0u);
     for (int i = 0; i < 600; ++i) engine::director().step(1.0 / 60);
     EXPECT_FALSE(called);
+}
+
+TEST_F(DemoMechanism, RowWhosePathCannotBeBuiltMakesItsEndCallAtOnce) {
+    // Anchors out of order: no path. Kept for the test's life, as rows are.
+    static constexpr PathAnchor kBad[] = {{1, {0, 0}}, {4, {9, 0}}, {3, {6, 0}}, {5, {12, 0}}};
+    static const DemoRow kRow{.path = {.count = 5, .anchors = kBad}, .arrowDuration = 1, .brushDuration = 1.2f};
+    engine::Log::instance().clear();
+    int calls = 0;
+    for (int run = 1; run <= 2; ++run) {
+        playDemoRowOrEnd(kRow, arrow, brush, [&] { ++calls; }, 1, 1);
+        EXPECT_EQ(calls, run);
+        EXPECT_EQ(arrow->numberOfRunningActions(), 0u);
+        EXPECT_EQ(brush->numberOfRunningActions(), 0u);
+    }
+    EXPECT_TRUE(engine::Log::instance().contains("demonstration path not built: anchor out of order at point 3"));
+    EXPECT_TRUE(engine::Log::instance().contains("demonstration skipped"));
+    for (int i = 0; i < 120; ++i) engine::director().step(1.0 / 60);
+    EXPECT_EQ(calls, 2);
 }
 
 // The erase step, run every frame, clears the cover along the brush's way and nowhere else.

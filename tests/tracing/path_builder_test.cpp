@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "tests/tracing/path_check.h"
@@ -44,6 +46,18 @@ constexpr PathAnchor kBoxAnchors[] = {{1, {10, 10}}, {40, {30, 10}}, {41, {30, 1
 // Two points, one long segment, no pen lift.
 constexpr PathAnchor kTwoAnchors[] = {{1, {508, 570}}, {2, {508, 200}}};
 
+// A level run held by fixed points that are no anchors, and an extreme it reaches; numbered from
+// 0, as the later rows are.
+constexpr PathAnchor kRunAnchors[] = {{0, {0, 0}}, {20, {40, 0}}, {21, {41, 3}}};
+constexpr tracing::PathAnchor kRunFixed[] = {{5, {10, 1}}, {15, {30, 1}}};
+constexpr tracing::PathRun kRun[] = {{5, 15, tracing::PathRun::Y, 1, 1}};
+constexpr tracing::PathExtreme kTop[] = {{0, 20, tracing::PathExtreme::Top, 1}};
+
+// A named step far over the bound between two fixed points.
+constexpr PathAnchor kLongAnchors[] = {{1, {0, 0}}, {10, {60, 0}}};
+constexpr tracing::PathAnchor kLongFixed[] = {{4, {9, 0}}, {5, {40, 0}}};
+constexpr tracing::PathLongStep kLong[] = {{4, 31}};
+
 const std::vector<BuildCase> kBuildCases = {
     {"dense run from index 0",
      {.count = 75, .firstIndex = 0, .anchors = kDenseAnchors, .repeats = kDenseRepeats, .tolerance = 2}},
@@ -59,6 +73,16 @@ const std::vector<BuildCase> kBuildCases = {
     {"nudges inside the box",
      {.count = 41, .anchors = kBoxAnchors, .tolerance = 2, .bounds = PathBounds{10, 30, 10, 11}}},
     {"two points", {.count = 2, .anchors = kTwoAnchors}},
+    {"run between fixed points, extreme reached",
+     {.count = 22,
+      .firstIndex = 0,
+      .anchors = kRunAnchors,
+      .tolerance = 2,
+      .maxStep = 4,
+      .fixed = kRunFixed,
+      .runs = kRun,
+      .extremes = kTop}},
+    {"named long step", {.count = 10, .anchors = kLongAnchors, .tolerance = 1, .maxStep = 5, .fixed = kLongFixed, .longSteps = kLong}},
 };
 
 }  // namespace
@@ -95,10 +119,51 @@ constexpr PathAnchor kShortLift[] = {{1, {0, 0}}, {2, {5, 0}}, {3, {10, 0}}};
 constexpr PathAnchor kUnordered[] = {{1, {0, 0}}, {4, {9, 0}}, {3, {6, 0}}, {5, {12, 0}}};
 constexpr PathAnchor kRepeatMismatch[] = {{1, {0, 0}}, {2, {1, 0}}, {4, {9, 0}}};
 constexpr int kRepeat2[] = {2};
+constexpr PathAnchor kNoLast5[] = {{1, {0, 0}}, {5, {20, 0}}};
+constexpr PathAnchor kOffLine[] = {{3, {10, 5}}};
+constexpr PathAnchor kOneUp[] = {{3, {10, 1}}};
+constexpr PathAnchor kOnAnchor[] = {{5, {20, 0}}};
+constexpr tracing::PathExtreme kFlat[] = {{1, 5, tracing::PathExtreme::Top, 0}};
+constexpr tracing::PathLongStep kLoose[] = {{2, 10}};
+constexpr PathAnchor kDiagonal[] = {{1, {0, 0}}, {11, {10, 10}}};
+constexpr tracing::PathRun kUnheldRun[] = {{5, 11, tracing::PathRun::X, 10, 10}};
 constexpr int kLift1[] = {1};
 constexpr int kLift2[] = {2};
 
 }  // namespace
+
+// The checker is what the row tests rely on: it must see each property broken.
+TEST(PathBuilder, CheckerSeesEachBrokenProperty) {
+    const PathSpec& run = kBuildCases[6].row;
+    const PathSpec& named = kBuildCases[7].row;
+    struct Break {
+        const char* what;
+        const PathSpec* row;
+        int slot;
+        tracing::PathPoint to;
+    };
+    const std::vector<Break> breaks = {
+        {"fixed point moved", &run, 5, {11, 1}},
+        {"off its run", &run, 10, {20, 0}},
+        {"beyond a stated extreme", &run, 3, {6, 2}},
+        {"off the anchors' line", &run, 8, {16, -3}},
+        {"named step of another length", &named, 4, {39, 0}},
+        {"ordinary step over the bound", &named, 6, {52, 0}},
+    };
+    for (const Break& b : breaks) {
+        SCOPED_TRACE(b.what);
+        auto built = buildPath(*b.row);
+        ASSERT_TRUE(built.ok()) << built.error;
+        built.points[b.slot] = b.to;
+        EXPECT_NE(pathcheck::joined(pathcheck::check(*b.row, built.points)).find(b.what), std::string::npos)
+            << pathcheck::joined(pathcheck::check(*b.row, built.points));
+    }
+    // An extreme that no point reaches.
+    auto built = buildPath(run);
+    for (auto& q : built.points) q.y = std::min(q.y, 0);
+    EXPECT_NE(pathcheck::joined(pathcheck::check(run, built.points)).find("stated extreme not reached"),
+              std::string::npos);
+}
 
 TEST(PathBuilder, RefusesSpecsThatCannotHold) {
     const std::vector<BuildCase> cases = {
@@ -112,6 +177,13 @@ TEST(PathBuilder, RefusesSpecsThatCannotHold) {
         {"anchors out of order", {.count = 5, .anchors = kUnordered}},
         {"listed repeat on a different anchor",
          {.count = 4, .anchors = kRepeatMismatch, .repeats = kRepeat2}},
+        {"fixed point off its anchors' line", {.count = 5, .anchors = kNoLast5, .fixed = kOffLine}},
+        {"fixed point beyond an extreme",
+         {.count = 5, .anchors = kNoLast5, .tolerance = 2, .fixed = kOneUp, .extremes = kFlat}},
+        {"fixed point on an anchor", {.count = 5, .anchors = kNoLast5, .fixed = kOnAnchor}},
+        {"named step without held ends", {.count = 5, .anchors = kNoLast5, .longSteps = kLoose}},
+        {"run that even spacing cannot meet",
+         {.count = 11, .anchors = kDiagonal, .tolerance = 0.5f, .runs = kUnheldRun}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,11 +1,16 @@
 // The upper-case scene's demonstration and sub-activity flow: the seven switch cases for the four
 // kinds of letter animal, the end call, the show-again and trace-again replays, letters without a
 // demonstration row, and what the demonstration uncovers.
+#include <algorithm>
 #include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/platform.h"
 #include "engine/render_texture.h"
+#include "hosts/headless_player.h"
+#include "tests/tracing/path_check.h"
 #include "tests/tracing/phase1_fixture.h"
 #include "tests/tracing/tracer.h"
 #include "tracing/demonstration/demonstration.h"
@@ -68,7 +73,7 @@ struct FlowCase {
 // One frame is 1/60 s. Actions started in a frame take their first step, at their time 0, in the
 // next frame; one-shot calls fire in the first frame at or past their delay. B is a big-toy letter
 // (its intro cut runs in the set-up; brush 5.8 s), C a skeleton letter (cut at 0.0167 s; brush
-// 3.5 s). V and X have no demonstration row yet: their demonstration ends as it starts.
+// 3.5 s), V the vase and X the xylophone (brush 5.5 s each).
 constexpr double F = 1.0 / 60;
 const std::vector<FlowCase> kFlowCases = {
     // B
@@ -89,20 +94,20 @@ const std::vector<FlowCase> kFlowCases = {
     {3, true, true, false, {1.0, kNever, kNever, kNever, 182 * F, F}},
     // V: with the animal intro off and both others on, letter_show is still pending from the
     // set-up (3.8 s) and keeps that first schedule, so the black letter comes at 3.8 s, not 0.01.
-    {22, false, false, false, {1.0, 3.8, 4.0, 4.0, kNever, kNever}},
-    {22, false, false, true, {1.0, 3.8, F, F, kNever, 0}},
-    {22, false, true, false, {1.0, 3.8, 4.0, kNever, 4.0, kNever}},
+    {22, false, false, false, {1.0, 3.8, 4.0, 4.0 + F + 5.5, kNever, kNever}},
+    {22, false, false, true, {1.0, 3.8, F, 2 * F + 5.5, kNever, 0}},
+    {22, false, true, false, {1.0, 3.8, 4.0, kNever, 4.0 + F + 5.5, kNever}},
     {22, true, false, false, {1.0, kNever, kNever, 4.0, kNever, kNever}},
-    {22, false, true, true, {kNever, 0, 0.1, kNever, 0.1, 0}},
+    {22, false, true, true, {kNever, 0, 0.1, kNever, 0.1 + F + 5.5, 0}},
     {22, true, false, true, {kNever, kNever, kNever, 0, kNever, 0}},
     {22, true, true, false, {1.0, kNever, kNever, kNever, 193 * F, 0}},
     // X: with the animal intro off and both others on, every selector so far is cancelled (the
     // voice too) and the black letter and the demonstration come at 0.01 s.
-    {24, false, false, false, {1.0, 3.8, 4.0, 4.0, kNever, kNever}},
-    {24, false, false, true, {kNever, F, F, F, kNever, 0}},
-    {24, false, true, false, {1.0, 3.8, 4.0, kNever, 4.0, kNever}},
+    {24, false, false, false, {1.0, 3.8, 4.0, 4.0 + F + 5.5, kNever, kNever}},
+    {24, false, false, true, {kNever, F, F, 2 * F + 5.5, kNever, 0}},
+    {24, false, true, false, {1.0, 3.8, 4.0, kNever, 4.0 + F + 5.5, kNever}},
     {24, true, false, false, {1.0, kNever, kNever, 4.0, kNever, kNever}},
-    {24, false, true, true, {kNever, 0, 0.1, kNever, 0.1, 0}},
+    {24, false, true, true, {kNever, 0, 0.1, kNever, 0.1 + F + 5.5, 0}},
     {24, true, false, true, {kNever, kNever, kNever, 0, kNever, 0}},
     {24, true, true, false, {1.0, kNever, kNever, kNever, 3.2, 0}},
 };
@@ -165,45 +170,105 @@ TEST_F(Phase1Demo, EndCallFollowsTheShowAgainFlagThenHideHint) {
     struct Case {
         bool showAgain, hideHint, reward;
     };
-    for (Case c : {Case{true, false, true}, Case{true, true, true}, Case{false, true, true},
-                   Case{false, false, false}}) {
-        SCOPED_TRACE(::testing::Message() << "showAgain " << c.showAgain << " hideHint " << c.hideHint);
-        engine::Director::reset();
-        hideAlpha1 = hideAnim1 = false;
-        hideHint1 = c.hideHint;
-        phase1* p = open(5);
-        p->unschedule(&phase1::create_hint);
-        p->showAgainFlag = c.showAgain;
-        p->create_hint();
-        // Changing the switch while the brush runs changes nothing.
-        hideHint1 = !c.hideHint;
-        stepSeconds(4.9);
-        EXPECT_EQ(p->tapPhaseFlag, 0);
-        EXPECT_NE(p->eraserBrush->position(), kParkedAt);
-        stepFrames(2);
-        EXPECT_EQ(p->tapPhaseFlag, c.reward ? 1 : 0);
-        EXPECT_EQ(p->isScheduled(&phase1::first_animal_show), !c.reward);
-    }
+    struct Letter {
+        int letter;
+        double brush;
+    };
+    for (Letter l : {Letter{5, 4.9}, Letter{11, 3.5}, Letter{17, 5.9}, Letter{22, 5.5}, Letter{25, 4.0}})
+        for (Case c : {Case{true, false, true}, Case{true, true, true}, Case{false, true, true},
+                       Case{false, false, false}}) {
+            SCOPED_TRACE(::testing::Message() << "letter " << l.letter << " showAgain " << c.showAgain
+                                              << " hideHint " << c.hideHint);
+            engine::Director::reset();
+            hideAlpha1 = hideAnim1 = false;
+            hideHint1 = c.hideHint;
+            phase1* p = open(l.letter);
+            p->unschedule(&phase1::create_hint);
+            p->showAgainFlag = c.showAgain;
+            p->create_hint();
+            // Changing the switch while the brush runs changes nothing.
+            hideHint1 = !c.hideHint;
+            stepSeconds(l.brush);
+            EXPECT_EQ(p->tapPhaseFlag, 0);
+            EXPECT_NE(p->eraserBrush->position(), kParkedAt);
+            stepFrames(2);
+            EXPECT_EQ(p->tapPhaseFlag, c.reward ? 1 : 0);
+            EXPECT_EQ(p->isScheduled(&phase1::first_animal_show), !c.reward);
+        }
 }
 
 // ------------------------------------------------------------------ what the demonstration shows
 
 TEST_F(Phase1Demo, DemonstrationUncoversTheColourLetterAlongItsPath) {
-    phase1* p = open(2);
-    stepSeconds(3.9);
-    EXPECT_EQ(alphaAt(p->revealTexture, p->letterCentre()), 255);
-    for (auto q : tracing::rowPath(*tracing::upperDemoRow(2)))
-        ASSERT_EQ(alphaAt(p->revealTexture, Vec2(q.x, q.y)), 255);
-    stepSeconds(4.0);
-    // On its way: the arrow leads the brush along the path.
-    EXPECT_TRUE(p->pointerArrow->isVisible() || p->pointerArrow->numberOfRunningActions() > 0);
-    stepSeconds(2.0);
-    ASSERT_EQ(p->eraserBrush->position(), kParkedAt);
-    for (auto q : tracing::rowPath(*tracing::upperDemoRow(2)))
-        ASSERT_EQ(alphaAt(p->revealTexture, Vec2(q.x, q.y)), 0) << q.x << "," << q.y;
-    EXPECT_EQ(alphaAt(p->revealTexture, Vec2(100, 650)), 255);
-    EXPECT_EQ(alphaAt(p->revealTexture, Vec2(900, 300)), 255);
-    EXPECT_FALSE(p->pointerArrow->isVisible());
+    struct Letter {
+        int letter;
+        double brush;
+    };
+    for (Letter l : {Letter{2, 5.8}, Letter{9, 2.5}, Letter{11, 3.5}, Letter{13, 6.5}, Letter{17, 5.9},
+                     Letter{23, 5.5}, Letter{25, 4.0}}) {
+        SCOPED_TRACE(::testing::Message() << "letter " << l.letter);
+        phase1* p = open(l.letter);
+        const auto& path = tracing::rowPath(*tracing::upperDemoRow(l.letter));
+        stepSeconds(3.9);
+        EXPECT_EQ(alphaAt(p->revealTexture, p->letterCentre()), 255);
+        for (auto q : path) ASSERT_EQ(alphaAt(p->revealTexture, Vec2(q.x, q.y)), 255);
+        stepSeconds(0.1 + l.brush / 2);
+        // On its way: the arrow leads the brush along the path.
+        EXPECT_TRUE(p->pointerArrow->isVisible() || p->pointerArrow->numberOfRunningActions() > 0);
+        stepSeconds(l.brush / 2 + 0.1);
+        ASSERT_EQ(p->eraserBrush->position(), kParkedAt);
+        EXPECT_FALSE(p->pointerArrow->isVisible());
+        for (auto q : path) ASSERT_EQ(alphaAt(p->revealTexture, Vec2(q.x, q.y)), 0) << q.x << "," << q.y;
+        // Farther from the path and its jumps than the brush reaches: untouched.
+        int checked = 0;
+        for (int y = 4; y < 768; y += 24)
+            for (int x = 4; x < 1024; x += 24) {
+                double nearest = 1e9;
+                for (std::size_t i = 1; i < path.size(); ++i)
+                    nearest = std::min(nearest, pathcheck::segDistance({x, y}, path[i - 1], path[i]));
+                if (nearest < 100) continue;
+                ++checked;
+                ASSERT_EQ(alphaAt(p->revealTexture, Vec2(x, y)), 255) << x << "," << y;
+            }
+        EXPECT_GT(checked, 400);
+    }
+}
+
+// The headless script of Q's demonstration: halfway the bowl is half uncovered behind the brush
+// and the arrow runs ahead of it; at the end the whole path is uncovered.
+TEST_F(Phase1Demo, HeadlessScriptPlaysQsDemonstration) {
+    std::string text;
+    ASSERT_TRUE(engine::Files::readFile(ABC_SOURCE_DIR "/tests/scripts/demo_upper_q.txt", text));
+    engine::Director::reset();
+    hosts::HeadlessPlayer player(1024, 768);
+    std::ostringstream out;
+    const auto& path = tracing::rowPath(*tracing::upperDemoRow(17));
+    int shots = 0;
+    for (const hosts::ScriptCommand& c : hosts::parseScript(text)) {
+        if (c.name == "dump") continue;
+        if (c.name != "shot") {
+            player.execute(c, out);
+            continue;
+        }
+        phase1* p = running();
+        ASSERT_NE(p, nullptr);
+        ASSERT_EQ(p->letter(), 17);
+        if (++shots == 1) {
+            // 176 frames into the row: the arrow at index 142.0 of 276, the brush at 137.2.
+            EXPECT_TRUE(p->pointerArrow->isVisible());
+            EXPECT_NEAR(p->pointerArrow->positionX(), path[142].x, 2);
+            EXPECT_NEAR(p->pointerArrow->positionY(), path[142].y, 2);
+            EXPECT_LT(p->eraserBrush->positionY(), p->pointerArrow->positionY());
+            for (int i = 0; i <= 130; ++i)
+                EXPECT_EQ(alphaAt(p->revealTexture, Vec2(path[i].x, path[i].y)), 0) << "point " << i;
+            for (int i = 150; i <= 172; ++i)
+                EXPECT_EQ(alphaAt(p->revealTexture, Vec2(path[i].x, path[i].y)), 255) << "point " << i;
+        } else {
+            EXPECT_EQ(p->eraserBrush->position(), kParkedAt);
+            for (auto q : path) EXPECT_EQ(alphaAt(p->revealTexture, Vec2(q.x, q.y)), 0) << q.x << "," << q.y;
+        }
+    }
+    EXPECT_EQ(shots, 2);
 }
 
 TEST_F(Phase1Demo, AScalesTheEraserBrushForTheRestOfTheScene) {
@@ -229,14 +294,29 @@ TEST_F(Phase1Demo, OnALongPhoneTheCoverStillHidesTheWholeLetter) {
     EXPECT_EQ(alphaAt(p->revealTexture, Vec2(700, 600)), 255);
 }
 
-// ------------------------------------------------------------------ letters without a row
+// ------------------------------------------------------------------ the shortest row, and no row
 
-TEST_F(Phase1Demo, LetterWithoutARowRunsNothingAndGoesOn) {
+TEST_F(Phase1Demo, TwoPointRowRunsItsOneSegmentAndGoesOnToTracing) {
+    // The demonstration starts in frame 240 (4.0 s); its moves take their first step, their time
+    // 0, in frame 241.
     phase1* p = open(9);
-    stepSeconds(4.05);
+    stepFrames(243);
     EXPECT_EQ(effectCount("aa sound9.mp3"), 1);
-    EXPECT_EQ(p->pointerArrow->numberOfRunningActions(), 0u);
-    EXPECT_EQ(p->pointerArrow->position(), Vec2(-100, 384));
+    EXPECT_TRUE(p->pointerArrow->isVisible());
+    EXPECT_GT(p->pointerArrow->numberOfRunningActions(), 0u);
+    // Each passes the middle of the one segment straight down halfway through its own time: the
+    // arrow at 1.05 s, the brush at 1.25 s.
+    stepFrames(61);
+    EXPECT_NEAR(p->pointerArrow->positionY(), 385, 0.01);
+    EXPECT_NEAR(p->pointerArrow->positionX(), 508, 1e-3);
+    EXPECT_GT(p->eraserBrush->positionY(), 385);
+    stepFrames(12);
+    EXPECT_NEAR(p->eraserBrush->positionY(), 385, 0.01);
+    // One frame before 2.5 s the arrow is home and hidden and the brush still on its way.
+    stepFrames(74);
+    EXPECT_FALSE(p->pointerArrow->isVisible());
+    EXPECT_NE(p->eraserBrush->position(), kParkedAt);
+    stepFrames(1);
     EXPECT_EQ(p->eraserBrush->position(), kParkedAt);
     tracer::Tracer<phase1> t(p);
     EXPECT_TRUE(t.waitTraceable(6));
@@ -286,6 +366,68 @@ TEST_F(Phase1Demo, ShowAgainCoversTheLetterAndReplaysTheDemonstrationIntoTheRewa
     EXPECT_NEAR(engine::director().time() - at, 0.3 + F + 3.5, 0.02);
     EXPECT_EQ(p->showAgainFlag, 0);
     EXPECT_EQ(effectCount("aa sound3.mp3"), 2);
+}
+
+// X and Y begin their schedules with a wait: the first demonstration of a scene runs their first
+// stretch with the arrow unturned, a replay with the angle the first one left. Y shows the arrow
+// from its start like every row.
+TEST_F(Phase1Demo, ShowAgainReplaysOfXAndYKeepTheArrowsLastAngleUntilTheirFirstTurn) {
+    struct Sample {
+        double t;
+        bool visible;
+        float angle;
+    };
+    struct Case {
+        int letter;
+        double brush;
+        tracing::PathPoint first;
+        float lastAngle;
+        std::vector<Sample> firstRun, replay;
+    };
+    const std::vector<Case> cases = {
+        {24, 5.5, {394, 566}, 66.69f,
+         {{0, true, 0}, {1.5, true, 0}, {2.9, true, 0}, {3.1, true, 66.69f}},
+         {{0, true, 66.69f}, {1.5, true, 66.69f}, {2.9, true, 66.69f}, {3.1, true, 66.69f}}},
+        {25, 4.0, {371, 549}, 28.52f,
+         {{0, true, 0}, {0.5, true, 0}, {0.9, false, 66.69f}, {1.1, true, 66.69f}, {2.3, true, 28.52f}},
+         {{0, true, 28.52f}, {0.5, true, 28.52f}, {0.9, false, 66.69f}, {1.1, true, 66.69f}, {2.3, true, 28.52f}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "letter " << c.letter);
+        engine::Director::reset();
+        hideHint1 = true;
+        phase1* p = open(c.letter);
+        // Row time 0 is the frame after the one in which the demonstration started its moves.
+        auto follow = [&](const std::vector<Sample>& samples) {
+            for (int f = 0; f < 10 * 60 && p->pointerArrow->numberOfRunningActions() == 0; ++f) stepFrames(1);
+            ASSERT_GT(p->pointerArrow->numberOfRunningActions(), 0u);
+            stepFrames(1);
+            EXPECT_NEAR(p->pointerArrow->positionX(), c.first.x, 0.01);
+            EXPECT_NEAR(p->pointerArrow->positionY(), c.first.y, 0.01);
+            int at = 0;
+            for (const Sample& s : samples) {
+                const int frame = static_cast<int>(std::lround(s.t * 60));
+                stepFrames(frame - at);
+                at = frame;
+                EXPECT_EQ(p->pointerArrow->isVisible(), s.visible) << "t " << s.t;
+                EXPECT_LT(std::abs(std::remainder(double(p->pointerArrow->rotation()) - s.angle, 360.0)), 0.01)
+                    << "t " << s.t;
+            }
+        };
+        follow(c.firstRun);
+        ASSERT_TRUE(waitReward(p, c.brush + 2));
+        EXPECT_FALSE(p->pointerArrow->isVisible());
+        EXPECT_LT(std::abs(std::remainder(double(p->pointerArrow->rotation()) - c.lastAngle, 360.0)), 0.01);
+
+        engine::Sprite* button = p->showAgainButtons[c.letter];
+        button->stopAllActions();
+        button->setPosition(200, 600);
+        tap(button->position());
+        ASSERT_EQ(p->showAgainFlag, 1);
+        p->tapPhaseFlag = 0;  // to see the next reward step
+        follow(c.replay);
+        EXPECT_TRUE(waitReward(p, c.brush + 1));
+    }
 }
 
 TEST_F(Phase1Demo, ShowAgainWithDemonstrationAndAnimalOffLeadsToGuidedTracing) {

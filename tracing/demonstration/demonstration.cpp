@@ -77,6 +77,17 @@ void playDemoRow(const DemoRow& row, engine::Sprite* arrow, engine::Sprite* brus
     }));
 }
 
+void playDemoRowOrEnd(const DemoRow& row, engine::Sprite* arrow, engine::Sprite* brush,
+                      std::function<void()> endCall, float posx, float posy) {
+    const std::vector<PathPoint>& path = rowPath(row);
+    if (path.empty()) {
+        engine::Log::instance().write("demo", "demonstration skipped: its path was not built");
+        if (endCall) endCall();
+        return;
+    }
+    playDemoRow(row, arrow, brush, demoPoints(path, posx, posy), std::move(endCall), posx, posy);
+}
+
 void eraseStep(engine::RenderTexture* texture, engine::Sprite* brush, const engine::Node* layer,
                std::array<engine::Vec2, 2>& scratch) {
     if (!texture || !brush) return;

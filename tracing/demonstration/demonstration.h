@@ -32,6 +32,12 @@ void playDemoRow(const DemoRow& row, engine::Sprite* arrow, engine::Sprite* brus
                  engine::Ptr<engine::PointArray> points, std::function<void()> endCall, float posx,
                  float posy);
 
+// Plays the row's built path as playDemoRow does. A row whose path could not be built (logged when
+// it was built) makes the end call at once instead, so that the scene goes on as after a
+// demonstration and never waits for an end call that would not come.
+void playDemoRowOrEnd(const DemoRow& row, engine::Sprite* arrow, engine::Sprite* brush,
+                      std::function<void()> endCall, float posx, float posy);
+
 // The erase step of one frame: stamps the brush into the texture at its present position, once
 // per whole unit (rounded up) of the vector (1, 1) as seen in the layer's own space. `scratch`
 // holds the two sample points.

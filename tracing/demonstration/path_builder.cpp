@@ -54,7 +54,8 @@ BuiltPath buildPath(const PathSpec& row) {
     auto slot = [&](int index) { return index - row.firstIndex; };  // row index -> 0-based
     auto rowIndex = [&](int i) { return i + row.firstIndex; };
 
-    std::vector<char> repeat(n, 0), fixed(n, 0), lift(n, 0);
+    // held: anchors and fixed points; anchor: the points whose lines bound the others.
+    std::vector<char> repeat(n, 0), held(n, 0), anchor(n, 0), lift(n, 0), longStep(n, 0);
     std::vector<PathPoint> p(n);
     for (int r : row.repeats) {
         int i = slot(r);
@@ -72,43 +73,105 @@ BuiltPath buildPath(const PathSpec& row) {
             return out;
         }
         last = i;
-        fixed[i] = 1;
+        held[i] = anchor[i] = 1;
         p[i] = a.p;
     }
-    if (!fixed[0] || !fixed[n - 1]) {
+    if (!anchor[0] || !anchor[n - 1]) {
         out.error = "the first and the last point must be anchors";
         return out;
     }
+    for (const PathAnchor& f : row.fixed) {
+        int i = slot(f.index);
+        if (i <= 0 || i >= n - 1 || held[i]) {
+            out.error = describe("fixed point out of range or held twice", f.index);
+            return out;
+        }
+        held[i] = 1;
+        p[i] = f.p;
+    }
+
+    // A repeated held point holds the point before it, and a held point holds the repeats after it.
+    for (int i = n - 1; i > 0; --i) {
+        if (!held[i] || !repeat[i]) continue;
+        if (held[i - 1] && !(p[i - 1] == p[i])) {
+            out.error = describe("repeated anchor differs from its predecessor", rowIndex(i));
+            return out;
+        }
+        held[i - 1] = 1;
+        p[i - 1] = p[i];
+    }
+    for (int i = 1; i < n; ++i) {
+        if (!held[i - 1] || !repeat[i]) continue;
+        held[i] = 1;
+        p[i] = p[i - 1];
+    }
     for (int l : row.penLifts) {
         int i = slot(l);
-        if (i < 0 || i + 1 >= n || !fixed[i] || !fixed[i + 1] || repeat[i + 1]) {
+        if (i < 0 || i + 1 >= n || !held[i] || !held[i + 1] || repeat[i + 1]) {
             out.error = describe("pen lift without two anchors", l);
             return out;
         }
         lift[i] = 1;
     }
-
-    // A repeated anchor fixes the point before it, and a fixed point fixes the repeats after it.
-    for (int i = n - 1; i > 0; --i) {
-        if (!fixed[i] || !repeat[i]) continue;
-        if (fixed[i - 1] && !(p[i - 1] == p[i])) {
-            out.error = describe("repeated anchor differs from its predecessor", rowIndex(i));
+    for (const PathLongStep& s : row.longSteps) {
+        int i = slot(s.from);
+        if (i < 0 || i + 1 >= n || !held[i] || !held[i + 1]) {
+            out.error = describe("long step without two held ends", s.from);
             return out;
         }
-        fixed[i - 1] = 1;
-        p[i - 1] = p[i];
-    }
-    for (int i = 1; i < n; ++i) {
-        if (!fixed[i - 1] || !repeat[i]) continue;
-        fixed[i] = 1;
-        p[i] = p[i - 1];
+        longStep[i] = 1;
     }
 
+    // The anchors that enclose each point: its tolerance is measured against their line.
+    std::vector<int> before(n), after(n);
+    for (int i = 0, a = 0; i < n; ++i) {
+        if (anchor[i]) a = i;
+        before[i] = a;
+    }
+    for (int i = n - 1, b = n - 1; i >= 0; --i) {
+        if (anchor[i]) b = i;
+        after[i] = b;
+    }
     const float tol = row.tolerance;
+    // Whether a point may stand at slot k: the tolerance, the box, the runs and the extremes.
+    auto keeps = [&](int k, PathPoint q) {
+        if (distanceToSegment(q.x, q.y, p[before[k]], p[after[k]]) > tol) return false;
+        if (row.bounds && !row.bounds->holds(q)) return false;
+        const int r = rowIndex(k);
+        for (const PathRun& run : row.runs) {
+            if (r < run.from || r > run.to) continue;
+            int c = run.axis == PathRun::X ? q.x : q.y;
+            if (c < run.lo || c > run.hi) return false;
+        }
+        for (const PathExtreme& e : row.extremes) {
+            if (r < e.from || r > e.to) continue;
+            switch (e.side) {
+                case PathExtreme::Top:
+                    if (q.y > e.value) return false;
+                    break;
+                case PathExtreme::Bottom:
+                    if (q.y < e.value) return false;
+                    break;
+                case PathExtreme::Left:
+                    if (q.x < e.value) return false;
+                    break;
+                case PathExtreme::Right:
+                    if (q.x > e.value) return false;
+                    break;
+            }
+        }
+        return true;
+    };
+    for (int k = 0; k < n; ++k)
+        if (held[k] && !anchor[k] && !keeps(k, p[k])) {
+            out.error = describe("fixed point breaks a stated property", rowIndex(k));
+            return out;
+        }
+
     for (int a = 0; a < n - 1;) {
         int b = a + 1;
-        while (!fixed[b]) ++b;
-        // Moving steps in (a, b]; b is no repeat unless every point between is fixed too.
+        while (!held[b]) ++b;
+        // Moving steps in (a, b]; b is no repeat unless every point between is held too.
         int moving = 0;
         for (int k = a + 1; k <= b; ++k) moving += !repeat[k];
         if (b == a + 1) {
@@ -120,7 +183,7 @@ BuiltPath buildPath(const PathSpec& row) {
                 out.error = describe("listed repeat differs", rowIndex(b));
                 return out;
             }
-            if (row.maxStep > 0 && lift[a] != (stepLength(p[a], p[b]) > row.maxStep)) {
+            if (row.maxStep > 0 && !longStep[a] && lift[a] != (stepLength(p[a], p[b]) > row.maxStep)) {
                 out.error = describe(
                     lift[a] ? "pen lift no longer than an ordinary step" : "unlisted pen lift", rowIndex(a));
                 return out;
@@ -144,8 +207,7 @@ BuiltPath buildPath(const PathSpec& row) {
             auto fits = [&](PathPoint q) {
                 if (q == p[k - 1]) return false;
                 if (r == b && q == B) return false;
-                if (distanceToSegment(q.x, q.y, A, B) > tol) return false;
-                if (row.bounds && !row.bounds->holds(q)) return false;
+                if (!keeps(k, q)) return false;
                 if (row.maxStep > 0) {
                     if (stepLength(p[k - 1], q) > row.maxStep) return false;
                     if (r == b && stepLength(q, B) > row.maxStep) return false;

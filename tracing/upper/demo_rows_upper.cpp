@@ -238,16 +238,17 @@ const DemoRow kRowH{
     .schedule = kHSchedule,
 };
 
-// Letters I to Z get their rows from later work; until then they have none.
-const std::array<const DemoRow*, 27> kRows = {
-    nullptr, &kRowA, &kRowB, &kRowC, &kRowD, &kRowE, &kRowF, &kRowG, &kRowH,
+const std::array<const DemoRow*, 8> kRows = {
+    &kRowA, &kRowB, &kRowC, &kRowD, &kRowE, &kRowF, &kRowG, &kRowH,
 };
 
 }  // namespace
 
 const DemoRow* upperDemoRow(int letter) {
     if (letter < 1 || letter > 26) return nullptr;
-    return kRows[letter];
+    if (letter <= 8) return kRows[letter - 1];
+    if (letter <= 14) return kUpperRowsIToN[letter - 9];
+    return kUpperRowsOToZ[letter - 15];
 }
 
 }  // namespace tracing

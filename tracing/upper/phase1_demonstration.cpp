@@ -21,16 +21,11 @@ void phase1::create_hint(float) {
         else
             first_time_color_letter_show();
     };
+    // A number outside the alphabet starts nothing at all.
     const tracing::DemoRow* row = tracing::upperDemoRow(Which_level);
-    if (!row) {
-        // A letter whose row is still to come shows no demonstration but goes on as if it had
-        // ended; a number outside the alphabet starts nothing at all.
-        if (Which_level >= 1 && Which_level <= 26) endCall();
-        return;
-    }
+    if (!row) return;
     const float px = POSX(), py = POSY();
-    tracing::playDemoRow(*row, pointerArrow, eraserBrush, tracing::demoPoints(tracing::rowPath(*row), px, py),
-                         endCall, px, py);
+    tracing::playDemoRowOrEnd(*row, pointerArrow, eraserBrush, endCall, px, py);
 }
 
 void phase1::move_animation(float) {
