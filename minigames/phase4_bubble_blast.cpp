@@ -65,9 +65,10 @@ bool Phase4_bubbleBlast::init() {
     frontBackground = stage("phase4_FrontBG.png", "phase4_FrontBG-iphone.png", design(513, 445), 10);
 
     audio().playEffect("Curtain open.mp3", false);
-    curtain->runAction(Speed::create(Sequence::create({DelayTime::create(0.1), MoveTo::create(0.4, design(512, 650)),
-                                                       MoveTo::create(0.5, design(512, 1200))}),
-                                     0.4f));
+    curtain->runAction(
+        Speed::create(Sequence::create({DelayTime::create(0.1), MoveTo::create(0.4, design(512, 650)),
+                                        MoveTo::create(0.5, design(512, 1200))}),
+                      0.4f));
 
     nextButton->setScale(buttonScaleX(), POSY());
     previousButton->setScale(buttonScaleX(), POSY());
@@ -209,9 +210,9 @@ void Phase4_bubbleBlast::shakeBubbles() {
         const Vec2 p = b->position();
         const bool odd = i % 2 == 1;
         const float dy = odd ? 4.0f : 3.0f;
-        b->runAction(RepeatForever::create(Sequence::create({DelayTime::create(odd ? 0.15 : 0.1),
-                                                             MoveTo::create(0.1, p + Vec2(2, dy)),
-                                                             MoveTo::create(0.05, p)})));
+        b->runAction(RepeatForever::create(
+            Sequence::create({DelayTime::create(odd ? 0.15 : 0.1), MoveTo::create(0.1, p + Vec2(2, dy)),
+                              MoveTo::create(0.05, p)})));
     }
 }
 
@@ -240,9 +241,10 @@ void Phase4_bubbleBlast::launch(int rows) {
 
     auto recoil = [&launcher](Sprite* s, Vec2 offset) {
         const Vec2 at = s->position();
-        s->runAction(Repeat::create(Sequence::create({DelayTime::create(launcher.recoilDelay),
-                                                      MoveTo::create(0.1, at + offset), MoveTo::create(0.1, at)}),
-                                    static_cast<unsigned>(launcher.recoilRepeats)));
+        s->runAction(
+            Repeat::create(Sequence::create({DelayTime::create(launcher.recoilDelay),
+                                             MoveTo::create(0.1, at + offset), MoveTo::create(0.1, at)}),
+                           static_cast<unsigned>(launcher.recoilRepeats)));
     };
     recoil(cannon, kCannonRecoil);
     recoil(wheel1, kWheelRecoil);

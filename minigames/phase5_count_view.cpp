@@ -73,9 +73,10 @@ bool Phase5_countView::init() {
         stage("phase5_FrontBG.png", "phase5_FrontBG-iphone.png", design(513, 445), isIphone5 ? 10 : 13);
 
     audio().playEffect("Curtain open.mp3", false);
-    curtain->runAction(Speed::create(Sequence::create({DelayTime::create(0.1), MoveTo::create(0.4, design(512, 650)),
-                                                       MoveTo::create(0.5, design(512, 1200))}),
-                                     0.4f));
+    curtain->runAction(
+        Speed::create(Sequence::create({DelayTime::create(0.1), MoveTo::create(0.4, design(512, 650)),
+                                        MoveTo::create(0.5, design(512, 1200))}),
+                      0.4f));
 
     nextButton->setScale(buttonScaleX(), POSY());
     previousButton->setScale(buttonScaleX(), POSY());
@@ -155,8 +156,8 @@ bool Phase5_countView::init() {
 
 void Phase5_countView::StartView(float) {
     audio().stopAllEffects();
-    for (Node* n : {static_cast<Node*>(girl), static_cast<Node*>(questionLabel), static_cast<Node*>(targetCaption),
-                    static_cast<Node*>(bigCountLabel)})
+    for (Node* n : {static_cast<Node*>(girl), static_cast<Node*>(questionLabel),
+                    static_cast<Node*>(targetCaption), static_cast<Node*>(bigCountLabel)})
         n->setVisible(true);
     CCActionEffects::CCEntryAction(questionLabel, 0.5f, 1.0f, EntryFromTop);
     genRndmQue();
@@ -188,8 +189,9 @@ void Phase5_countView::genRndmQue(float) {
         scorePanel->setScale(1);
         targetValue = savedValue = 1 + random(9);
         if (questionMode == 1)
-            runAction(Sequence::create({CCSoundAction::create("FIND THE NUMBER.mp3", 1.0f),
-                                        CCSoundAction::create(format("sndNumber%d.mp3", targetValue), 1.0f)}));
+            runAction(
+                Sequence::create({CCSoundAction::create("FIND THE NUMBER.mp3", 1.0f),
+                                  CCSoundAction::create(format("sndNumber%d.mp3", targetValue), 1.0f)}));
         else
             audio().playEffect(format("countAnimSnd%d.mp3", targetValue), false);
     } else {
@@ -237,8 +239,9 @@ void Phase5_countView::MoveBubblesAction(float) {
         const Vec2 point = design(lanePoints[lane]);
         Sprite* b = bubbles[n];
         b->stopAllActions();
-        b->runAction(Sequence::create({DelayTime::create(kWaveInterval * wave + kLaneEntryDelays[lane - 1]),
-                                       ScaleTo::create(0.2, s), EaseBackOut::create(MoveTo::create(0.3, point))}));
+        b->runAction(
+            Sequence::create({DelayTime::create(kWaveInterval * wave + kLaneEntryDelays[lane - 1]),
+                              ScaleTo::create(0.2, s), EaseBackOut::create(MoveTo::create(0.3, point))}));
         b->runAction(Sequence::create({DelayTime::create(kWaveInterval * wave + kDriftDelay),
                                        MoveTo::create(6.0, Vec2(kDriftEndX * POSX(), point.y))}));
         b->runAction(RepeatForever::create(Sequence::create(
@@ -300,9 +303,9 @@ void Phase5_countView::displayScore(float) {
     targetCaption->setVisible(true);
     scorePanel->setScale(1);
     questionLabel->setString("");
-    scorePanel->runAction(Sequence::create({DelayTime::create(1.0), ScaleTo::create(0.2, 1.3f),
-                                            MoveTo::create(1.0, design(435, -200)), DelayTime::create(1.0),
-                                            MoveTo::create(0.001, Vec2(0, 0)), ScaleTo::create(0.001, 0, 0)}));
+    scorePanel->runAction(Sequence::create(
+        {DelayTime::create(1.0), ScaleTo::create(0.2, 1.3f), MoveTo::create(1.0, design(435, -200)),
+         DelayTime::create(1.0), MoveTo::create(0.001, Vec2(0, 0)), ScaleTo::create(0.001, 0, 0)}));
     scheduleOnce(&Phase5_countView::genRndmQue, 4.0);
 }
 

@@ -56,7 +56,9 @@ class Phase5_countView : public Screen<Phase5_countView>, public SettingPanelOwn
     void method_level(engine::MenuItem* sender = nullptr);
 
     // The bubbles, 1 .. 27.
-    std::span<engine::Sprite* const> bubbleList() const { return {bubbles.data() + 1, bubble::kCountingBubbles}; }
+    std::span<engine::Sprite* const> bubbleList() const {
+        return {bubbles.data() + 1, bubble::kCountingBubbles};
+    }
     // The target set of the running cycle, 1 to 3.
     int targetSet() const { return targetSet_; }
     // The question text's key before its lookup.
