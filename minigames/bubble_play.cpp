@@ -18,7 +18,9 @@ bool isUnder(const Sprite* bubble, Vec2 point) {
 void burst(Sprite* bubble, const std::array<const char*, 3>& frames) {
     bubble->setOpacity(kPopped);
     auto animation = Animation::create({frames[0], frames[1], frames[2]}, 0.1f);
-    bubble->runAction(Sequence::create({Animate::create(animation), FadeOut::create(0.001),
+    // Faded from its popped mark rather than from full opacity: a fade-out's first frame would
+    // show it live at full size, and a tap then would pop it a second time.
+    bubble->runAction(Sequence::create({Animate::create(animation), FadeTo::create(0.001, 0),
                                         ScaleTo::create(0.001, 0), FadeIn::create(0.001)}));
 }
 

@@ -51,6 +51,16 @@ class BubbleFixture : public ShellFixture {
     // A tap where the node shows now (its position in the window's design space).
     void tapNode(const engine::Node* n) { tapDesign(n->parent()->convertToWorldSpace(n->position())); }
 
+    // A touch down and up on the node in every one of the frames.
+    void tapEveryFrame(const engine::Node* n, int frames) {
+        for (int f = 0; f < frames; ++f) {
+            const engine::Vec2 at = n->parent()->convertToWorldSpace(n->position());
+            engine::director().dispatchTouch(engine::TouchPhase::Began, 1, engine::Vec2(at.x, 768 - at.y));
+            engine::director().dispatchTouch(engine::TouchPhase::Ended, 1, engine::Vec2(at.x, 768 - at.y));
+            stepFrames(1);
+        }
+    }
+
     // Times (since the last open) at which the effect started, from `since` on.
     std::vector<double> effectTimes(const std::string& file, double since = 0) const {
         std::vector<double> out;

@@ -243,6 +243,21 @@ TEST_F(CountingBubbles, AnUnsolvedCycleRepeatsTheQuestionWithItsFindsStillCounti
     EXPECT_TRUE(p->isScheduled(&Phase5_countView::displayScore));
 }
 
+TEST_F(CountingBubbles, ABurstingBubbleIsFoundOnceWhateverFrameItIsTappedIn) {
+    openScene();
+    handQuestion(9, 1, 6, 1);
+    untilCycle();
+    ASSERT_TRUE(stepUntil([&] { return targetInView() != nullptr; }, 5));
+    Sprite* b = targetInView();
+    tapNode(b);
+    EXPECT_EQ(b->opacity(), 254);
+    tapEveryFrame(b, 30);
+    EXPECT_EQ(p->hitCount, 1);
+    EXPECT_EQ(b->scale(), 0);
+    EXPECT_EQ(b->opacity(), 255);
+    EXPECT_EQ(effectTimes("bubble splate.mp3").size(), 1u);
+}
+
 TEST_F(CountingBubbles, ASolveSendsTheBubblesHomeCelebratesAndAsksANewQuestion) {
     openScene();
     handQuestion(5, 2, 7, 1);

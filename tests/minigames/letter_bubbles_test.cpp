@@ -429,11 +429,11 @@ TEST_F(LetterBubbles, TapsJudgeOnlyLiveShotBubblesWhileTheQuestionAsks) {
     EXPECT_FALSE(p->inputOpen);
     stepFrames(8);
     EXPECT_EQ(p->bubbles[1]->displayName(), "phase4_bubbleAnim2.png");
-    // Bursting or gone, it is not judged again, and the question is over for the decoy too.
-    tapNode(p->bubbles[1]);
+    // Bursting or gone, it is not judged again, in any frame of its burst; and the question is
+    // over for the decoy too.
     tapNode(p->bubbles[2]);
+    tapEveryFrame(p->bubbles[1], 24);
     EXPECT_EQ(splats(), 1u);
-    stepSeconds(0.3);
     EXPECT_EQ(p->bubbles[1]->scale(), 0);
     EXPECT_EQ(p->bubbles[1]->opacity(), 255);
     EXPECT_EQ(p->missCount, 1);
