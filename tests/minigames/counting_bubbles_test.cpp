@@ -243,10 +243,14 @@ TEST_F(CountingBubbles, AnUnsolvedCycleRepeatsTheQuestionWithItsFindsStillCounti
     EXPECT_TRUE(p->isScheduled(&Phase5_countView::displayScore));
 }
 
-TEST_F(CountingBubbles, ABurstingBubbleIsFoundOnceWhateverFrameItIsTappedIn) {
+TEST_F(CountingBubbles, OnlyShownBubblesAreJudgedAndABurstingOneOnlyOnce) {
     openScene();
     handQuestion(9, 1, 6, 1);
     untilCycle();
+    // The bubbles still waiting at the wand have scale 0 and no box.
+    tapDesign(kWand);
+    EXPECT_EQ(p->missCount, 0);
+    EXPECT_TRUE(effectTimes("bubble splate.mp3").empty());
     ASSERT_TRUE(stepUntil([&] { return targetInView() != nullptr; }, 5));
     Sprite* b = targetInView();
     tapNode(b);
