@@ -460,6 +460,15 @@ class ScreenshotShare : public ActivityMenu {
     // The activity with a red square at (200, 100) to find in the picture.
     SceneFrame* openWithMarker(const Activity& a) {
         SceneFrame* activity = open(a);
+        // The bubble games' stage would cover the spots the buttons leave clear.
+        if (auto* letters = dynamic_cast<Phase4_bubbleBlast*>(activity)) {
+            letters->backBackground->setVisible(false);
+            letters->curtain->setVisible(false);
+        }
+        if (auto* counting = dynamic_cast<Phase5_countView*>(activity)) {
+            counting->backBackground->setVisible(false);
+            counting->curtain->setVisible(false);
+        }
         auto marker = LayerColor::create(Color4B{255, 0, 0, 255}, 40, 40);
         marker->setPosition(200, 100);
         activity->addChild(marker, 5);

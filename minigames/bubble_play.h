@@ -1,0 +1,65 @@
+// What the letter bubbles and the counting bubbles do alike: which bubbles a touch meets, the
+// pop and the wrong-tap wobble, and the scene change that the steps cancelling every call
+// must not lose.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/node.h"
+#include "engine/sprite.h"
+
+namespace bubble {
+
+// A bubble is live at exactly 255; a popped one is marked 254 while it bursts.
+inline constexpr std::uint8_t kLive = 255;
+inline constexpr std::uint8_t kPopped = 254;
+
+// Whether the bubble is live and its box holds the point. A bubble at scale 0 has an empty box
+// and is never met.
+bool isUnder(const engine::Sprite* bubble, engine::Vec2 point);
+
+// Judges, in order, every bubble that the touch meets. Each is tested at its turn, so a bubble
+// that an earlier judgement sent home to scale 0 is no longer met.
+template <class Judge>
+void forEachUnder(std::span<engine::Sprite* const> bubbles, engine::Vec2 point, Judge&& judge) {
+    for (engine::Sprite* b : bubbles)
+        if (isUnder(b, point)) judge(b);
+}
+
+// The pop: marked popped, the three burst frames at 0.1 s each, then at scale 0 and live again.
+void burst(engine::Sprite* bubble, const std::array<const char*, 3>& frames);
+
+// A wrong tap: the bubble grows to 1.1 times the scale and back, and stays live.
+void wobble(engine::Sprite* bubble, float scale);
+
+// A navigation button's press: "Other button.mp3", a pulse to 1.1 times and back to its scale.
+void pressButton(engine::Sprite* button, float scaleX, float scaleY);
+
+// The delayed scene change of a next or previous button. Some steps cancel every call scheduled
+// on their scene; without this a tap just before one of them would lose the scene change and
+// leave touch off for good.
+class PendingLeave {
+  public:
+    template <class T>
+    void start(T& scene, void (T::*step)(float), double delay) {
+        T* self = &scene;
+        begin(
+            scene, engine::selectorKey(step), [self, step](float dt) { (self->*step)(dt); }, delay);
+    }
+    // Cancels every call scheduled on the scene; a pending scene change is scheduled again with
+    // the time it had left.
+    void cancelAllBut(engine::Node& scene);
+    bool pending(const engine::Node& scene) const;
+
+  private:
+    void begin(engine::Node& scene, std::string key, engine::SelectorFn fn, double delay);
+    std::string key_;
+    engine::SelectorFn fn_;
+    double due_ = 0;
+};
+
+}  // namespace bubble
