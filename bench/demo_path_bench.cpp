@@ -8,9 +8,9 @@
 namespace {
 
 void BM_BuildLongestUpperPath(benchmark::State& state) {
-    const tracing::PathSpec& spec = tracing::upperDemoRow(25)->path;
+    const tracing::PathSpec& rowPath = tracing::upperDemoRow(25)->path;
     for (auto _ : state) {
-        tracing::BuiltPath built = tracing::buildPath(spec);
+        tracing::BuiltPath built = tracing::buildPath(rowPath);
         benchmark::DoNotOptimize(built.points.data());
     }
 }
