@@ -79,7 +79,9 @@ TEST_F(MediaParticles, EmbeddedPictureIsUnpacked) {
 // in the log.
 TEST_F(MediaParticles, UnusableEmbeddedPictureFallsBackToTheTextureName) {
     const std::string good = mediaText("embedded.plist");
-    const std::string packed = "H4sIAD8aMWsC/+sM8HPn5ZLiYmBg4PX0cAkC0hwgzMEGJI/w7+sGUkKeLo4hFXOSE378/28fZ2MkwsDgorbf8VHwb5A2Bk9XP5d1TglNAIeizXxLAAAA";
+    const std::string packed =
+        "H4sIAD8aMWsC/+sM8HPn5ZLiYmBg4PX0cAkC0hwgzMEGJI/w7+sGUkKeLo4hFXOSE378/28fZ2MkwsDgorbf8VHw"
+        "b5A2Bk9XP5d1TglNAIeizXxLAAAA";
     ASSERT_NE(good.find(packed), std::string::npos);
     struct Case {
         const char* name;
@@ -87,9 +89,11 @@ TEST_F(MediaParticles, UnusableEmbeddedPictureFallsBackToTheTextureName) {
         const char* reason;
     } cases[] = {
         {"damaged stream",
-         "H4sIAD8aMWsC/+sM8HPn5ZLiYmA6uq+uKlNYiEZ6lptcftWqtbFcCBjEdNR7TynISSSmpTVFPTl+mJq6+OyFqwuqNcpsXBUNZc0vFFMXWoeizXxLAAAA",
+         "H4sIAD8aMWsC/+sM8HPn5ZLiYmA6uq+uKlNYiEZ6lptcftWqtbFcCBjEdNR7TynISSSmpTVFPTl+mJq6+OyFqwuq"
+         "NcpsXBUNZc0vFFMXWoeizXxLAAAA",
          "compressed data is damaged"},
-        {"cut short", "H4sIAD8aMWsC/+sM8HPn5ZLiYmBg4PX0cAkC0hwgzMEGJI/w7+sGUkKeLg==", "compressed data is damaged"},
+        {"cut short", "H4sIAD8aMWsC/+sM8HPn5ZLiYmBg4PX0cAkC0hwgzMEGJI/w7+sGUkKeLg==",
+         "compressed data is damaged"},
         {"not a picture", "aGVsbG8gd29ybGQ=", "not a PNG"},
         {"not base64", "%%%%", "not base64"},
     };
