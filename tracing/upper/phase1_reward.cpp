@@ -232,10 +232,11 @@ void phase1::tap_phase_touch() {
             }
             break;
         case AnimalKind::Vase:
-            // The vase parts are tested against the scene layer's touch point.
+            // The parts' boxes lie in the parts layer, which the reward step moves.
             for (int i = 1; i <= 3; ++i) {
                 Sprite* part = vaseParts[i];
-                if (!part || !part->boundingBox().containsPoint(location) || part->opacity() <= 250) continue;
+                if (!part || !part->boundingBox().containsPoint(partsTouchPoint) || part->opacity() <= 250)
+                    continue;
                 pauseTouch(a.tapTouchPause);
                 parkButtons();
                 partsHome();
