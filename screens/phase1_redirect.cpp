@@ -1,6 +1,7 @@
 #include "screens/phase1_redirect.h"
 
 #include "app/demo_class.h"
+#include "app/design_space.h"
 #include "app/globals.h"
 #include "app/google_analytics.h"
 #include "effects/particle_setup.h"
@@ -66,7 +67,7 @@ void ChooserScreen::addButtons() {
     auto next = makeButton("Button_Back.png", Vec2((980 - I5_Width) * px, 630 * py));
     next->setFlipX(true);
     nextButton = next.get();
-    if (frame_.hasPrevious) previousButton = makeButton("Button_Back.png", Vec2(1e8f, 1e8f)).get();
+    if (frame_.hasPrevious) previousButton = makeButton("Button_Back.png", Vec2(kParkedFarthest, kParkedFarthest)).get();
 }
 
 void ChooserScreen::finishSetup() {
