@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "app/scenes.h"
 #include "engine/platform.h"
 #include "hosts/desktop_window.h"
 #include "hosts/headless_player.h"
@@ -111,6 +112,14 @@ int main(int argc, char** argv) {
         } else if (arg == "--check-png") {
             if (!needValue()) return usageError("--check-png needs a file");
             return checkPng(value);
+        } else if (arg == "--click") {
+            // Hidden, for the window test: FRAME,X,Y in window pixels.
+            hosts::WindowOptions::Click c{};
+            char tail = 0;
+            if (!needValue() || std::sscanf(value.c_str(), "%ld,%d,%d%c", &c.frame, &c.x, &c.y, &tail) != 3 ||
+                c.frame < 0)
+                return usageError("--click expects FRAME,X,Y, e.g. 240,512,685");
+            win.clicks.push_back(c);
         } else if (arg == "--script" || arg == "--assets" || arg == "--data" || arg == "--window" ||
                    arg == "--seed" || arg == "--language" || arg == "--analytics-id" || arg == "--frames" ||
                    arg == "--shot") {
@@ -151,11 +160,13 @@ int main(int argc, char** argv) {
     }
 
     if (!win.shot.empty() && !framesGiven) return usageError("--shot needs --frames N");
-    if (headless && (framesGiven || !win.shot.empty()))
+    if (headless && (framesGiven || !win.shot.empty() || !win.clicks.empty()))
         return usageError("--frames and --shot are for the window; use the script's shot command");
     if (!headless && !script.empty()) return usageError("--script needs --headless");
     if (headless && script.empty()) return usageError("--headless needs --script FILE");
 
+    // Every scene class before anything runs: a script's `open` is checked against them.
+    registerScenes();
     desktop::registerDemoScene();
     hosts::AppFactory factory;
     if (demo) factory = desktop::makeDemoApplication;

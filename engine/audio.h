@@ -88,7 +88,4 @@ private:
 
 inline AudioEngine& audio() { return AudioEngine::instance(); }
 
-// The desktop backend through SDL2_mixer; nullptr when audio cannot be opened.
-std::shared_ptr<AudioBackend> makeSdlMixerBackend();
-
 }  // namespace engine

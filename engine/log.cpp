@@ -29,6 +29,10 @@ bool Log::contains(const std::string& text) const {
                        [&](const std::string& l) { return l.find(text) != std::string::npos; });
 }
 
+bool Log::hasLine(const std::string& line) const {
+    return std::find(lines_.begin(), lines_.end(), line) != lines_.end();
+}
+
 void Log::clear() {
     lines_.clear();
     onceKeys_.clear();

@@ -16,6 +16,8 @@ public:
     void once(const std::string& key, const std::string& tag, const std::string& line);
     const std::vector<std::string>& lines() const { return lines_; }
     bool contains(const std::string& text) const;
+    // A whole line equal to this one (contains() also matches parts of unrelated lines).
+    bool hasLine(const std::string& line) const;
     void clear();
     // Also print to standard error (desktop host).
     void setEcho(bool e) { echo_ = e; }

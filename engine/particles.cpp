@@ -6,9 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <nlohmann/json.hpp>
-#ifdef ABC_HAVE_ZLIB
 #include <zlib.h>
-#endif
 
 #include "engine/canvas.h"
 #include "engine/director.h"
@@ -65,7 +63,6 @@ struct Reader {
 };
 
 bool inflateAll(const std::string& in, std::string& out, std::string& why) {
-#ifdef ABC_HAVE_ZLIB
     z_stream zs{};
     // 15 + 32: zlib or gzip header, detected.
     if (inflateInit2(&zs, 15 + 32) != Z_OK) {
@@ -91,10 +88,6 @@ bool inflateAll(const std::string& in, std::string& out, std::string& why) {
         return false;
     }
     return true;
-#else
-    why = "compressed pictures are not supported in this build";
-    return false;
-#endif
 }
 
 struct PngStream {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "hosts/host_impl.h"
 
@@ -14,6 +15,13 @@ struct WindowOptions {
     long frames = 0;
     std::string shot;
     std::string title = "ABC";
+    // Left clicks sent through the window's own event queue (the window test): down before the
+    // given frame is played, up one frame later; x and y in window pixels.
+    struct Click {
+        long frame;
+        int x, y;
+    };
+    std::vector<Click> clicks;
 };
 
 // Exit status: 0 after the window was closed (or the shot written), 1 when the game failed,

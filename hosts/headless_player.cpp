@@ -254,6 +254,18 @@ std::vector<ScriptCommand> parseScript(const std::string& text) {
     return out;
 }
 
+namespace {
+
+void requireSceneClass(int line, const std::string& name) {
+    auto& reg = engine::SceneRegistry::instance();
+    if (reg.has(name)) return;
+    std::string known;
+    for (const auto& n : reg.names()) known += (known.empty() ? "" : ", ") + n;
+    throw ScriptError(line, "open: unknown scene class '" + name + "' (known: " + known + ")");
+}
+
+}  // namespace
+
 void installRecordingServices() {
     auto& s = engine::services();
     s.host = std::make_shared<engine::RecordingHost>();
@@ -401,11 +413,7 @@ void HeadlessPlayer::execute(const ScriptCommand& c, std::ostream& out) {
         if (!g.set(a[0], a[1])) throw ScriptError(line, "set: bad value '" + a[1] + "' for " + a[0]);
     } else if (c.name == "open") {
         auto& reg = engine::SceneRegistry::instance();
-        if (!reg.has(a[0])) {
-            std::string known;
-            for (const auto& n : reg.names()) known += (known.empty() ? "" : ", ") + n;
-            throw ScriptError(line, "open: unknown scene class '" + a[0] + "' (known: " + known + ")");
-        }
+        requireSceneClass(line, a[0]);
         if (d.runningTransition())
             throw ScriptError(line, "open: a scene transition is running; wait for it to end");
         auto scene = reg.make(a[0]);
@@ -484,6 +492,10 @@ int HeadlessPlayer::run(const std::string& script, std::ostream& out, std::ostre
     std::vector<ScriptCommand> commands;
     try {
         commands = parseScript(script);
+        // The scene classes are registered before the script runs, so a wrong name is found
+        // here like every other script error.
+        for (const auto& c : commands)
+            if (c.name == "open") requireSceneClass(c.line, c.args[0]);
     } catch (const ScriptError& e) {
         err << e.what() << "\n";
         return 2;

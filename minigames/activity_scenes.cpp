@@ -1,5 +1,6 @@
 #include "minigames/activity_scenes.h"
 
+#include "app/design_space.h"
 #include "app/globals.h"
 #include "app/google_analytics.h"
 #include "effects/particle_setup.h"
@@ -47,7 +48,7 @@ void setUpActivity(SceneFrame& activity, const ActivityParts& parts) {
 
     // Parked; nothing brings it on screen.
     auto parked = engine::Sprite::create("Button_Back.png");
-    parked->setPosition(1e8f, 1e8f);
+    park(parked.get(), kParkedFarthest);
     activity.addChild(parked, 10000);
     *parts.parkedButton = parked.get();
 

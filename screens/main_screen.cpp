@@ -1,6 +1,7 @@
 #include "screens/main_screen.h"
 
 #include "app/demo_class.h"
+#include "app/design_space.h"
 #include "app/globals.h"
 #include "app/google_analytics.h"
 #include "app/languages.h"
@@ -29,10 +30,6 @@ constexpr const char* kTitlePictures[10] = {
     "Arabic.png",
     "Hindi.png",
 };
-
-Vec2 design(float x, float y) {
-    return {x * POSX(), y * POSY()};
-}
 
 // A picture at a design point, stretched by the design factors.
 Ptr<Sprite> stretched(const char* picture, float x, float y) {

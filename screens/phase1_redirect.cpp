@@ -1,6 +1,7 @@
 #include "screens/phase1_redirect.h"
 
 #include "app/demo_class.h"
+#include "app/design_space.h"
 #include "app/globals.h"
 #include "app/google_analytics.h"
 #include "effects/particle_setup.h"
@@ -58,13 +59,15 @@ void ChooserScreen::addButtons() {
     const float px = POSX(), py = POSY();
     homeButton =
         makeButton("main_Sett_menu.png", Vec2((frame_.home.x - I5_Width) * px, frame_.home.y * py)).get();
+    // Settings and next belong at the right window edge: on a long phone the layer's shift is
+    // undone for them, so they keep the screen place they have on every other window.
     settingsButton = makeButton("SettingScreen_setting.png",
-                                Vec2((frame_.settings.x + I5_Width) * px, frame_.settings.y * py))
+                                Vec2((frame_.settings.x - I5_Width) * px, frame_.settings.y * py))
                          .get();
-    auto next = makeButton("Button_Back.png", Vec2((980 + I5_Width) * px, 630 * py));
+    auto next = makeButton("Button_Back.png", Vec2((980 - I5_Width) * px, 630 * py));
     next->setFlipX(true);
     nextButton = next.get();
-    if (frame_.hasPrevious) previousButton = makeButton("Button_Back.png", Vec2(1e8f, 1e8f)).get();
+    if (frame_.hasPrevious) previousButton = makeButton("Button_Back.png", Vec2(kParkedFarthest, kParkedFarthest)).get();
 }
 
 void ChooserScreen::finishSetup() {

@@ -33,7 +33,7 @@ class ChooserScreen : public SceneFrame {
         bool stopEffects;
         const char* tabletBackground;
         const char* phoneBackground;
-        // Before the long-phone shift (home left, settings right by I5_Width).
+        // Screen places: on a long phone both move by I5_Width against the layer's shift.
         engine::Vec2 home;
         engine::Vec2 settings;
         bool hasPrevious;

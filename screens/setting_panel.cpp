@@ -1,6 +1,7 @@
 #include "screens/setting_panel.h"
 
 #include "app/demo_class.h"
+#include "app/design_space.h"
 #include "app/globals.h"
 #include "app/google_analytics.h"
 #include "engine/action.h"
@@ -15,7 +16,6 @@ using namespace engine;
 namespace {
 
 constexpr Vec2 kStackPoint{199, 711};
-constexpr float kParked = 1e8f;
 
 Ptr<Sprite> picture(const char* name) {
     return Sprite::create(name);
@@ -85,7 +85,7 @@ MenuItemImage* SettingPanel::item(int tag) const {
 }
 
 void SettingPanel::Hide_Buttons() {
-    for (auto* it : items_) it->setPosition(kParked, kParked);
+    for (auto* it : items_) park(it, kParkedFarthest);
     audio().stopAllEffects();
 }
 

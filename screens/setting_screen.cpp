@@ -1,6 +1,7 @@
 #include "screens/setting_screen.h"
 
 #include "app/demo_class.h"
+#include "app/design_space.h"
 #include "app/globals.h"
 #include "app/google_analytics.h"
 #include "app/languages.h"
@@ -47,7 +48,7 @@ void ActivitySettingsLayer::build(const Switches& s) {
         addChild(sp, 10000);
         return sp.get();
     };
-    backButton = sprite("Button_Back.png", Vec2(1e8f, 1e8f));
+    backButton = sprite("Button_Back.png", Vec2(kParkedFarthest, kParkedFarthest));
     auto design = [&](Vec2 p) { return Vec2(p.x * px, p.y * py); };
     hintSwitch = sprite("Setting_Hint.png", design(kHintPoint));
     animSwitch = sprite("Setting_Anim.png", design(kAnimPoint));

@@ -1,6 +1,7 @@
 // The title screen's settings panel: a toggle in the upper left corner that flies music,
 // effects and share out to its right, and the screenshot share.
 #include "app/demo_class.h"
+#include "app/design_space.h"
 #include "app/globals.h"
 #include "engine/action.h"
 #include "engine/audio.h"
@@ -18,7 +19,6 @@ namespace {
 constexpr Vec2 kStack{55, 400};
 constexpr float kMenuRise = 270;
 constexpr float kGap = 15;
-constexpr float kParked = 1e7f;
 
 const char* musicPicture() {
     return isBackground_SoundOn ? "main_Sett_soundon.png" : "main_Sett_soundof.png";
@@ -66,7 +66,7 @@ void MainScreen::create_SettingPanel() {
     fifth->setTag(kFifth);
     for (auto* it : {toggle.get(), music.get(), effects.get(), share.get()})
         it->setPosition(kStack.x * POSX(), kStack.y * POSY());
-    fifth->setPosition(kParked, kParked);
+    park(fifth.get(), kParkedFar);
 
     // The toggle comes last so that it is drawn over the stacked items.
     auto menu = Menu::create({music, effects, share, fifth, toggle});

@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs, when any is missing.
 set -euo pipefail
 packages=(cmake g++ pkg-config libcairo2-dev libpango1.0-dev libsdl2-dev libsdl2-mixer-dev libpugixml-dev
-          nlohmann-json3-dev libgtest-dev libbenchmark-dev xvfb xauth fonts-dejavu-core fonts-noto-core
+          nlohmann-json3-dev zlib1g-dev libgtest-dev libbenchmark-dev xvfb xauth fonts-dejavu-core fonts-noto-core
           fonts-noto-cjk)
 missing=()
 for p in "${packages[@]}"; do

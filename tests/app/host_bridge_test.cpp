@@ -40,7 +40,7 @@ TEST_F(ShellHostBridge, BannerCallbackSetsScalePixelsPlusOne) {
         GameHostCallbacks().bannerHeight(text);
         EXPECT_FLOAT_EQ(ScalePixels, pixels) << text;
         EXPECT_TRUE(IsScaleWithAnimation);
-        EXPECT_TRUE(engine::Log::instance().contains(engine::format("%d View Scale", int(pixels) - 1)));
+        EXPECT_TRUE(engine::Log::instance().hasLine(engine::format("%d View Scale", int(pixels) - 1)));
     }
 }
 

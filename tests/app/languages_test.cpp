@@ -43,8 +43,8 @@ TEST_F(ShellTexts, LanguageIdOutsideTheElevenLanguagesReadsAsEnglish) {
     LanguageID = 4;
     engine::Log::instance().clear();
     ZytMultiLanguageString("Choose an activity");
-    EXPECT_TRUE(engine::Log::instance().contains("String choose-4"));
-    EXPECT_TRUE(engine::Log::instance().contains("LanguageID 4"));
+    EXPECT_TRUE(engine::Log::instance().hasLine("String choose-4"));
+    EXPECT_TRUE(engine::Log::instance().hasLine("LanguageID 4"));
 }
 
 TEST_F(ShellTexts, WhatCannotBeFoundGivesTheKeyAndLogsOnce) {

@@ -1,5 +1,6 @@
-# The real window under Xvfb: the demo runs 30 frames and writes the window's picture, which
-# must have the default window size and show something.
+# The real window under Xvfb, running the game's own start-up: the title comes on screen at the
+# default window size and shows something, and a click on Play, sent through the window's event
+# queue, reaches the activity chooser.
 find_program(XVFB_RUN xvfb-run)
 if(NOT XVFB_RUN)
   message("SKIPPED: xvfb-run is not installed (Debian packages xvfb and xauth)")
@@ -8,33 +9,68 @@ endif()
 
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
-set(shot ${OUT}/window.png)
-execute_process(
-  COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24" ${GAME} --demo --frames 30 --shot ${shot} --data ${OUT}/data
-  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "abc-game in Xvfb exited with ${rc}\n${out}\n${err}")
-endif()
-if(NOT EXISTS ${shot})
-  message(FATAL_ERROR "no window picture at ${shot}\n${out}\n${err}")
-endif()
 
-# PNG: 8 bytes of signature, then the IHDR chunk (length, type, width, height).
-file(READ ${shot} head HEX LIMIT 24)
-string(SUBSTRING "${head}" 0 16 signature)
-if(NOT signature STREQUAL "89504e470d0a1a0a")
-  message(FATAL_ERROR "${shot} is not a PNG")
-endif()
-string(SUBSTRING "${head}" 32 8 w)
-string(SUBSTRING "${head}" 40 8 h)
-math(EXPR width "0x${w}")
-math(EXPR height "0x${h}")
-if(NOT width EQUAL 1024 OR NOT height EQUAL 768)
-  message(FATAL_ERROR "the window picture is ${width}x${height}, expected 1024x768")
-endif()
+# Runs the window for FRAMES frames with the extra arguments, writes its picture to SHOT and
+# leaves the log in OUTPUT_VAR.
+function(run_window frames shot output_var)
+  execute_process(
+    COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24" ${GAME} --frames ${frames} --shot ${shot}
+            --data ${OUT}/data --seed 1 --language en ${ARGN}
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "abc-game in Xvfb exited with ${rc}\n${out}\n${err}")
+  endif()
+  if(NOT EXISTS ${shot})
+    message(FATAL_ERROR "no window picture at ${shot}\n${out}\n${err}")
+  endif()
+  set(${output_var} "${out}${err}" PARENT_SCOPE)
+endfunction()
 
-execute_process(COMMAND ${GAME} --check-png ${shot} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "the window picture is blank: ${out}${err}")
-endif()
-message("window picture ${width}x${height}, not blank")
+# The picture has the default window size and is not blank.
+function(check_picture shot)
+  # PNG: 8 bytes of signature, then the IHDR chunk (length, type, width, height).
+  file(READ ${shot} head HEX LIMIT 24)
+  string(SUBSTRING "${head}" 0 16 signature)
+  if(NOT signature STREQUAL "89504e470d0a1a0a")
+    message(FATAL_ERROR "${shot} is not a PNG")
+  endif()
+  string(SUBSTRING "${head}" 32 8 w)
+  string(SUBSTRING "${head}" 40 8 h)
+  math(EXPR width "0x${w}")
+  math(EXPR height "0x${h}")
+  if(NOT width EQUAL 1024 OR NOT height EQUAL 768)
+    message(FATAL_ERROR "${shot} is ${width}x${height}, expected 1024x768")
+  endif()
+  execute_process(COMMAND ${GAME} --check-png ${shot} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${shot} is blank: ${out}${err}")
+  endif()
+endfunction()
+
+function(expect_log log text what)
+  string(FIND "${log}" "${text}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${what}: no \"${text}\" in the log\n${log}")
+  endif()
+endfunction()
+
+function(expect_no_log log text what)
+  string(FIND "${log}" "${text}" at)
+  if(NOT at EQUAL -1)
+    message(FATAL_ERROR "${what}: \"${text}\" in the log\n${log}")
+  endif()
+endfunction()
+
+# 1.5 s in: past the splash, the title is up and nothing has left it.
+run_window(90 ${OUT}/title.png log)
+check_picture(${OUT}/title.png)
+expect_log("${log}" "window: presents through" "the presentation path")
+expect_log("${log}" "screen AbcWimbrova_MainScreen" "the title")
+expect_no_log("${log}" "screen AbcWimbrova_SVL_LevelScreen" "the title without a click")
+
+# A click on Play (design point (512, 83)) at 4 s, its entry motion over; 1 s later the round
+# fade to the activity chooser.
+run_window(420 ${OUT}/chooser.png log --click 240,512,685)
+check_picture(${OUT}/chooser.png)
+expect_log("${log}" "screen AbcWimbrova_SVL_LevelScreen" "a click on Play")
+message("title on screen, not blank; a click on Play reached the activity chooser")

@@ -11,6 +11,7 @@
 #include "engine/director.h"
 #include "engine/log.h"
 #include "engine/platform.h"
+#include "hosts/sdl_mixer_backend.h"
 
 using namespace engine;
 
@@ -103,7 +104,7 @@ TEST_F(MediaAudio, IdsAreNeverReusedAndStaleStopsCutNothing) {
     EXPECT_TRUE(audio().isEffectPlaying(newer));
     EXPECT_FALSE(audio().isEffectPlaying(old));
     // The calls are kept all the same.
-    EXPECT_EQ(callsOf("stop").size() >= 3, true);
+    EXPECT_GE(callsOf("stop").size(), 3u);
 }
 
 TEST_F(MediaAudio, RecordsEveryCallWithItsVirtualTime) {
@@ -223,7 +224,7 @@ class MediaSdlMixer : public MediaAudio {
     void SetUp() override {
         MediaAudio::SetUp();
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        backend_ = makeSdlMixerBackend();
+        backend_ = hosts::makeSdlMixerBackend();
         if (!backend_) GTEST_SKIP() << "no audio output here";
         audio().setBackend(backend_);
     }

@@ -75,6 +75,43 @@ TEST_F(MediaParticles, EmbeddedPictureIsUnpacked) {
     EXPECT_FALSE(Log::instance().contains("not-there.png"));
 }
 
+// A picture that cannot be unpacked leaves the file's texture name to stand in, with the reason
+// in the log.
+TEST_F(MediaParticles, UnusableEmbeddedPictureFallsBackToTheTextureName) {
+    const std::string good = mediaText("embedded.plist");
+    const std::string packed =
+        "H4sIAD8aMWsC/+sM8HPn5ZLiYmBg4PX0cAkC0hwgzMEGJI/w7+sGUkKeLo4hFXOSE378/28fZ2MkwsDgorbf8VHw"
+        "b5A2Bk9XP5d1TglNAIeizXxLAAAA";
+    ASSERT_NE(good.find(packed), std::string::npos);
+    struct Case {
+        const char* name;
+        const char* data;
+        const char* reason;
+    } cases[] = {
+        {"damaged stream",
+         "H4sIAD8aMWsC/+sM8HPn5ZLiYmA6uq+uKlNYiEZ6lptcftWqtbFcCBjEdNR7TynISSSmpTVFPTl+mJq6+OyFqwuq"
+         "NcpsXBUNZc0vFFMXWoeizXxLAAAA",
+         "compressed data is damaged"},
+        {"cut short", "H4sIAD8aMWsC/+sM8HPn5ZLiYmBg4PX0cAkC0hwgzMEGJI/w7+sGUkKeLg==",
+         "compressed data is damaged"},
+        {"not a picture", "aGVsbG8gd29ybGQ=", "not a PNG"},
+        {"not base64", "%%%%", "not base64"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Log::instance().clear();
+        TextureCache::instance().clear();
+        std::string text = good;
+        text.replace(text.find(packed), packed.size(), c.data);
+        TexturePtr tex;
+        ParticleConfig config = parseParticleConfig(text, "case.plist", &tex);
+        EXPECT_FALSE(tex);
+        EXPECT_EQ(config.textureFileName, "not-there.png");
+        EXPECT_TRUE(Log::instance().hasLine(std::string("embedded picture of case.plist unusable (") +
+                                            c.reason + ")"));
+    }
+}
+
 TEST_F(MediaParticles, MalformedFilesGiveClearErrors) {
     const std::string good = mediaText("burst.plist");
     auto replaced = [&](const std::string& from, const std::string& to) {

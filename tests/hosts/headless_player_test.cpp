@@ -35,6 +35,7 @@ struct Seen {
     std::vector<bool> adsAvailable;
     int adsShown = 0, shares = 0;
     int levelAtLaunch = -1;
+    int launches = 0;
     bool throwOnTouch = false;
 };
 Seen seen;
@@ -77,6 +78,7 @@ class RecorderApp : public engine::Application {
     explicit RecorderApp(bool fail = false) : fail_(fail) {}
     bool applicationDidFinishLaunching() override {
         if (fail_) throw std::runtime_error("launch exploded");
+        ++seen.launches;
         seen.levelAtLaunch = engine::store().getInt("Level", -1);
         engine::services().callbacks = std::make_shared<RecorderCallbacks>();
         engine::services().host->call("call_multilang", {"3"});
@@ -158,8 +160,8 @@ TEST_F(HostsHeadlessPlayer, ScriptErrorsNameTheirLine) {
         {"monkey 2.5 10", 1, "COUNT"},
         {"shot", 1, "expects a path"},
         {"start\nset", 2, "expects a global and a value"},
-        // Found while running:
         {"start\nopen NoSuchScene", 2, "unknown scene class 'NoSuchScene'"},
+        // Found while running:
         {"start\nset noSuchGlobal 1", 2, "unknown global"},
         {"start\nset hostsTestFlag maybe", 2, "bad value"},
         {"start\nup 1 2", 2, "no touch is down"},
@@ -180,9 +182,14 @@ TEST_F(HostsHeadlessPlayer, ScriptErrorsNameTheirLine) {
 }
 
 TEST_F(HostsHeadlessPlayer, BadLinesAreFoundBeforeAnythingRuns) {
-    EXPECT_EQ(play("start\nwait 2\nstore Late int 1\n"), 2);
-    EXPECT_EQ(engine::director().frame(), 0u);
-    EXPECT_EQ(seen.levelAtLaunch, -1) << "start-up ran before the script was checked";
+    for (const char* script : {"start\nwait 2\nstore Late int 1\n", "start\nwait 2\nopen NoSuchScene\n"}) {
+        SetUp();
+        EXPECT_EQ(play(script), 2) << script;
+        EXPECT_EQ(err_.str().rfind("script:3: ", 0), 0u) << err_.str();
+        EXPECT_EQ(engine::director().frame(), 0u) << script;
+        EXPECT_EQ(seen.launches, 0) << "start-up ran before the script was checked: " << script;
+        TearDown();
+    }
 }
 
 TEST_F(HostsHeadlessPlayer, StorePresetsAreTypedAndSeenByStartUp) {

@@ -15,12 +15,6 @@ namespace {
 
 using namespace engine;
 
-// Stands in for the upper-case scene while that scene is not registered.
-class Phase1StandIn : public Screen<Phase1StandIn> {
-  public:
-    std::string typeName() const override { return "phase1"; }
-};
-
 struct Chooser {
     const char* name;
     std::function<Ptr<Scene>()> make;
@@ -49,8 +43,6 @@ class Choosers : public ShellFixture {
         ShellFixture::SetUp();
         fresh();
         registerScenes();
-        auto& r = SceneRegistry::instance();
-        if (!r.has("phase1")) r.add("phase1", [] { return Phase1StandIn::scene(); });
     }
 
     // A new process state with the chooser running.
@@ -125,10 +117,10 @@ TEST_F(Choosers, EveryTileAndPictureChoosesItsCharacterAndOpensTheTracingSceneOn
                 EXPECT_EQ(sceneName(), c.tracing);
                 EXPECT_EQ(transitionName(), c.roundFade ? "CCTransitionRoundFade" : "");
                 if (!c.onRelease) {
-                    EXPECT_TRUE(Log::instance().contains(format("%d value of i", k)));
-                    EXPECT_TRUE(Log::instance().contains(format("%d which level", k)));
+                    EXPECT_TRUE(Log::instance().hasLine(format("%d value of i", k)));
+                    EXPECT_TRUE(Log::instance().hasLine(format("%d which level", k)));
                 } else {
-                    EXPECT_TRUE(Log::instance().contains(format("whci num %d", k)));
+                    EXPECT_TRUE(Log::instance().hasLine(format("whci num %d", k)));
                 }
             }
         }
@@ -365,7 +357,8 @@ TEST_F(Choosers, LongPhoneShiftsTheLayerAndNarrowsTheButtons) {
         stepFrames(1);
         auto* s = dynamic_cast<ChooserScreen*>(mainLayer());
         EXPECT_FLOAT_EQ(s->positionX(), 44);
-        EXPECT_EQ(s->background->displayName().find("phone") != std::string::npos, true);
+        EXPECT_NE(s->background->displayName().find("phone"), std::string::npos)
+            << s->background->displayName();
         EXPECT_FLOAT_EQ(s->homeButton->positionX() + 44, c.onRelease ? 50 : 45);
         for (Sprite* b : {s->homeButton, s->settingsButton, s->nextButton})
             EXPECT_FLOAT_EQ(b->scaleX(), 0.9f);
@@ -378,6 +371,59 @@ TEST_F(Choosers, LongPhoneShiftsTheLayerAndNarrowsTheButtons) {
         stepFrames(1);
         up(Vec2(at.x + 44, at.y));
         EXPECT_EQ(*c.chosen, c.first + 2);
+    }
+}
+
+// On a real 1136 x 640 window the settings and next buttons stand where they stand at
+// 1024 x 768, inside the design space, and a tap on what the child sees does what it does there.
+TEST_F(Choosers, LongPhoneKeepsSettingsAndNextOnScreen) {
+    enum Which { Settings, Next };
+    struct Case {
+        const Chooser& c;
+        Which button;
+        Vec2 screen;  // where it stands at 1024 x 768
+        double delay;
+        const char* target;
+    };
+    const Case cases[] = {
+        {kChoosers[0], Settings, {984, 720}, 0.3, "phase1_setting_screen"},
+        {kChoosers[0], Next, {980, 630}, 0.3, "Phase2_Redirect"},
+        {kChoosers[1], Settings, {984, 720}, 0.5, "phase2_setting_screen"},
+        {kChoosers[1], Next, {980, 630}, 0.3, "phase3_screen"},
+        {kChoosers[2], Settings, {985, 721}, 1.0, "SettingScreen"},
+        {kChoosers[2], Next, {980, 630}, 0.3, "Phase4_bubbleBlast"},
+    };
+    for (const Case& t : cases) {
+        SCOPED_TRACE(std::string(t.c.name) + " -> " + t.target);
+        Director::reset();
+        audio().reset();
+        fresh();
+        startUp({1136, 640});
+        ASSERT_TRUE(isIphone5);
+        ASSERT_EQ(I5_Width, 44);
+        director().replaceScene(t.c.make());
+        stepFrames(1);
+        auto* s = dynamic_cast<ChooserScreen*>(mainLayer());
+        ASSERT_NE(s, nullptr);
+        Sprite* b = t.button == Settings ? s->settingsButton : s->nextButton;
+        Vec2 at = s->convertToWorldSpace(b->position());
+        EXPECT_NEAR(at.x, t.screen.x, 1e-3);
+        EXPECT_NEAR(at.y, t.screen.y, 1e-3);
+        Rect box = b->boundingBox();
+        Vec2 low = s->convertToWorldSpace(box.origin);
+        Vec2 high =
+            s->convertToWorldSpace(Vec2(box.origin.x + box.size.width, box.origin.y + box.size.height));
+        EXPECT_GE(low.x, 0);
+        EXPECT_LE(high.x, 1024);
+        EXPECT_GE(low.y, 0);
+        EXPECT_LE(high.y, 768);
+        EXPECT_FLOAT_EQ(s->homeButton->positionX() + 44, t.c.onRelease ? 50 : 45);
+
+        tapDesign(at);
+        EXPECT_EQ(effects("Other button.mp3"), 1);
+        stepSeconds(t.delay + 0.1);
+        EXPECT_EQ(sceneName(), t.target);
+        EXPECT_EQ(transitionName(), "CCTransitionRoundFade");
     }
 }
 

@@ -380,16 +380,12 @@ TEST_F(OpenMenu, BackItemLeavesForTheActivityChooser) {
     stepSeconds(0.45);
     EXPECT_EQ(director().runningTransition(), nullptr);
     stepSeconds(0.1);
-    if (SceneRegistry::instance().has("SVL_LevelScreen")) {
-        TransitionScene* t = director().runningTransition();
-        ASSERT_NE(t, nullptr);
-        EXPECT_EQ(t->transitionName(), "CCTransitionRoundFade");
-        EXPECT_DOUBLE_EQ(t->duration(), 1.0);
-        ASSERT_FALSE(t->inScene()->children().empty());
-        EXPECT_EQ(t->inScene()->children().front()->typeName(), "SVL_LevelScreen");
-    } else {
-        EXPECT_TRUE(Log::instance().contains("SVL_LevelScreen missing"));
-    }
+    TransitionScene* t = director().runningTransition();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->transitionName(), "CCTransitionRoundFade");
+    EXPECT_DOUBLE_EQ(t->duration(), 1.0);
+    ASSERT_FALSE(t->inScene()->children().empty());
+    EXPECT_EQ(t->inScene()->children().front()->typeName(), "SVL_LevelScreen");
 }
 
 TEST_F(OpenMenu, MusicAndEffectsSwitchesFlipTheirGlobalVolumeAndPicture) {

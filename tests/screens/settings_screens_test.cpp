@@ -192,7 +192,7 @@ TEST_F(SettingsScreens, ReopeningShowsTheCrossesAndRewritesTheKeys) {
         EXPECT_TRUE(store().getBool(s.animKey));
         EXPECT_TRUE(store().getBool(s.hintKey));
         EXPECT_EQ(store().getInt(s.countKey), 2);
-        EXPECT_TRUE(Log::instance().contains("tapSetting Init 2"));
+        EXPECT_TRUE(Log::instance().hasLine("tapSetting Init 2"));
         ASSERT_FALSE(analytics->screens.empty());
         EXPECT_EQ(analytics->screens.back().name, s.analytics);
         EXPECT_EQ(hostCalls("ZYTPromotion_HideMoreButton").empty(), !s.hidesPromotion);

@@ -9,12 +9,6 @@
 #include "screens/main_screen.h"
 #include "tests/app/app_fixture.h"
 
-// Stands in for the activity chooser while its screen is not in the build.
-class TitleStandInChooser : public Screen<TitleStandInChooser> {
-  public:
-    std::string typeName() const override { return "SVL_LevelScreen"; }
-};
-
 class TitleFixture : public ShellFixture {
   protected:
     // Start-up, then the splash's half second: the title is built in the last of those frames.
@@ -23,9 +17,6 @@ class TitleFixture : public ShellFixture {
         stepFrames(30);
         ASSERT_EQ(sceneName(), "MainScreen");
         title = static_cast<MainScreen*>(mainLayer());
-        if (!engine::SceneRegistry::instance().has("SVL_LevelScreen"))
-            engine::SceneRegistry::instance().add("SVL_LevelScreen",
-                                                  [] { return TitleStandInChooser::scene(); });
     }
 
     // Centre of a node's content in design space (the title layer's own motion included).

@@ -338,7 +338,7 @@ TEST_F(TitleScreen, EachExpressionRowSetsItsAnimationsAndTimeScales) {
         std::size_t from = engine::audio().calls().size();
         engine::Random::instance().seed(seeds[n - 1]);
         title->RandomExpression(0);
-        EXPECT_TRUE(engine::Log::instance().contains("Random " + std::to_string(n)));
+        EXPECT_TRUE(engine::Log::instance().hasLine("Random " + std::to_string(n)));
 
         const std::pair<engine::SkeletonAnimation*, Expect> cells[] = {
             {title->elephant(), row.elephant}, {title->leopard(), row.leopard},
@@ -493,7 +493,7 @@ TEST_F(TitleScreen, BackKeyClosesTheLanguagePopupThenAsksTheHostForItsExitPrompt
     EXPECT_FALSE(OpenMultilanguage);
     EXPECT_FALSE(isMultiLanguagePopupOpen);
     EXPECT_EQ(language, nullptr);
-    for (auto& child : title->children()) EXPECT_EQ(child->typeName() == "LanguageSelection", false);
+    for (auto& child : title->children()) EXPECT_NE(child->typeName(), "LanguageSelection");
     EXPECT_EQ(callNames(host->calls), (std::vector<std::string>{"ZYTPromotion_ShowMoreButton",
                                                                 "ZYTPromotion_ShowHomeScreenPopup(true)"}));
     EXPECT_EQ(sceneName(), "MainScreen");

@@ -456,28 +456,43 @@ TEST_F(Phase1Reward, BigToyTapPulsesAndReplays) {
     EXPECT_EQ(p->bigToy->opacity(), 255);
 }
 
-TEST_F(Phase1Reward, VasePartsAreHitOnTheSceneTouchPointWhileOpaque) {
-    phase1* p = atTapPhase(22);
-    // The test reads the part's box, which lies in the parts layer's space, against the touch in
-    // the scene layer's space.
-    const engine::Rect box = p->vaseParts[1]->boundingBox();
-    const Vec2 hit(box.midX(), box.origin.y + 5);
-    p->vaseParts[1]->setOpacity(250);
-    tapDesign(hit);
-    EXPECT_FALSE(p->isScheduled(&phase1::notebook_method));
-    p->vaseParts[1]->setOpacity(255);
-    stepSeconds(0.1);
-    const std::size_t before = effects(kEntrySound).size();
-    tapDesign(hit);
-    EXPECT_TRUE(p->isScheduled(&phase1::notebook_method));
-    EXPECT_FALSE(p->isTouchEnabled());
-    stepSeconds(1.1);
-    EXPECT_EQ(p->partsLayer->position(), Vec2(0, 0));
-    for (int i = 1; i <= 3; ++i) EXPECT_EQ(p->vaseParts[i]->opacity(), 255);
-    // Three reward steps in one frame: their entry sounds all play.
-    stepSeconds(2.5 + 3.5);
-    EXPECT_EQ(effects(kEntrySound).size(), before + 9);
-    EXPECT_EQ(p->partsLayer->position(), tracing::letterAnimal(22).targets[p->entrySide - 1]);
+// The reward step moves the parts layer by a side's offset; a tap on the top of the vase the
+// child sees replays it, on either side, once the parts are opaque.
+TEST_F(Phase1Reward, VasePartsAreHitWhereTheyAreSeenWhileOpaque) {
+    for (int side : {1, 2}) {
+        SCOPED_TRACE("side " + std::to_string(side));
+        engine::Director::reset();
+        engine::audio().reset();
+        phase1* p = atTapPhase(22);
+        rewardOnSide(p, side);
+        stepSeconds(3.6);
+        ASSERT_TRUE(p->isTouchEnabled());
+        ASSERT_EQ(p->partsLayer->position(), tracing::letterAnimal(22).targets[side - 1]);
+
+        // The top of the visible vase: the highest part's box, seen through the moved layer.
+        int top = 1;
+        for (int i = 2; i <= 3; ++i)
+            if (p->vaseParts[i]->boundingBox().maxY() > p->vaseParts[top]->boundingBox().maxY()) top = i;
+        const engine::Rect box = p->vaseParts[top]->boundingBox();
+        const Vec2 hit = p->partsLayer->convertToWorldSpace(Vec2(box.midX(), box.maxY() - 5));
+
+        p->vaseParts[top]->setOpacity(250);
+        tapDesign(hit);
+        EXPECT_FALSE(p->isScheduled(&phase1::notebook_method));
+        p->vaseParts[top]->setOpacity(255);
+        stepSeconds(0.1);
+        const std::size_t before = effects(kEntrySound).size();
+        tapDesign(hit);
+        EXPECT_TRUE(p->isScheduled(&phase1::notebook_method));
+        EXPECT_FALSE(p->isTouchEnabled());
+        stepSeconds(1.1);
+        EXPECT_EQ(p->partsLayer->position(), Vec2(0, 0));
+        for (int i = 1; i <= 3; ++i) EXPECT_EQ(p->vaseParts[i]->opacity(), 255);
+        // Three reward steps in one frame: their entry sounds all play.
+        stepSeconds(2.5 + 3.5);
+        EXPECT_EQ(effects(kEntrySound).size(), before + 9);
+        EXPECT_EQ(p->partsLayer->position(), tracing::letterAnimal(22).targets[p->entrySide - 1]);
+    }
 }
 
 TEST_F(Phase1Reward, XylophonePartsAreHitWhereTheyAreSeenAtAnyOpacity) {

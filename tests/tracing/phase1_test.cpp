@@ -68,7 +68,7 @@ class Phase1Fixture : public UpperSceneFixture {};
 TEST_F(Phase1Fixture, SetUpBuildsTheLetterAndItsSharedHelpers) {
     phase1* p = open(2);
     EXPECT_EQ(sharing_time_hidebutton, 1);
-    ASSERT_EQ(analytics->screens.size() >= 1, true);
+    ASSERT_GE(analytics->screens.size(), 1u);
     EXPECT_EQ(analytics->screens.front().name, "AbcWimbrova_phase1");
     ASSERT_NE(p1_setting, nullptr);
     ASSERT_NE(part_call1, nullptr);
@@ -222,17 +222,12 @@ TEST_F(Phase1Fixture, BackKeyLeadsToTheLetterChooser) {
     engine::director().dispatchBackKey();
     EXPECT_TRUE(engine::Log::instance().contains("Marvessa Keyback on phase1 activeeeee"));
     EXPECT_FALSE(p->isKeypadEnabled());
-    if (engine::SceneRegistry::instance().has("phase1_redirect")) {
-        auto* t = engine::director().runningTransition();
-        ASSERT_NE(t, nullptr);
-        EXPECT_EQ(t->transitionName(), "CCTransitionRoundFade");
-        EXPECT_DOUBLE_EQ(t->duration(), 1.0);
-        stepSeconds(1.1);
-        EXPECT_EQ(sceneName(), "phase1_redirect");
-    } else {
-        EXPECT_TRUE(engine::Log::instance().contains("phase1_redirect missing"));
-        EXPECT_EQ(running(), p);
-    }
+    auto* t = engine::director().runningTransition();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->transitionName(), "CCTransitionRoundFade");
+    EXPECT_DOUBLE_EQ(t->duration(), 1.0);
+    stepSeconds(1.1);
+    EXPECT_EQ(sceneName(), "phase1_redirect");
 }
 
 TEST_F(Phase1Fixture, CornerMenuLeadsToTheActivityChooser) {
@@ -240,15 +235,11 @@ TEST_F(Phase1Fixture, CornerMenuLeadsToTheActivityChooser) {
     tapDesign({45, 720});
     EXPECT_EQ(effectCount("Other button.mp3"), 1);
     EXPECT_FALSE(p->isKeypadEnabled());
-    if (engine::SceneRegistry::instance().has("SVL_LevelScreen")) {
-        auto* t = engine::director().runningTransition();
-        ASSERT_NE(t, nullptr);
-        EXPECT_EQ(t->transitionName(), "CCTransitionRoundFade");
-        stepSeconds(1.1);
-        EXPECT_EQ(sceneName(), "SVL_LevelScreen");
-    } else {
-        EXPECT_TRUE(engine::Log::instance().contains("SVL_LevelScreen missing"));
-    }
+    auto* t = engine::director().runningTransition();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->transitionName(), "CCTransitionRoundFade");
+    stepSeconds(1.1);
+    EXPECT_EQ(sceneName(), "SVL_LevelScreen");
 }
 
 // ------------------------------------------------------------------------------ tracing
@@ -416,7 +407,7 @@ TEST_P(Phase1Restart, PenBackOnlyItsTextureClearedAndTheToysShownAgain) {
     EXPECT_TRUE(paintedBox(p->strokeTextures[texture]).empty());
     for (int k = 1; k < texture; ++k) EXPECT_FALSE(paintedBox(p->strokeTextures[k]).empty()) << k;
     for (int toy : rc.hidden) EXPECT_EQ(p->toys[toy]->opacity(), 0) << "toy " << toy;
-    EXPECT_TRUE(engine::Log::instance().contains(std::to_string(rc.index) + " ckpoint vn reset"));
+    EXPECT_TRUE(engine::Log::instance().hasLine(std::to_string(rc.index) + " ckpoint vn reset"));
 
     // The follow-up after its delay; touch back after 0.2 s.
     auto pending = [&] {
@@ -551,6 +542,7 @@ TEST_F(Phase1Fixture, FingerOffTheCheckpointMovesThePenButPaintsNothing) {
 
 TEST_F(Phase1Fixture, PenToyIsGrabbedOnlyWhenOpaque) {
     phase1* p = open(2);
+    const int grabs = countLines("1");
     p->penToy()->setOpacity(200);
     tracer::down({387, 525});
     EXPECT_EQ(p->dragging, 0);
@@ -558,7 +550,7 @@ TEST_F(Phase1Fixture, PenToyIsGrabbedOnlyWhenOpaque) {
     p->penToy()->setOpacity(201);
     tracer::down({387, 525});
     EXPECT_EQ(p->dragging, 1);
-    EXPECT_TRUE(engine::Log::instance().contains("1"));
+    EXPECT_EQ(countLines("1"), grabs + 1);
     EXPECT_EQ(effectCount("tap button.mp3"), 1);
 }
 

@@ -1,6 +1,7 @@
 #include "tracing/upper/phase1.h"
 
 #include "app/demo_class.h"
+#include "app/design_space.h"
 #include "app/globals.h"
 #include "app/google_analytics.h"
 #include "app/languages.h"
@@ -14,19 +15,9 @@
 
 using namespace engine;
 
-namespace {
-
-constexpr float kParked = 10000.0f;
-
-Vec2 design(float x, float y) {
-    return {x * POSX(), y * POSY()};
-}
-
-}  // namespace
-
 void phase1::addParked(Ptr<Sprite> sprite, int z) {
     sprite->setScale(POSX(), POSY());
-    sprite->setPosition(kParked, kParked);
+    park(sprite.get());
     addChild(sprite, z);
 }
 
@@ -57,7 +48,7 @@ bool phase1::init() {
 
     auto settings = SettingPanel::create();
     p1_setting = settings.get();
-    settings->setPosition(10000000.0f, 10000000.0f);
+    park(settings.get(), kParkedFar);
     addChild(settings, 200000);
     settings->Hide_Buttons();
 
@@ -120,7 +111,7 @@ bool phase1::init() {
     }
 
     auto back = Sprite::create("Button_Back.png");
-    back->setPosition(100000000.0f, 100000000.0f);
+    park(back.get(), kParkedFarthest);
     back->setScale(isIphone5 ? POSX() * 0.9f : POSX(), POSY());
     addChild(back, 10);
     backButton = back.get();
@@ -133,7 +124,7 @@ bool phase1::init() {
         auto s = Sprite::create(format("vas_part%d.png", i));
         s->setScale(POSX(), POSY());
         s->setOpacity(0);
-        s->setPosition(kParked, kParked);
+        park(s.get());
         s->setAnchorPoint({0.5f, 0});
         parts->addChild(s, 50);
         vaseParts[i] = s.get();

@@ -1,6 +1,7 @@
 // The letter animals of the upper-case scene: the start run when the scene opens and the replay
 // run after a tap in the tap phase, for the skeletons, the big toys and the vase and xylophone
 // parts. Every run ends in the intro cut.
+#include "app/design_space.h"
 #include "app/globals.h"
 #include "app/scene_frame.h"
 #include "effects/action_effects.h"
@@ -15,10 +16,6 @@ using tracing::letterAnimal;
 using tracing::StartMotion;
 
 namespace {
-
-Vec2 design(Vec2 p) {
-    return {p.x * POSX(), p.y * POSY()};
-}
 
 FiniteActionPtr rewardCall(phase1* scene) {
     return CallFunc::create([scene] { scene->Img_random_pos(); });

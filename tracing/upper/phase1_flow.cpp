@@ -1,6 +1,7 @@
 // The sub-activity flow of the upper-case scene: the black letter, the hand-over from the
 // demonstration to guided tracing, the one-time skip of a demonstration, the intro cut at the
 // end of the letter animal's start, and the show-again and trace-again replays.
+#include "app/design_space.h"
 #include "app/globals.h"
 #include "app/scene_frame.h"
 #include "effects/particle_setup.h"
@@ -13,12 +14,6 @@
 using namespace engine;
 
 namespace {
-
-constexpr float kParked = 10000.0f;
-
-Vec2 design(float x, float y) {
-    return {x * POSX(), y * POSY()};
-}
 
 // Drops the intro's pending hint, letter and first colour letter (and the voice-over).
 void cancelIntroSteps(phase1& p, bool voiceOver) {
@@ -45,10 +40,6 @@ Animal animalOf(int letter) {
         default:
             return Animal::Skeleton;
     }
-}
-
-void park(Node* n) {
-    if (n) n->setPosition(kParked, kParked);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The reward step of the upper-case scene and the tap phase after it: the pulse at the end of
 // guided tracing, the word banner, the again buttons flying in from a random side, the letter
 // animal at its target, and the taps that replay the animal.
+#include "app/design_space.h"
 #include "app/globals.h"
 #include "app/scene_frame.h"
 #include "effects/action_effects.h"
@@ -18,16 +19,6 @@ using tracing::AnimalKind;
 using tracing::letterAnimal;
 
 namespace {
-
-constexpr float kParked = 10000.0f;
-
-Vec2 design(Vec2 p) {
-    return {p.x * POSX(), p.y * POSY()};
-}
-
-void park(Node* n) {
-    if (n) n->setPosition(kParked, kParked);
-}
 
 Ptr<IntervalAction> pulseTo(float s, float duration) {
     return Sequence::create(
@@ -232,10 +223,11 @@ void phase1::tap_phase_touch() {
             }
             break;
         case AnimalKind::Vase:
-            // The vase parts are tested against the scene layer's touch point.
+            // The parts' boxes lie in the parts layer, which the reward step moves.
             for (int i = 1; i <= 3; ++i) {
                 Sprite* part = vaseParts[i];
-                if (!part || !part->boundingBox().containsPoint(location) || part->opacity() <= 250) continue;
+                if (!part || !part->boundingBox().containsPoint(partsTouchPoint) || part->opacity() <= 250)
+                    continue;
                 pauseTouch(a.tapTouchPause);
                 parkButtons();
                 partsHome();

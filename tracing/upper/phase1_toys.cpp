@@ -1,4 +1,5 @@
 // Checkpoints and guide toys of the letter.
+#include "app/design_space.h"
 #include "app/globals.h"
 #include "engine/action.h"
 #include "engine/audio.h"
@@ -7,16 +8,6 @@
 #include "tracing/upper/phase1.h"
 
 using namespace engine;
-
-namespace {
-
-constexpr float kParked = 10000.0f;
-
-Vec2 design(Vec2 p) {
-    return {p.x * POSX(), p.y * POSY()};
-}
-
-}  // namespace
 
 void phase1::dumy_create() {
     checkpointCount = tracing::upperCheckpointTable(letter_).count;
@@ -49,7 +40,7 @@ void phase1::animal_create() {
         if (toys[i]) toys[i]->removeFromParent();
         auto s = Sprite::create(format("smalll_toy%d.png", letter_));
         s->setScale(POSX(), POSY());
-        s->setPosition(kParked, kParked);
+        park(s.get());
         s->setOpacity(0);
         addChild(s, 15);
         toys[i] = s.get();

@@ -1,5 +1,6 @@
 // The tracing engine: pen grab (in the touch-began handler), the touch-moved step, the release
 // and the restart of a stroke.
+#include "app/design_space.h"
 #include "app/globals.h"
 #include "effects/particle_setup.h"
 #include "engine/action.h"
@@ -10,14 +11,6 @@
 #include "tracing/upper/phase1.h"
 
 using namespace engine;
-
-namespace {
-
-Vec2 design(Vec2 p) {
-    return {p.x * POSX(), p.y * POSY()};
-}
-
-}  // namespace
 
 Rect phase1::checkpointBox(int i) const {
     if (i < 1 || i >= checkpointCount || i >= static_cast<int>(checkpoints.size()) || !checkpoints[i])

@@ -1,5 +1,7 @@
 // SDL2_mixer backend of the audio engine: one cached chunk per file, channels grown on demand,
 // music through Mix_Music.
+#include "hosts/sdl_mixer_backend.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -8,10 +10,12 @@
 #include <map>
 #include <vector>
 
-#include "engine/audio.h"
 #include "engine/log.h"
 
-namespace engine {
+namespace hosts {
+
+using engine::AudioBackend;
+using engine::Log;
 
 namespace {
 
@@ -155,4 +159,4 @@ std::shared_ptr<AudioBackend> makeSdlMixerBackend() {
     return b;
 }
 
-}  // namespace engine
+}  // namespace hosts
