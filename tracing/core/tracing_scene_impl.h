@@ -230,8 +230,9 @@ void TracingScene<S>::strokeTests() {
     const StrokeTable& table = strokeTable();
     const StrokeRow* row = strokeTestedAt(table, progressIndex);
     if (!row) return;
-    if (row->completion && policy.completionOnce && completionRan) return;
     progressIndex = row->test + 1;
+    // Painting the last checkpoint again keeps the progress past it, without a second completion.
+    if (row->completion && policy.completionOnce && completionRan) return;
     this->setTouchEnabled(false);
     if (!row->completion) {
         dragging = 0;
