@@ -1,12 +1,12 @@
 // The lower-case tracing tables: a few hand-checked values per table, and the tables read against
 // each other the way the tracing relies on them (strokes, restarts, releases and toy shows).
+#include "tracing/lower/lower_tables.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <string>
-
-#include "tracing/lower/lower_tables.h"
 
 using engine::Vec2;
 using tracing::LetterTables;
@@ -31,11 +31,12 @@ struct CountCase {
 };
 
 const CountCase kCounts[] = {
-    {'a', 23, 14, 2}, {'b', 23, 14, 2}, {'c', 16, 10, 1}, {'d', 24, 14, 2}, {'e', 21, 13, 2}, {'f', 17, 10, 2},
-    {'g', 26, 13, 2}, {'h', 21, 13, 2}, {'i', 10, 7, 2},  {'j', 13, 7, 2},  {'k', 20, 10, 3}, {'l', 11, 6, 1},
-    {'m', 29, 14, 3}, {'n', 18, 10, 2}, {'o', 13, 8, 1},  {'p', 23, 14, 2}, {'q', 23, 14, 2}, {'r', 12, 7, 2},
-    {'s', 17, 10, 1}, {'t', 16, 8, 2},  {'u', 17, 10, 2}, {'v', 14, 8, 2},  {'w', 26, 14, 4}, {'x', 17, 13, 2},
-    {'y', 18, 15, 2}, {'z', 18, 13, 3},
+    {'a', 23, 14, 2}, {'b', 23, 14, 2}, {'c', 16, 10, 1}, {'d', 24, 14, 2}, {'e', 21, 13, 2},
+    {'f', 17, 10, 2}, {'g', 26, 13, 2}, {'h', 21, 13, 2}, {'i', 10, 7, 2},  {'j', 13, 7, 2},
+    {'k', 20, 10, 3}, {'l', 11, 6, 1},  {'m', 29, 14, 3}, {'n', 18, 10, 2}, {'o', 13, 8, 1},
+    {'p', 23, 14, 2}, {'q', 23, 14, 2}, {'r', 12, 7, 2},  {'s', 17, 10, 1}, {'t', 16, 8, 2},
+    {'u', 17, 10, 2}, {'v', 14, 8, 2},  {'w', 26, 14, 4}, {'x', 17, 13, 2}, {'y', 18, 15, 2},
+    {'z', 18, 13, 3},
 };
 
 }  // namespace
@@ -123,8 +124,9 @@ TEST(LowerTables, HandPickedToysShowsAndCompletions) {
         char name;
         const char* line;
     };
-    for (Log l : {Log{'a', nullptr}, Log{'b', nullptr}, Log{'c', "level=complete=======c"}, Log{'h', " h compl;ete"},
-                  Log{'i', "i  complete"}, Log{'j', "J complete"}, Log{'s', "S  Complete"}, Log{'z', "z  complete"}}) {
+    for (Log l : {Log{'a', nullptr}, Log{'b', nullptr}, Log{'c', "level=complete=======c"},
+                  Log{'h', " h compl;ete"}, Log{'i', "i  complete"}, Log{'j', "J complete"},
+                  Log{'s', "S  Complete"}, Log{'z', "z  complete"}}) {
         const char* got = letter(l.name).strokes.strokes.back().completionLog;
         if (!l.line)
             EXPECT_EQ(got, nullptr) << l.name;
@@ -137,8 +139,9 @@ TEST(LowerTables, HandPickedToysShowsAndCompletions) {
         const tracing::StrokeTable& s = letter(c.name).strokes;
         EXPECT_EQ(s.completionClearsDragging, c.name < 'd' || c.name > 'g') << c.name;
         const std::optional<float> touch =
-            c.name == 'o' || c.name == 's' ? std::nullopt
-                                           : std::optional<float>(c.name == 'a' || c.name == 'z' ? 1.5f : 0.5f);
+            c.name == 'o' || c.name == 's'
+                ? std::nullopt
+                : std::optional<float>(c.name == 'a' || c.name == 'z' ? 1.5f : 0.5f);
         EXPECT_EQ(s.completionTouchBack, touch) << c.name;
         EXPECT_EQ(s.followUpOutsideRestarts, c.name != 'c') << c.name;
     }
@@ -149,7 +152,8 @@ TEST(LowerTables, HandPickedRestartAndReleaseRows) {
     EXPECT_EQ(a1.range.first, 1);
     EXPECT_EQ(a1.range.last, 11);
     EXPECT_EQ(a1.startPoint, Vec2(405, 439));
-    EXPECT_EQ(std::vector<int>(a1.hiddenToys.begin(), a1.hiddenToys.end()), (std::vector<int>{2, 3, 4, 5, 6}));
+    EXPECT_EQ(std::vector<int>(a1.hiddenToys.begin(), a1.hiddenToys.end()),
+              (std::vector<int>{2, 3, 4, 5, 6}));
     const tracing::RestartRow& b1 = letter('b').strokes.restarts[0];
     EXPECT_EQ(b1.startPoint, Vec2(395, 555));  // not the stroke start of its toy show
     const tracing::RestartRow& i2 = letter('i').strokes.restarts[1];
@@ -227,6 +231,5 @@ TEST(LowerTables, StrokesRestartsAndShowsAgreeForEveryLetter) {
 }
 
 TEST(LowerTables, ANumberOutsideTheAlphabetGetsTheTablesOfA) {
-    for (int bad : {0, 27, -1})
-        EXPECT_EQ(&lowerLetterTables(bad), &lowerLetterTables(1)) << bad;
+    for (int bad : {0, 27, -1}) EXPECT_EQ(&lowerLetterTables(bad), &lowerLetterTables(1)) << bad;
 }
