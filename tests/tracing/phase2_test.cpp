@@ -503,6 +503,32 @@ TEST_F(Phase2Fixture, DemonstrationEndsInTheStepItsSwitchesChoose) {
     EXPECT_EQ(p->eraserBrush->position(), Vec2(10000, 10000));
 }
 
+// Every switch setting runs from the set-up to its end: guided tracing to the completion, or,
+// with the demonstration on and guided tracing off, the reward step instead of any toy show.
+class Phase2Switches : public Phase2Fixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Phase2Switches, TheSceneRunsToItsEnd) {
+    hideAlpha2 = GetParam() & 1;
+    hideHint2 = GetParam() & 2;
+    hideAnim2 = GetParam() & 4;
+    Phase2* p = open(19);
+    tracer::Tracer<Phase2> t(p);
+    if (hideHint2 && !hideAlpha2) {
+        bool shown = false;
+        for (int f = 0; f < 12 * 60; ++f) {
+            stepFrames(1);
+            shown = shown || p->isScheduled(&Phase2::next_animal_show);
+        }
+        EXPECT_FALSE(shown);
+        EXPECT_EQ(p->penToy()->opacity(), 0);
+        return;
+    }
+    EXPECT_TRUE(t.traceAll());
+    EXPECT_TRUE(p->isScheduled(&Phase2::Img_random_pos));
+}
+
+INSTANTIATE_TEST_SUITE_P(AllSettings, Phase2Switches, ::testing::Range(0, 8));
+
 TEST_F(Phase2Fixture, CompletionPulseLeavesThePenToyTransparent) {
     Phase2* p = open(3);
     p->penToy()->setOpacity(255);
