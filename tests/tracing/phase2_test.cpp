@@ -186,6 +186,35 @@ INSTANTIATE_TEST_SUITE_P(
                       LetterSetUpCase{24, {512, 384}, 1.45f, 17, {414, 516}, 13, {419, 514}, false, true}),
     [](const auto& info) { return std::string(1, static_cast<char>('a' + info.param.letter - 1)); });
 
+// Checkpoints and toys go through the design-space factors of the screen size set at start-up.
+TEST_F(Phase2Fixture, CheckpointsAndToysFollowTheScreenSize) {
+    struct Case {
+        engine::Size screen;
+        Vec2 checkpoint1;
+        float scaleX, scaleY;  // the checkpoints'
+        Vec2 toy1;
+        float toyX, toyY, penShow;
+    };
+    for (Case c :
+         {Case{{512, 384}, {204, 220}, 0.8f, 0.85f, {202.5f, 219.5f}, 0.5f, 0.5f, 0.55f},
+          Case{{1280, 720}, {510, 412.5f}, 2.0f, 1.59375f, {506.25f, 411.5625f}, 1.25f, 0.9375f, 1.203125f},
+          Case{{768, 1024}, {408, 440}, 1.6f, 1.7f, {405, 439}, 1.0f, 1.0f, 1.1f}}) {
+        SCOPED_TRACE(c.screen.width);
+        My_ScreenSize = c.screen;
+        Phase2* p = open(1);
+        EXPECT_EQ(p->checkpointPositions[1], c.checkpoint1);
+        EXPECT_FLOAT_EQ(p->checkpoints[1]->scaleX(), c.scaleX);
+        EXPECT_FLOAT_EQ(p->checkpoints[1]->scaleY(), c.scaleY);
+        EXPECT_EQ(p->penToy()->position(), c.toy1);
+        EXPECT_FLOAT_EQ(p->toys[2]->scaleX(), c.toyX);
+        EXPECT_FLOAT_EQ(p->toys[2]->scaleY(), c.toyY);
+        EXPECT_EQ(p->toys[14]->position(), Vec2(10000, 10000));
+        p->next_animal_show();
+        stepSeconds(0.4);
+        EXPECT_FLOAT_EQ(p->penToy()->scaleX(), c.penShow);
+    }
+}
+
 TEST_F(Phase2Fixture, SwitchesAreWrittenAndLoggedOnEveryCreation) {
     hideAnim2 = true;
     hideHint2 = false;
