@@ -427,6 +427,49 @@ TEST_F(Phase2Fixture, EnteringTheNextCheckpointAdvancesAlthoughTheBrushMissesThe
     EXPECT_GT(alphaAt(p->strokeTextures[1], second + Vec2(0, -2)), 0);
 }
 
+// The stroke a toy show starts depends on the letter and the progress index only.
+TEST_F(Phase2Fixture, ToyShowByProgressIndex) {
+    struct Case {
+        int letter, progress;
+        int current;              // after the show
+        std::optional<Vec2> pen;  // where the show puts the pen toy (none: it stays)
+        std::vector<int> faded;   // toys at full opacity once the fades are over
+        const char* log;
+    };
+    const Case cases[] = {
+        {1, 0, 1, std::nullopt, {1, 2, 3, 4, 5, 6}, nullptr},
+        {1, 13, 13, Vec2(554, 388), {8, 9, 10, 11}, "123"},
+        {2, 10, 1, std::nullopt, {}, nullptr},  // between the ranges: no stroke
+        {4, 13, 1, std::nullopt, {}, nullptr},
+        {9, 7, 1, std::nullopt, {}, nullptr},
+        {10, 10, 11, Vec2(550, 600), {1}, nullptr},
+        {10, 11, 11, Vec2(550, 600), {1}, nullptr},
+        {11, 11, 11, Vec2(590, 450), {5, 6}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.letter) + " at " + std::to_string(c.progress));
+        Phase2* p = open(c.letter);
+        const Vec2 placed = p->penToy()->position();
+        p->progressIndex = c.progress;
+        p->next_animal_show();
+        EXPECT_EQ(p->letterSoundFlag, 0);
+        EXPECT_EQ(effectCount(numbered("aa sound%d.mp3", c.letter)), 1);
+        EXPECT_GE(p->penToy()->numberOfRunningActions(), 1u);  // the scale-to, in any case
+        EXPECT_EQ(p->currentCheckpoint, c.current);
+        EXPECT_EQ(p->penToy()->position(), c.pen.value_or(placed));
+        if (c.log) EXPECT_TRUE(engine::Log::instance().contains(c.log));
+        stepSeconds(2.5);
+        for (int i = 1; i <= p->toyCount; ++i) {
+            const bool full = std::find(c.faded.begin(), c.faded.end(), i) != c.faded.end();
+            EXPECT_EQ(p->toys[i]->opacity(), full ? 255 : 0) << "toy " << i;
+        }
+        // A second show in the scene plays no voice.
+        p->next_animal_show();
+        EXPECT_EQ(effectCount(numbered("aa sound%d.mp3", c.letter)), 1);
+        engine::audio().reset();
+    }
+}
+
 TEST_F(Phase2Fixture, StrokeEndPausesTouchAndStartsTheNextStrokeAtOnce) {
     Phase2* p = open(1);
     tracer::Tracer<Phase2> t(p);
