@@ -545,6 +545,11 @@ TEST_F(ScreenshotShare, EachActivityKeepsItsOwnButtonsOutOfThePicture) {
             game->background->setVisible(false);
             game->curtain->setVisible(false);
         }
+        // What the activity shows without its buttons (its own background, if it has one).
+        auto without = RenderTexture::create(1024, 768);
+        without->begin();
+        activity->visit();
+        without->end();
         // Brought on screen so that the picture would show them.
         auto buttons = ownButtons(activity);
         for (std::size_t i = 0; i < buttons.size(); ++i)
@@ -554,7 +559,14 @@ TEST_F(ScreenshotShare, EachActivityKeepsItsOwnButtonsOutOfThePicture) {
         ASSERT_NE(image, nullptr);
         EXPECT_EQ(at(image, {220, 120}).a, 255);
         for (std::size_t i = 0; i < buttons.size(); ++i) {
-            EXPECT_EQ(at(image, buttons[i]->position()).a, 0) << i;
+            const Color4B got = at(image, buttons[i]->position());
+            const Color4B bare = at(without->texture(), buttons[i]->position());
+            EXPECT_EQ(got.a, bare.a) << i;
+            if (bare.a == 255) {
+                EXPECT_NEAR(got.r, bare.r, 2) << i;
+                EXPECT_NEAR(got.g, bare.g, 2) << i;
+                EXPECT_NEAR(got.b, bare.b, 2) << i;
+            }
             EXPECT_TRUE(buttons[i]->isVisible()) << i;
         }
         EXPECT_EQ(shareSheets(), 1u);

@@ -12,6 +12,7 @@
 #include "engine/menu.h"
 #include "engine/platform.h"
 #include "engine/store.h"
+#include "tracing/letters/letter_scene.h"
 
 using namespace engine;
 
@@ -31,11 +32,7 @@ bool phase1::init() {
     GoogleAnalytics::sendScreen("AbcWimbrova_phase1");
 
     // A corrupt letter number would index past every per-letter table.
-    if (Which_level < 1 || Which_level > 26) {
-        log("phase1: letter %d out of range, showing A", Which_level);
-        Which_level = 1;
-    }
-    letter_ = Which_level;
+    letter_ = tracing::letters::letterInRange(Which_level, "phase1");
 
     dragging = 0;
     currentCheckpoint = 1;
@@ -101,7 +98,7 @@ bool phase1::init() {
         traceAgainButtons[i] = s.get();
         addParked(s, 50);
     }
-    colourLetters[letter_]->setPosition(letter_ <= 2 ? design(512, 370) : design(512, 384));
+    colourLetters[letter_]->setPosition(letterCentre());
 
     for (int i = 1; i <= 26; ++i) {
         auto s = Sprite::create(format("B_grey_letter%d.png", i));
@@ -191,8 +188,7 @@ bool phase1::init() {
     banner->addChild(word);
     wordLabel = word.get();
 
-    const int before = letter_ == 1 ? 26 : letter_ - 1;
-    const int after = letter_ == 26 ? 1 : letter_ + 1;
+    const auto [before, after] = tracing::letters::neighbours(letter_);
     auto prev = Sprite::create(format("w_letter%d.png", before));
     prev->setTag(before);
     prev->setScale(POSX(), POSY());
@@ -250,10 +246,6 @@ bool phase1::init() {
     cornerMenuButton = item.get();
     cornerMenu = menu.get();
     return true;
-}
-
-void phase1::set_touch(float) {
-    setTouchEnabled(true);
 }
 
 void phase1::check_keyPad(float) {
@@ -316,12 +308,8 @@ void phase1::onTouchesBegan(const std::vector<Touch*>& touches) {
         scheduleOnce(&phase1::DigitLevelScreen, 1.0);
     }
 
-    Sprite* pen = penToy();
-    if (pen && pen->boundingBox().containsPoint(location) && pen->opacity() > 200) {
-        audio().playEffect("tap button.mp3", false);
-        dragging = 1;
-        log("1");
-    } else if (!again_button_taps()) {
+    // The pen grab takes the touch before the buttons.
+    if (!grabPen() && !again_button_taps()) {
         if (prevButton->boundingBox().containsPoint(location))
             characterButtonTap(prevButton);
         else if (nextButton->boundingBox().containsPoint(location))
