@@ -34,7 +34,8 @@ public:
     bool isPlaceholder() const { return placeholder_; }
     // Premultiplied ARGB of one pixel, (0, 0) at the top left of the image.
     Color4B pixel(int x, int y) const;
-    bool savePng(const std::string& path) const;
+    // compression: the deflate level, 0 (none) to 9 (smallest); -1 the library's default.
+    bool savePng(const std::string& path, int compression = -1) const;
     // Bumped whenever the pixels change (render textures).
     unsigned version() const { return version_; }
     void touch() { ++version_; }

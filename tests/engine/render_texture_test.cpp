@@ -144,6 +144,37 @@ TEST(DrawingRenderTexture, NestedBeginsAndSizeLimit) {
     EXPECT_EQ(RenderTexture::activeCanvas(), nullptr);
 }
 
+// A save that fails half way keeps the picture saved before, and a folder where the file
+// should be is reported, not replaced.
+TEST(DrawingRenderTexture, FailedSaveLeavesThePreviousFileWhole) {
+    fs::path dir = fs::temp_directory_path() / ("abc-rt-keep-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    Files::instance().setWritableDir(dir.string());
+    auto first = RenderTexture::create(8, 8);
+    first->clear(1, 0, 0, 1);
+    ASSERT_TRUE(first->saveToFile("Image_Save.png"));
+    const auto size = fs::file_size(dir / "Image_Save.png");
+
+    auto second = RenderTexture::create(16, 16);
+    second->clear(0, 0, 1, 1);
+    fs::create_directories(dir / "Image_Save.png.saving");  // the new picture cannot be written
+    EXPECT_FALSE(second->saveToFile("Image_Save.png"));
+    EXPECT_EQ(fs::file_size(dir / "Image_Save.png"), size);
+    auto back = Texture::loadPng((dir / "Image_Save.png").string());
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->width(), 8);
+    EXPECT_EQ(back->pixel(3, 3), (Color4B{255, 0, 0, 255}));
+
+    fs::remove_all(dir / "Image_Save.png.saving");
+    fs::create_directories(dir / "Shot.png");
+    EXPECT_FALSE(second->saveToFile("Shot.png"));
+    EXPECT_TRUE(fs::is_directory(dir / "Shot.png"));
+    EXPECT_FALSE(fs::exists(dir / "Shot.png.saving")) << "no half-written file is left behind";
+    Files::instance().setWritableDir(".");
+    fs::remove_all(dir);
+}
+
 TEST(DrawingRenderTexture, SaveRoundTripKeepsAlpha) {
     fs::path dir = fs::temp_directory_path() / ("abc-rt-" + std::to_string(::getpid()));
     fs::create_directories(dir);
