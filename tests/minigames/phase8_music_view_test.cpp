@@ -3,7 +3,9 @@
 #include "minigames/phase8_music_view.h"
 
 #include <map>
+#include <sstream>
 
+#include "hosts/headless_player.h"
 #include "tests/minigames/sheet_fixture.h"
 
 namespace {
@@ -447,6 +449,30 @@ TEST_F(MusicView, LettersOfARowNeverMeetInTapAndLearn) {
     }
     EXPECT_FALSE(s->modeToggle->boundingBox().intersectsRect(s->nextButton->boundingBox()));
     EXPECT_LE(s->modeToggle->boundingBox().size.height, 140);
+}
+
+// The script QA uses to play tap-and-learn through must keep up with the letters.
+TEST_F(MusicView, TapScriptPopsEveryLetterAndSeesTheRestart) {
+    std::string text;
+    ASSERT_TRUE(Files::readFile(ABC_SOURCE_DIR "/tests/scripts/song_tap_all.txt", text));
+    Director::reset();
+    audio().reset();
+    Random::instance().seed(22);
+    hosts::HeadlessPlayer player(1024, 768);
+    std::ostringstream out;
+    for (const hosts::ScriptCommand& c : hosts::parseScript(text))
+        if (c.name != "shot" && c.name != "dump") player.execute(c, out);
+    double lastPop = -1;
+    for (int i = 1; i <= kSongLetters; ++i) {
+        EXPECT_EQ(effects(format("musicAlpha%d.mp3", i)), 1) << i;
+        lastPop = std::max(lastPop, firstEffect(format("musicAlpha%d.mp3", i)));
+    }
+    std::vector<double> opened;
+    for (auto& a : analytics->screens)
+        if (a.name == "AbcWimbrova_Phase8_musicView") opened.push_back(a.t);
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_NEAR(opened[1] - lastPop, 0.5, 0.02);
+    EXPECT_EQ(view, 2);
 }
 
 }  // namespace
