@@ -39,6 +39,10 @@ public:
     // Bumped whenever the pixels change (render textures).
     unsigned version() const { return version_; }
     void touch() { ++version_; }
+    // A picture that is not smooth is scaled by repeating its pixels, never blended between
+    // them: a screen enlarged for print keeps its pixels as they were.
+    bool isSmooth() const { return smooth_; }
+    void setSmooth(bool s) { smooth_ = s; }
 
 private:
     cairo_surface_t* surface_;
@@ -46,6 +50,7 @@ private:
     std::string name_;
     bool placeholder_;
     unsigned version_ = 0;
+    bool smooth_ = true;
 };
 using TexturePtr = std::shared_ptr<Texture>;
 

@@ -28,6 +28,8 @@ engine::Ptr<engine::RenderTexture> enlarge(const engine::RenderTexture& screen) 
     // A sprite of its own, outside any tree: the screen texture's sprite would carry the
     // texture's position into the drawing. Render textures are stored the right way up, so
     // no flip either.
+    // Each screen pixel becomes a block of pixels, as the screen showed it.
+    screen.texture()->setSmooth(false);
     auto picture = engine::Sprite::createWithTexture(screen.texture());
     picture->setAnchorPoint(engine::Vec2(0, 0));
     picture->setPosition(0, 0);
