@@ -528,12 +528,15 @@ TEST_F(ScreenshotShare, EachActivityKeepsItsOwnButtonsOutOfThePicture) {
     for (const Activity& a : kActivities) {
         SCOPED_TRACE(a.name);
         SceneFrame* activity = openWithMarker(a);
-        if (auto* sheet = dynamic_cast<Phase6_printerView*>(activity)) {
-            // The sheet's own pictures would cover the points looked at.
+        // The activity's own pictures would cover the points looked at.
+        {
+            auto own = ownButtons(activity);
             for (const auto& c : activity->children())
-                if (c->typeName() != "layer_color" && c.get() != p6_setting && c.get() != sheet->nextButton &&
-                    c.get() != sheet->previousButton)
+                if (c->typeName() != "layer_color" && c.get() != *a.panel &&
+                    std::find(own.begin(), own.end(), c.get()) == own.end())
                     c->setVisible(false);
+        }
+        if (auto* sheet = dynamic_cast<Phase6_printerView*>(activity)) {
             const char* names[7] = {"phase6_abc.png",     "phase6_mix.png",   "phase6_frame.png",
                                     "phase6_delet.png",   "phase6_print.png", "Button_Next.png",
                                     "Button_Previous.png"};
