@@ -79,18 +79,30 @@ void BM_SheetEnlarge(benchmark::State& state) {
 }
 BENCHMARK(BM_SheetEnlarge)->Unit(benchmark::kMillisecond);
 
+// The print's file at each deflate level: the saving of 4096 x 3072 pixels dominates the tap.
+void BM_SheetSaveLevel(benchmark::State& state) {
+    Phase6_printerView* v = composedSheet();
+    auto large = sheet_print::enlarge(*sheet_print::renderScreen(*v));
+    const int level = static_cast<int>(state.range(0));
+    for (auto _ : state) large->saveToFile("Image_Save.png", level);
+    state.counters["kB"] = static_cast<double>(
+        std::filesystem::file_size(Files::instance().writablePath("Image_Save.png")) / 1024);
+}
+BENCHMARK(BM_SheetSaveLevel)->Arg(1)->Arg(2)->Arg(3)->Arg(6)->Unit(benchmark::kMillisecond);
+
+// Arg 1: from an empty texture cache (every placeholder drawn again), 0: with the pictures cached.
 void BM_SheetSetUp(benchmark::State& state) {
     freshEngine();
     for (auto _ : state) {
         state.PauseTiming();
         Director::reset();
-        TextureCache::instance().clear();
+        if (state.range(0)) TextureCache::instance().clear();
         Log::instance().clear();
         state.ResumeTiming();
         benchmark::DoNotOptimize(Phase6_printerView::create());
     }
 }
-BENCHMARK(BM_SheetSetUp)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SheetSetUp)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 // Five characters picked onto four: the refill by groups, its sort, and the line pictures.
 void BM_SheetPick(benchmark::State& state) {
