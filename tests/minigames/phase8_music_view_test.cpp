@@ -39,11 +39,11 @@ class MusicView : public MinigameFixture {
             if (c.op == "stop-all" && std::abs(c.t - t) < 0.02) return true;
         return false;
     }
-    // Taps every live letter that stands on its row, frame by frame, until the scene changes
-    // or the time is up; returns the time of the last pop.
+    // Taps every live letter that stands on its row, frame by frame, until all are popped, the
+    // scene changes or the time is up; returns the time of the last pop.
     double popEverything(double until) {
         double last = -1;
-        while (running() == s && director().time() < until) {
+        while (running() == s && s->poppedCount < kSongLetters && director().time() < until) {
             for (int i = 1; i <= kSongLetters; ++i) {
                 Sprite* l = s->letters[i];
                 if (s->isPopped(i) || l->positionY() < 240 || l->scaleX() < 0.85f) continue;
@@ -51,6 +51,7 @@ class MusicView : public MinigameFixture {
                 if (running() != s) break;
                 if (s->isPopped(i)) last = director().time();
             }
+            if (running() != s || s->poppedCount == kSongLetters) break;
             stepFrames(1);
         }
         return last;
