@@ -66,25 +66,16 @@ void SheetPrint::comparePrintWithScreen() {
     ASSERT_NE(image, nullptr);
     ASSERT_EQ(image->width(), 4096);
     ASSERT_EQ(image->height(), 3072);
-    // Away from edges, where smoothing blends neighbours, every enlarged pixel is the screen's.
-    auto near = [](Color4B a, Color4B b) {
-        return std::abs(a.r - b.r) <= 8 && std::abs(a.g - b.g) <= 8 && std::abs(a.b - b.b) <= 8 &&
-               std::abs(a.a - b.a) <= 8;
-    };
-    int compared = 0, differ = 0;
-    for (int y = 1; y < 767; y += 3)
-        for (int x = 1; x < 1023; x += 3) {
-            Color4B a = screen->pixel(x, y);
-            bool flat = true;
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) flat = flat && near(a, screen->pixel(x + dx, y + dy));
-            if (!flat) continue;
-            ++compared;
-            if (!near(a, image->pixel(4 * x + 1, 4 * y + 1)) || !near(a, image->pixel(4 * x + 2, 4 * y + 2)))
-                ++differ;
+    // Every screen pixel becomes a 4 x 4 block of the same pixel, corner to corner.
+    int differ = 0;
+    for (int y = 0; y < 768; ++y)
+        for (int x = 0; x < 1024; ++x) {
+            const Color4B a = screen->pixel(x, y);
+            const int bx = 4 * x + (x + y) % 4, by = 4 * y + (x * 3 + y) % 4;  // a point of its block
+            if (image->pixel(bx, by) != a && ++differ <= 5)
+                ADD_FAILURE() << "screen " << x << "," << y << " differs from print " << bx << "," << by;
         }
-    EXPECT_GT(compared, 60000);
-    EXPECT_EQ(differ, 0) << " of " << compared;
+    EXPECT_EQ(differ, 0);
 
     // And the left-out nodes really are out: where the print button stands the picture shows
     // what lies beneath it, not the button.
