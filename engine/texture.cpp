@@ -1,12 +1,14 @@
 #include "engine/texture.h"
 
 #include <cairo.h>
+#include <sys/mman.h>
 #include <pango/pangocairo.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -66,9 +68,42 @@ Texture::~Texture() {
     if (surface_) cairo_surface_destroy(surface_);
 }
 
-std::shared_ptr<Texture> Texture::createEmpty(int width, int height, std::string name) {
+namespace {
+
+// Large pictures (the print's render texture holds 48 MB) are given huge pages where the system
+// offers them: the first touch of that many small pages costs several times the drawing.
+cairo_surface_t* largeEmptySurface(int width, int height) {
+#ifdef MADV_HUGEPAGE
+    constexpr std::size_t kLarge = 8u << 20, kHuge = 2u << 20;
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
+    const std::size_t bytes = static_cast<std::size_t>(stride) * static_cast<std::size_t>(height);
+    if (stride <= 0 || bytes < kLarge) return nullptr;
+    void* data = nullptr;
+    if (posix_memalign(&data, kHuge, bytes) != 0) return nullptr;
+    madvise(data, bytes, MADV_HUGEPAGE);
+    std::memset(data, 0, bytes);
     cairo_surface_t* s =
-        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(width, 0), std::max(height, 0));
+        cairo_image_surface_create_for_data(static_cast<unsigned char*>(data), CAIRO_FORMAT_ARGB32, width, height, stride);
+    static cairo_user_data_key_t kOwnedData;
+    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS ||
+        cairo_surface_set_user_data(s, &kOwnedData, data, std::free) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(s);
+        std::free(data);
+        return nullptr;
+    }
+    return s;
+#else
+    (void)width, (void)height;
+    return nullptr;
+#endif
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> Texture::createEmpty(int width, int height, std::string name) {
+    width = std::max(width, 0), height = std::max(height, 0);
+    cairo_surface_t* s = largeEmptySurface(width, height);
+    if (!s) s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     return std::make_shared<Texture>(s, std::move(name));
 }
 
