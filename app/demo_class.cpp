@@ -7,9 +7,9 @@
 #include "engine/platform.h"
 
 namespace {
-void callHost(const std::string& method, const std::vector<std::string>& args = {}) {
+bool callHost(const std::string& method, const std::vector<std::string>& args = {}) {
     auto& host = engine::services().host;
-    if (host) host->call(method, args);  // the result tells only whether the method exists
+    return host && host->call(method, args);  // the result tells only whether the method exists
 }
 }  // namespace
 
@@ -35,6 +35,10 @@ void demoClass::My_LanguageCodeIs(int n) {
 
 void demoClass::Open_Share_Sheet() {
     callHost("Open_Share_Sheet", {"Image_Save.png"});
+}
+
+bool demoClass::printImage() {
+    return callHost("printImage", {"Image_Save.png"});
 }
 
 void demoClass::getInstance() {

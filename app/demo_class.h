@@ -9,6 +9,9 @@ class demoClass {
     static void ShowFullScreenAd();
     static void My_LanguageCodeIs(int n);
     static void Open_Share_Sheet();
+    // Hands the saved "Image_Save.png" to the host's printing by its bare name; false when the
+    // host has no printing.
+    static bool printImage();
     // The title screen's back key: the host shows its exit prompt.
     static void getInstance();
 };

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 
 #include "engine/log.h"
@@ -118,6 +120,49 @@ struct ScaledCopy {
 };
 cairo_user_data_key_t kScaledKey;
 constexpr double kMaxScaledPixels = 2048.0 * 2048.0;
+
+// Enlarges by whole factors, each picture pixel repeated into a block of the target (which must
+// hold nothing yet). False when the placement is not a whole-pixel enlargement.
+bool repeatPixels(const Texture& t, const Affine& m, int sx, int sy, int sw, int sh, const Box& box,
+                  cairo_surface_t* target) {
+    if (!(m.a >= 1) || !(m.d >= 1) || m.a != std::floor(m.a) || m.d != std::floor(m.d) ||
+        m.tx != std::floor(m.tx) || m.ty != std::floor(m.ty))
+        return false;
+    const int kx = static_cast<int>(m.a), ky = static_cast<int>(m.d);
+    const long tx = static_cast<long>(m.tx), ty = static_cast<long>(m.ty);
+    cairo_surface_flush(target);
+    cairo_surface_flush(t.surface());
+    unsigned char* dst = cairo_image_surface_get_data(target);
+    const int ds = cairo_image_surface_get_stride(target);
+    const unsigned char* src = cairo_image_surface_get_data(t.surface());
+    const int ss = cairo_image_surface_get_stride(t.surface());
+    if (!dst || !src) return false;
+    long lastRow = -1;
+    std::uint32_t* last = nullptr;
+    for (int y = box.y0; y < box.y1; ++y) {
+        auto* d = reinterpret_cast<std::uint32_t*>(dst + static_cast<std::ptrdiff_t>(y) * ds);
+        const long row = (y - ty) / ky;
+        if (y < ty || row >= sh) continue;
+        if (row == lastRow && last) {
+            std::memcpy(d + box.x0, last + box.x0, static_cast<std::size_t>(box.x1 - box.x0) * 4);
+            continue;
+        }
+        const auto* s = reinterpret_cast<const std::uint32_t*>(src + static_cast<std::ptrdiff_t>(sy + row) * ss) + sx;
+        int x = box.x0;
+        for (; x < box.x1 && x < tx; ++x) d[x] = 0;
+        long col = (x - tx) / kx;
+        int left = kx - static_cast<int>((x - tx) % kx);  // of the current column's block
+        for (; x < box.x1 && col < sw; ++x) {
+            d[x] = s[col];
+            if (--left == 0) ++col, left = kx;
+        }
+        for (; x < box.x1; ++x) d[x] = 0;
+        lastRow = row;
+        last = d;
+    }
+    cairo_surface_mark_dirty(target);
+    return true;
+}
 
 cairo_surface_t* scaledCopy(const Texture& t, double a, double d, int sx, int sy, int sw, int sh) {
     double w = std::fabs(a) * sw, h = std::fabs(d) * sh;
@@ -288,6 +333,12 @@ void Canvas::drawTexture(const Texture& tex, const Rect& src, BlendFunc blend, b
         return box;
     };
 
+    if (!tex.isSmooth() && axisAligned && mode == BlendMode::Over && alpha >= 1 && dirty_.empty() &&
+        repeatPixels(tex, m, sx, sy, sw, sh, box, target_->surface())) {
+        cairo_restore(cr);
+        unite(dirty_, box);
+        return;
+    }
     cairo_surface_t* scaled = nullptr;
     if (axisAligned && !axisUnit) scaled = scaledCopy(tex, m.a, m.d, sx, sy, sw, sh);
     if (axisUnit && m.a > 0 && m.d > 0) {
@@ -309,9 +360,12 @@ void Canvas::drawTexture(const Texture& tex, const Rect& src, BlendFunc blend, b
         cairo_pattern_t* pattern = cairo_pattern_create_for_surface(image);
         cairo_matrix_t pm = toCairo(place.inverse());
         cairo_pattern_set_matrix(pattern, &pm);
-        cairo_pattern_set_filter(pattern, axisUnit ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
+        cairo_pattern_set_filter(pattern,
+                                 axisUnit || !tex.isSmooth() ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
         cairo_pattern_set_extend(pattern, CAIRO_EXTEND_NONE);
         cairo_set_source(cr, pattern);
+        // Onto a target nothing was drawn on yet, drawing over is a plain copy.
+        if (mode == BlendMode::Over && alpha >= 1 && dirty_.empty()) cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
         // Painting the pattern under a pixel-aligned clip: far cheaper than filling a rotated path.
         cairo_rectangle(cr, box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
         cairo_clip(cr);

@@ -20,7 +20,8 @@ struct DrawState {
 
 class Canvas {
 public:
-    // Draws onto target; base maps the design (or world) space into its pixels.
+    // Draws onto target, taken as transparent until something is drawn or cleared; base maps
+    // the design (or world) space into its pixels.
     Canvas(TexturePtr target, const Affine& base);
     ~Canvas();
     Canvas(const Canvas&) = delete;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/log.h"
 #include "engine/platform.h"
@@ -90,10 +91,14 @@ int RenderTexture::pixelHeight() const {
     return texture_ ? texture_->height() : 0;
 }
 
-bool RenderTexture::saveToFile(const std::string& name) const {
+bool RenderTexture::saveToFile(const std::string& name, int compression) const {
     if (!texture_) return false;
     std::string path = !name.empty() && name[0] == '/' ? name : Files::instance().writablePath(name);
-    if (texture_->savePng(path)) return true;
+    // Written beside the file and renamed over it, so a failed save leaves the previous file whole.
+    std::string temporary = path + ".saving";
+    if (texture_->savePng(temporary, compression) && std::rename(temporary.c_str(), path.c_str()) == 0)
+        return true;
+    std::remove(temporary.c_str());
     Log::instance().write("draw", "could not save render texture to " + path);
     return false;
 }

@@ -31,9 +31,12 @@ public:
     const TexturePtr& texture() const { return texture_; }
     int pixelWidth() const;
     int pixelHeight() const;
-    // Writes a PNG with alpha; a relative name goes into the writable directory.
-    // Returns false (and logs) when the file cannot be written.
-    bool saveToFile(const std::string& name) const;
+    // Writes a PNG with alpha; a relative name goes into the writable directory. The file is
+    // replaced only once the new picture is complete. Returns false (and logs) when the file
+    // cannot be written. compression: the deflate level (see Texture::savePng); the default
+    // favours speed, as screens are mostly flat colour.
+    static constexpr int kDefaultCompression = 1;
+    bool saveToFile(const std::string& name, int compression = kDefaultCompression) const;
     // Empty and untouched textures cost nothing to draw.
     bool isEmpty() const { return empty_; }
 

@@ -1,15 +1,22 @@
 #include "engine/texture.h"
 
 #include <cairo.h>
+#include <sys/mman.h>
 #include <pango/pangocairo.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <vector>
+#ifdef ABC_HAVE_ZLIB
+#include <zlib.h>
+#endif
 
 #include "engine/log.h"
 #include "engine/platform.h"
@@ -61,9 +68,42 @@ Texture::~Texture() {
     if (surface_) cairo_surface_destroy(surface_);
 }
 
-std::shared_ptr<Texture> Texture::createEmpty(int width, int height, std::string name) {
+namespace {
+
+// Large pictures (the print's render texture holds 48 MB) are given huge pages where the system
+// offers them: the first touch of that many small pages costs several times the drawing.
+cairo_surface_t* largeEmptySurface(int width, int height) {
+#ifdef MADV_HUGEPAGE
+    constexpr std::size_t kLarge = 8u << 20, kHuge = 2u << 20;
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
+    const std::size_t bytes = static_cast<std::size_t>(stride) * static_cast<std::size_t>(height);
+    if (stride <= 0 || bytes < kLarge) return nullptr;
+    void* data = nullptr;
+    if (posix_memalign(&data, kHuge, bytes) != 0) return nullptr;
+    madvise(data, bytes, MADV_HUGEPAGE);
+    std::memset(data, 0, bytes);
     cairo_surface_t* s =
-        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(width, 0), std::max(height, 0));
+        cairo_image_surface_create_for_data(static_cast<unsigned char*>(data), CAIRO_FORMAT_ARGB32, width, height, stride);
+    static cairo_user_data_key_t kOwnedData;
+    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS ||
+        cairo_surface_set_user_data(s, &kOwnedData, data, std::free) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(s);
+        std::free(data);
+        return nullptr;
+    }
+    return s;
+#else
+    (void)width, (void)height;
+    return nullptr;
+#endif
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> Texture::createEmpty(int width, int height, std::string name) {
+    width = std::max(width, 0), height = std::max(height, 0);
+    cairo_surface_t* s = largeEmptySurface(width, height);
+    if (!s) s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     return std::make_shared<Texture>(s, std::move(name));
 }
 
@@ -84,10 +124,109 @@ Color4B Texture::pixel(int x, int y) const {
             static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 24)};
 }
 
-bool Texture::savePng(const std::string& path) const {
+#ifdef ABC_HAVE_ZLIB
+namespace {
+
+void putBE32(std::vector<unsigned char>& out, std::uint32_t v) {
+    out.push_back(static_cast<unsigned char>(v >> 24));
+    out.push_back(static_cast<unsigned char>(v >> 16));
+    out.push_back(static_cast<unsigned char>(v >> 8));
+    out.push_back(static_cast<unsigned char>(v));
+}
+
+bool writeChunk(std::FILE* f, const char type[4], const unsigned char* data, std::size_t n) {
+    std::vector<unsigned char> head;
+    putBE32(head, static_cast<std::uint32_t>(n));
+    head.insert(head.end(), type, type + 4);
+    uLong crc = crc32(0, reinterpret_cast<const Bytef*>(type), 4);
+    if (n) crc = crc32(crc, data, static_cast<uInt>(n));
+    std::vector<unsigned char> tail;
+    putBE32(tail, static_cast<std::uint32_t>(crc));
+    return std::fwrite(head.data(), 1, head.size(), f) == head.size() &&
+           (n == 0 || std::fwrite(data, 1, n, f) == n) && std::fwrite(tail.data(), 1, 4, f) == 4;
+}
+
+// Straight RGBA rows from premultiplied ARGB, rounded as cairo's own writer does so that a
+// saved picture loads back to the same pixels.
+void straightRow(const unsigned char* src, int w, unsigned char* out) {
+    for (int x = 0; x < w; ++x) {
+        std::uint32_t v;
+        std::memcpy(&v, src + x * 4, 4);
+        unsigned a = v >> 24, r = (v >> 16) & 255, g = (v >> 8) & 255, b = v & 255;
+        if (a != 255 && a != 0) {
+            r = (r * 255 + a / 2) / a;
+            g = (g * 255 + a / 2) / a;
+            b = (b * 255 + a / 2) / a;
+        } else if (a == 0) {
+            r = g = b = 0;
+        }
+        out[x * 4] = static_cast<unsigned char>(r);
+        out[x * 4 + 1] = static_cast<unsigned char>(g);
+        out[x * 4 + 2] = static_cast<unsigned char>(b);
+        out[x * 4 + 3] = static_cast<unsigned char>(a);
+    }
+}
+
+// PNG (RGBA, 8 bits) through zlib at the given level; each row after the first is stored as
+// its difference from the row above, which makes flat screens nearly free to deflate.
+bool writePng(cairo_surface_t* s, int w, int h, const std::string& path, int level) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return false;
+    bool ok = std::fwrite("\x89PNG\r\n\x1a\n", 1, 8, f) == 8;
+    std::vector<unsigned char> ihdr;
+    putBE32(ihdr, static_cast<std::uint32_t>(w));
+    putBE32(ihdr, static_cast<std::uint32_t>(h));
+    ihdr.insert(ihdr.end(), {8, 6, 0, 0, 0});
+    ok = ok && writeChunk(f, "IHDR", ihdr.data(), ihdr.size());
+
+    z_stream z{};
+    ok = ok && deflateInit2(&z, level, Z_DEFLATED, 15, 8, Z_DEFAULT_STRATEGY) == Z_OK;
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    const std::size_t rowBytes = static_cast<std::size_t>(w) * 4;
+    std::vector<unsigned char> prev(rowBytes), cur(rowBytes), line(rowBytes + 1);
+    std::vector<unsigned char> buf(1 << 18);
+    auto pump = [&](int flush) {
+        int rc;
+        do {
+            z.next_out = buf.data();
+            z.avail_out = static_cast<uInt>(buf.size());
+            rc = deflate(&z, flush);
+            if (rc == Z_STREAM_ERROR) return false;
+            std::size_t have = buf.size() - z.avail_out;
+            if (have && !writeChunk(f, "IDAT", buf.data(), have)) return false;
+        } while (z.avail_out == 0 || (flush == Z_FINISH && rc != Z_STREAM_END));
+        return true;
+    };
+    for (int y = 0; ok && y < h; ++y) {
+        straightRow(data + static_cast<std::ptrdiff_t>(y) * stride, w, cur.data());
+        line[0] = y == 0 ? 0 : 2;
+        for (std::size_t i = 0; i < rowBytes; ++i)
+            line[i + 1] = y == 0 ? cur[i] : static_cast<unsigned char>(cur[i] - prev[i]);
+        z.next_in = line.data();
+        z.avail_in = static_cast<uInt>(line.size());
+        ok = pump(Z_NO_FLUSH);
+        std::swap(prev, cur);
+    }
+    ok = ok && pump(Z_FINISH);
+    deflateEnd(&z);
+    ok = ok && writeChunk(f, "IEND", nullptr, 0);
+    ok = std::fclose(f) == 0 && ok;
+    return ok;
+}
+
+}  // namespace
+#endif
+
+bool Texture::savePng(const std::string& path, int compression) const {
     if (!surface_ || width_ <= 0 || height_ <= 0) return false;
     cairo_surface_flush(surface_);
+#ifdef ABC_HAVE_ZLIB
+    return writePng(surface_, width_, height_, path, std::clamp(compression, -1, 9));
+#else
+    (void)compression;
     return cairo_surface_write_to_png(surface_, path.c_str()) == CAIRO_STATUS_SUCCESS;
+#endif
 }
 
 // ---------------------------------------------------------------- placeholder manifest

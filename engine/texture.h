@@ -34,10 +34,15 @@ public:
     bool isPlaceholder() const { return placeholder_; }
     // Premultiplied ARGB of one pixel, (0, 0) at the top left of the image.
     Color4B pixel(int x, int y) const;
-    bool savePng(const std::string& path) const;
+    // compression: the deflate level, 0 (none) to 9 (smallest); -1 the library's default.
+    bool savePng(const std::string& path, int compression = -1) const;
     // Bumped whenever the pixels change (render textures).
     unsigned version() const { return version_; }
     void touch() { ++version_; }
+    // A picture that is not smooth is scaled by repeating its pixels, never blended between
+    // them: a screen enlarged for print keeps its pixels as they were.
+    bool isSmooth() const { return smooth_; }
+    void setSmooth(bool s) { smooth_ = s; }
 
 private:
     cairo_surface_t* surface_;
@@ -45,6 +50,7 @@ private:
     std::string name_;
     bool placeholder_;
     unsigned version_ = 0;
+    bool smooth_ = true;
 };
 using TexturePtr = std::shared_ptr<Texture>;
 

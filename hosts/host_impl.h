@@ -43,8 +43,8 @@ void prepareEngine(const HostOptions& options);
 inline constexpr const char* kStoreFileName = "UserDefault.json";
 
 // Answers every call by logging it; share ("Open_Share_Sheet", "SaveImageAndroidJNI") and print
-// name the saved picture's full path; the exit prompt ("getInstance") asks with a Yes/No box and
-// quits on yes.
+// ("printImage") name the saved picture's full path; the exit prompt ("getInstance") asks with a
+// Yes/No box and quits on yes.
 class DesktopHost : public engine::Host {
   public:
     bool call(const std::string& method, const std::vector<std::string>& args) override;

@@ -111,6 +111,7 @@ TEST_F(ShellHostBridge, HostCallsByOperationName) {
         {[] { demoClass::My_LanguageCodeIs(10); }, "My_LanguageCodeIs", {"10"}},
         {[] { demoClass::My_LanguageCodeIs(54); }, "My_LanguageCodeIs", {"54"}},
         {[] { demoClass::Open_Share_Sheet(); }, "Open_Share_Sheet", {"Image_Save.png"}},
+        {[] { demoClass::printImage(); }, "printImage", {"Image_Save.png"}},
         {[] { demoClass::getInstance(); }, "getInstance", {}},
     };
     for (const Case& c : cases) {

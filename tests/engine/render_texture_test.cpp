@@ -144,6 +144,93 @@ TEST(DrawingRenderTexture, NestedBeginsAndSizeLimit) {
     EXPECT_EQ(RenderTexture::activeCanvas(), nullptr);
 }
 
+// A picture that is not smooth is enlarged by repeating its pixels, at whole offsets, onto a
+// bare texture and over one already drawn on alike.
+TEST(DrawingRenderTexture, PicturesThatAreNotSmoothEnlargeIntoBlocks) {
+    auto source = RenderTexture::create(3, 2);
+    source->clear(0, 0, 0, 0);
+    const Color4B pixels[2][3] = {{{255, 0, 0, 255}, {0, 128, 0, 128}, {0, 0, 255, 255}},
+                                  {{10, 20, 30, 255}, {0, 0, 0, 0}, {200, 200, 200, 255}}};
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x) {
+            auto dot = Sprite::createWithTexture(solidTexture(1, 1, pixels[y][x]));
+            dot->setAnchorPoint(Vec2(0, 0));
+            dot->setPosition(float(x), float(1 - y));  // row 0 is the top
+            source->begin();
+            dot->visit();
+            source->end();
+        }
+    source->texture()->setSmooth(false);
+    struct Case {
+        int scale;
+        Vec2 at;
+        bool drawnOnBefore;
+    };
+    for (const Case& c : {Case{4, {0, 0}, false}, Case{3, {2, 1}, false}, Case{4, {0, 0}, true}}) {
+        SCOPED_TRACE(::testing::Message() << c.scale << " at " << c.at.x << "," << c.at.y << (c.drawnOnBefore ? " over" : ""));
+        auto large = RenderTexture::create(16, 10);
+        auto picture = Sprite::createWithTexture(source->texture());
+        picture->setAnchorPoint(Vec2(0, 0));
+        picture->setScale(float(c.scale));
+        picture->setPosition(c.at);
+        if (c.drawnOnBefore) {
+            auto speck = Sprite::createWithTexture(solidTexture(1, 1, {0, 0, 0, 0}));
+            speck->setPosition(15, 9);
+            large->begin();
+            speck->visit();
+            large->end();
+            ASSERT_FALSE(large->isEmpty());
+        }
+        large->begin();
+        picture->visit();
+        large->end();
+        const int top = 10 - int(c.at.y) - 2 * c.scale;  // image row of the picture's top
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 16; ++x) {
+                const int px = (x - int(c.at.x)), py = (y - top);
+                Color4B want{};
+                if (px >= 0 && py >= 0 && px < 3 * c.scale && py < 2 * c.scale) {
+                    Color4B p = pixels[py / c.scale][px / c.scale];
+                    // Premultiplied, as stored.
+                    want = {static_cast<std::uint8_t>(p.r * p.a / 255), static_cast<std::uint8_t>(p.g * p.a / 255),
+                            static_cast<std::uint8_t>(p.b * p.a / 255), p.a};
+                }
+                EXPECT_EQ(large->texture()->pixel(x, y), want) << x << "," << y;
+            }
+    }
+}
+
+// A save that fails half way keeps the picture saved before, and a folder where the file
+// should be is reported, not replaced.
+TEST(DrawingRenderTexture, FailedSaveLeavesThePreviousFileWhole) {
+    fs::path dir = fs::temp_directory_path() / ("abc-rt-keep-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    Files::instance().setWritableDir(dir.string());
+    auto first = RenderTexture::create(8, 8);
+    first->clear(1, 0, 0, 1);
+    ASSERT_TRUE(first->saveToFile("Image_Save.png"));
+    const auto size = fs::file_size(dir / "Image_Save.png");
+
+    auto second = RenderTexture::create(16, 16);
+    second->clear(0, 0, 1, 1);
+    fs::create_directories(dir / "Image_Save.png.saving");  // the new picture cannot be written
+    EXPECT_FALSE(second->saveToFile("Image_Save.png"));
+    EXPECT_EQ(fs::file_size(dir / "Image_Save.png"), size);
+    auto back = Texture::loadPng((dir / "Image_Save.png").string());
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->width(), 8);
+    EXPECT_EQ(back->pixel(3, 3), (Color4B{255, 0, 0, 255}));
+
+    fs::remove_all(dir / "Image_Save.png.saving");
+    fs::create_directories(dir / "Shot.png");
+    EXPECT_FALSE(second->saveToFile("Shot.png"));
+    EXPECT_TRUE(fs::is_directory(dir / "Shot.png"));
+    EXPECT_FALSE(fs::exists(dir / "Shot.png.saving")) << "no half-written file is left behind";
+    Files::instance().setWritableDir(".");
+    fs::remove_all(dir);
+}
+
 TEST(DrawingRenderTexture, SaveRoundTripKeepsAlpha) {
     fs::path dir = fs::temp_directory_path() / ("abc-rt-" + std::to_string(::getpid()));
     fs::create_directories(dir);
