@@ -1,5 +1,6 @@
 // The printable sheet's scene: set-up, palette pages and arrows, picks through tiles and
 // pictures, the twelve-character limit, page styles, frames, the buttons' feedback and the ways out.
+#include "minigames/memory_game.h"
 #include "minigames/phase6_printer_view.h"
 
 #include <set>
@@ -301,7 +302,12 @@ TEST_F(PrinterView, WaysOut) {
     tap(v->nextButton->position());
     stepSeconds(1.5);
     EXPECT_EQ(sceneName(), "Matching_Number");
-    EXPECT_FALSE(Memory_number_object_manage);
+    // The game came in as a first visit (its intro marks the visit again): the title is still on
+    // its way in, where a later round shows it in place at once.
+    auto* game = dynamic_cast<MemoryGame*>(mainLayer());
+    ASSERT_NE(game, nullptr);
+    EXPECT_TRUE(Memory_number_object_manage);
+    EXPECT_GT(game->title->numberOfRunningActions(), 0u);
     EXPECT_EQ(Number_MemoryGame_Done, 0);
 }
 
