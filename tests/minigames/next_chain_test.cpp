@@ -26,15 +26,9 @@ const Link kChain[] = {
     {"Phase8_musicView", "Matching_Alphabates", {974, 620}},
 };
 
-// Activities whose scene is still an empty frame here: their links are checked once they lead on.
-bool stillAFrame(const std::string& name) {
-    return name == "Phase4_bubbleBlast" || name == "Phase5_countView" || name == "Matching_Number";
-}
-
 class NextChain : public MinigameFixture {};
 
 TEST_F(NextChain, EachNextButtonOpensTheNextActivityWithARoundFade) {
-    std::vector<std::string> unchecked;
     for (const Link& l : kChain) {
         SCOPED_TRACE(std::string(l.from) + " -> " + l.to);
         Director::reset();
@@ -57,17 +51,8 @@ TEST_F(NextChain, EachNextButtonOpensTheNextActivityWithARoundFade) {
                 transition = transitionName();
             }
         }
-        if (opened.empty() && stillAFrame(l.from)) {
-            unchecked.push_back(std::string(l.from) + " -> " + l.to);
-            continue;
-        }
         EXPECT_EQ(opened, l.to);
         EXPECT_EQ(transition, "CCTransitionRoundFade");
-    }
-    if (!unchecked.empty()) {
-        std::string list;
-        for (auto& u : unchecked) list += " " + u + ";";
-        GTEST_SKIP() << "not checked while their scenes are frames:" << list;
     }
 }
 
