@@ -1,6 +1,7 @@
 #include "minigames/phase4_bubble_blast.h"
 
 #include "app/demo_class.h"
+#include "app/design_space.h"
 #include "app/globals.h"
 #include "app/languages.h"
 #include "effects/action_effects.h"
@@ -17,13 +18,6 @@ using namespace engine;
 using namespace bubble;
 
 namespace {
-
-Vec2 design(Vec2 p) {
-    return {p.x * POSX(), p.y * POSY()};
-}
-Vec2 design(float x, float y) {
-    return design(Vec2(x, y));
-}
 
 float buttonScaleX() {
     return isIphone5 ? 0.9f * POSX() : POSX();

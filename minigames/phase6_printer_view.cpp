@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "app/demo_class.h"
+#include "app/design_space.h"
 #include "app/globals.h"
 #include "app/languages.h"
 #include "engine/action.h"
@@ -16,12 +17,8 @@ using namespace engine;
 
 namespace {
 
-constexpr Vec2 kParked{10000, 10000};
+constexpr Vec2 kParkedAt{kParked, kParked};
 constexpr Color3B kInk{0, 0, 255};
-
-Vec2 design(float x, float y) {
-    return Vec2(x * POSX(), y * POSY());
-}
 
 std::string numbered(const char* pattern, int n) {
     return format(pattern, n);
@@ -174,8 +171,8 @@ void Phase6_printerView::addFixedElements() {
 
 void Phase6_printerView::addPalette() {
     for (int id = 1; id <= kSheetCharacters; ++id) {
-        tiles[id] = addSprite(numbered("phase6_greyalpha%d.png", id), kParked);
-        pictures[id] = addSprite(numbered("phase6_alphaAnim%d.png", id), kParked);
+        tiles[id] = addSprite(numbered("phase6_greyalpha%d.png", id), kParkedAt);
+        pictures[id] = addSprite(numbered("phase6_alphaAnim%d.png", id), kParkedAt);
     }
     showPage(1, 12, true);
     for (int k = 0; k < kSheetLines; ++k) {
@@ -310,8 +307,8 @@ void Phase6_printerView::clearSheet() {
 
 void Phase6_printerView::showPage(int first, int last, bool shown) {
     for (int id = first; id <= last; ++id) {
-        tiles[id]->setPosition(shown ? tilePoint(id) : kParked);
-        pictures[id]->setPosition(shown ? picturePoint(id) : kParked);
+        tiles[id]->setPosition(shown ? tilePoint(id) : kParkedAt);
+        pictures[id]->setPosition(shown ? picturePoint(id) : kParkedAt);
     }
 }
 
