@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/globals.h"
+#include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/render_texture.h"
 #include "engine/texture.h"
@@ -278,6 +279,7 @@ TEST_F(LowerDemo, ArrowHidesAtTheEndOfItsPathAndTheEndCallComesOnceWithTheBrush)
         // p's extra steps hide its arrow at 3.55 s, before its path ends.
         const double hides = letter == letterNumber('p') ? 3.55 : row.arrowDuration;
         SetUp();
+        const std::size_t sounds = engine::audio().calls().size();
         play(letter);
         // Whole frames of 1/60 s: every duration is a whole number of them, so the brush arrives
         // in frame `arrival` after the first.
@@ -300,6 +302,7 @@ TEST_F(LowerDemo, ArrowHidesAtTheEndOfItsPathAndTheEndCallComesOnceWithTheBrush)
         EXPECT_TRUE(rewards.empty());
         EXPECT_FALSE(arrow->isVisible());
         EXPECT_EQ(arrow->position(), last);
+        EXPECT_EQ(engine::audio().calls().size(), sounds);  // no voice of its own
     }
 }
 
