@@ -1,12 +1,24 @@
-// The number scene (0 to 10); the number is Which_Number.
+// The number scene: one digit, 0 to 10, chosen by Which_Number. After the counting animals the
+// dispatch leads, as the number activity's switches say, into the demonstration, guided tracing
+// of the digit with the pen toy, or the reward step.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "app/scene_frame.h"
+#include "engine/render_texture.h"
 #include "engine/sprite.h"
 #include "screens/setting_panel.h"
+
+namespace engine {
+class Menu;
+class MenuItem;
+class MenuItemImage;
+class SkeletonAnimation;
+}  // namespace engine
 
 class phase3_Numbers : public Screen<phase3_Numbers>, public SettingPanelOwner {
   public:
@@ -16,6 +28,110 @@ class phase3_Numbers : public Screen<phase3_Numbers>, public SettingPanelOwner {
     int activityNumber() const override { return 3; }
     std::vector<engine::Node*> nodesHiddenForShare() const override { return {backButton}; }
 
-    // Parked; nothing brings it on screen.
+    void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
+    void onTouchesMoved(const std::vector<engine::Touch*>& touches) override;
+    void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
+    void onBackKey() override;
+
+    // --- set-up, dispatch and navigation ---
+    void startView(float dt = 0);
+    void NextNumber(float dt = 0);
+    void DigitLevelScreen(float dt = 0);
+    void method_level(engine::MenuItem* sender = nullptr);
+    void set_touch(float dt = 0);
+    void check_keyPad(float dt = 0);
+
+    // --- counting animals: the part the dispatch needs ---
+    void animAnimals();
+
+    // --- per-digit tables ---
+    void animal_run();
+    void dumy_create();
+    void dumy_set_position();
+    void animal_create();
+
+    // --- guided tracing ---
+    // First step of the touch-began handler: takes the pen toy when it is offered and opaque.
+    void penGrab();
+    void reset();
+    void first_animal_show(float dt = 0);
+    void next_animal_show(float dt = 0);
+    void render_done_scale(float dt = 0);
+    void sndReset(float dt = 0);
+
+    // --- demonstration ---
+    void create_hint(float dt = 0);
+    void move_animation(float dt = 0);
+    void first_time_color_letter_show(float dt = 0);
+
+    // --- steps the next issue fills; empty until then ---
+    // The counting animals themselves and the counting voice.
+    void buildCountingAnimals();
+    // first_time_color_letter_show in the tap phase (after show-again or trace-again).
+    void tapPhaseColorLetterShow();
+    void ColorNumberRestart(float dt = 0);
+    void completeAlphabet(float dt = 0);
+    void idealEffects(float dt = 0);
+    // Taps of the tap phase: show-again, trace-again and the first counting animal.
+    void tapPhaseTouch();
+
+    // --- what tests and the tracing core read ---
+    int digit() const { return digit_; }
+    // The checkpoint's hit box; empty outside 1 .. checkpointCount.
+    engine::Rect checkpointBox(int i) const;
+    engine::Sprite* penToy() const { return toys[1]; }
+
+    // Members, in the order the set-up builds them.
+    int rewardLayout = 0;
+    engine::MenuItemImage* cornerMenuButton = nullptr;
+    engine::Menu* cornerMenu = nullptr;
+    bool tapPhaseFlag = false;
+    bool penGrabFlag = false;
+    bool traceAgainFlag = false;
+    bool dispatchPending = false;
+    std::uint32_t lastEffectId = 0;
+    int traceSoundGate = 1;
+    engine::Sprite* background = nullptr;
+    engine::Sprite* front = nullptr;
+    engine::Sprite* panel = nullptr;
+    std::array<engine::Sprite*, 11> blackLetters{};
+    std::array<engine::Sprite*, 11> colourLetters{};
+    std::array<engine::Sprite*, 11> greyLetters{};
+    engine::Sprite* eraserBrush = nullptr;
     engine::Sprite* backButton = nullptr;
+    std::array<engine::Sprite*, 11> traceAgainButtons{};
+    std::array<engine::Sprite*, 11> showAgainButtons{};
+    std::array<engine::Sprite*, 11> digitObjects{};
+    std::array<std::array<engine::Vec2, 5>, 4> rewardPositions{};
+    engine::Sprite* prevButton = nullptr;
+    engine::Sprite* nextButton = nullptr;
+    engine::Sprite* pointerArrow = nullptr;
+    engine::RenderTexture* revealTexture = nullptr;
+    // 1 and 2.
+    std::array<engine::RenderTexture*, 3> strokeTextures{};
+    // Every painted brush position; room for 10000 made at set-up.
+    std::vector<engine::Vec2> paintedPoints;
+    std::array<engine::Vec2, 2> eraserPoints{};
+    int dragging = 0;
+    int currentCheckpoint = 1;
+    engine::Sprite* paintBrush = nullptr;
+    std::array<engine::Sprite*, 200> checkpoints{};
+    std::array<engine::Vec2, 500> checkpointPositions{};
+    // 1 .. toyCount - 1; toy 1 is the pen toy.
+    std::array<engine::Sprite*, 30> toys{};
+    int checkpointCount = 0;
+    int toyCount = 0;
+    int progressIndex = 0;
+    int paintedCount = 0;
+    engine::Vec2 penGrabPoint;
+    std::array<engine::SkeletonAnimation*, 13> countingAnimals{};
+    std::array<engine::Sprite*, 7> sevenObjects{};
+
+  private:
+    void pulseButton(engine::Sprite* button);
+    void characterButtonTap(engine::Sprite* button);
+    void hideCountingAnimals();
+
+    // The digit this scene shows, for its whole life (Which_Number at set-up, put into 0 .. 10).
+    int digit_ = 0;
 };
