@@ -1,6 +1,6 @@
 // A scripted child for the tracing scenes: waits until the pen toy is offered, grabs it and drags
 // it along the checkpoint centres in small steps, stroke after stroke, until the character
-// completes. Works on any scene with the tracing members of phase1 (no test framework needed).
+// completes. Works on any scene on the tracing core (no test framework needed).
 #pragma once
 
 #include <algorithm>
@@ -55,9 +55,16 @@ class Tracer {
     // True once the pen toy can be grabbed and no toy show or touch pause is pending.
     bool traceable() const {
         engine::Sprite* pen = s_->penToy();
-        return pen && s_->isTouchEnabled() && pen->opacity() == 255 && s_->dragging == 0 &&
-               !s_->isScheduled(&S::first_animal_show) && !s_->isScheduled(&S::next_animal_show) &&
-               !s_->isScheduled(&S::set_touch);
+        return pen && pen->isVisible() && s_->isTouchEnabled() && pen->opacity() == 255 && s_->dragging == 0 &&
+               !firstShowPending() && !s_->isScheduled(&S::next_animal_show) && !s_->isScheduled(&S::set_touch);
+    }
+
+    // Scenes that bring their first stroke in with a show of its own.
+    bool firstShowPending() const {
+        if constexpr (requires { &S::first_animal_show; })
+            return s_->isScheduled(&S::first_animal_show);
+        else
+            return false;
     }
 
     bool waitTraceable(double maxSeconds = 20) {

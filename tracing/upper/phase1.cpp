@@ -261,10 +261,6 @@ bool phase1::init() {
     return true;
 }
 
-void phase1::set_touch(float) {
-    setTouchEnabled(true);
-}
-
 void phase1::check_keyPad(float) {
     if (touchedBack) setKeypadEnabled(false);
 }
@@ -325,12 +321,8 @@ void phase1::onTouchesBegan(const std::vector<Touch*>& touches) {
         scheduleOnce(&phase1::DigitLevelScreen, 1.0);
     }
 
-    Sprite* pen = penToy();
-    if (pen && pen->boundingBox().containsPoint(location) && pen->opacity() > 200) {
-        audio().playEffect("tap button.mp3", false);
-        dragging = 1;
-        log("1");
-    } else if (!again_button_taps()) {
+    // The pen grab takes the touch before the buttons.
+    if (!grabPen() && !again_button_taps()) {
         if (prevButton->boundingBox().containsPoint(location))
             characterButtonTap(prevButton);
         else if (nextButton->boundingBox().containsPoint(location))

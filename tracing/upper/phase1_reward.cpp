@@ -36,15 +36,6 @@ Ptr<IntervalAction> pulseTo(float s, float duration) {
 
 }  // namespace
 
-void phase1::render_done_scale(float) {
-    if (Sprite* pen = penToy()) pen->setOpacity(0);
-    if (Sprite* grey = greyLetters[letter_]) grey->runAction(Repeat::create(pulseTo(1.1f, 0.2f), 2));
-    for (int i = 1; i <= 4; ++i)
-        if (strokeTextures[i])
-            strokeTextures[i]->runAction(Repeat::create(
-                Sequence::create({ScaleTo::create(0.2, 1.1f), ScaleTo::create(0.2, 1.0f)}), 2));
-}
-
 void phase1::Img_random_pos(float) {
     const tracing::LetterAnimal& a = letterAnimal(letter_);
 

@@ -1,0 +1,104 @@
+// The tracing mechanism every character scene runs: checkpoints, guide toys, the pen grab, the
+// touch-moved step with its brush passes, stroke tests and advance, the release, the stroke
+// restart, the trace-sound gate and the completion pulse.
+//
+// S is the scene class. It provides, as plain members:
+//   static const TracingPolicy& tracingPolicy();
+//   const LetterTables& characterTables() const;   // the running character's tables
+//   SettingPanel* settingPanel() const;             // the scene's pop-up menu
+//   ParticleSetup* particles() const;               // the scene's particle layer
+//   engine::Sprite* tracedLetter() const;           // the template the child traces over
+//   void cancelShows();                             // drops pending toy shows (reset)
+//   void strokeEnded(const StrokeRow& row);         // schedules the next stroke's show
+//   void restarted(const RestartRow* row);          // schedules the show after a restart
+//   void next_animal_show(float), void Img_random_pos(float)   // scheduled by the mechanism
+// Steps stay members with their scene names, so whoever schedules a step makes one timer entry.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "app/scene_frame.h"
+#include "engine/render_texture.h"
+#include "engine/sprite.h"
+#include "tracing/core/policy.h"
+#include "tracing/core/tables.h"
+
+class SettingPanel;
+class ParticleSetup;
+
+namespace tracing {
+
+template <class S>
+class TracingScene : public Screen<S> {
+  public:
+    // --- steps ---
+    void set_touch(float dt = 0);
+    // Checkpoints of the character: count, positions and the invisible sprites.
+    void dumy_create();
+    void dumy_set_position();
+    // Guide toys: their count, then the transparent toys at their places.
+    void animal_run();
+    void animal_create();
+    // Restarts the stroke of the current checkpoint.
+    void reset();
+    // Reopens the trace-sound gate and cuts the last sound started.
+    void sound_flag_method(float dt = 0);
+    // The pulse of the traced character after the last checkpoint.
+    void render_done_scale(float dt = 0);
+
+    // --- what the mechanism reads, for the scenes and tests ---
+    int letter() const { return letter_; }
+    engine::Sprite* penToy() const { return toys[1]; }
+    // The checkpoint's hit box; empty when the character has no such checkpoint.
+    engine::Rect checkpointBox(int i) const;
+    // The stroke texture 1 to 4 whose stroke range holds the checkpoint, or 0.
+    int textureOfCheckpoint(int checkpoint) const;
+
+    // Tracing members.
+    std::array<engine::Sprite*, 30> toys{};                  // toy 1 is the pen toy
+    std::array<engine::RenderTexture*, 5> strokeTextures{};  // 1 .. 4
+    engine::Sprite* paintBrush = nullptr;
+    int traceSoundGate = 1;
+    std::uint32_t lastEffectId = 0;
+    int dragging = 0;
+    int currentCheckpoint = 1;
+    std::array<engine::Sprite*, 200> checkpoints{};
+    std::array<engine::Vec2, 500> checkpointPositions{};
+    int checkpointCount = 0;
+    int progressIndex = 0;
+    int toyCount = 0;
+    // Set by a completion under a once-only policy; cleared by rearmCompletion().
+    std::uint8_t completionRan = 0;
+
+  protected:
+    // The pen grab of the touch-began handler; true when it took the touch.
+    bool grabPen();
+    // One touch-moved step for a touch now at p (layer space) that came from q; the touch point
+    // (location) is p.
+    void traceStep(engine::Vec2 p, engine::Vec2 q);
+    // The release of the touch-ended handler, after the touch point is stored.
+    void releaseStep();
+    // The stroke tests on the progress index.
+    void strokeTests();
+    // A toy show row: current checkpoint, pen toy and the fades (default fade `fade`).
+    void applyShowRow(const ToyShowRow& row, float fade);
+    void rearmCompletion() { completionRan = 0; }
+
+    void clearStrokeTexture(int texture);
+    void hideMarker(int toy, bool opacityOnly);
+    // Fades a toy in after the delay.
+    void fadeToyIn(int toy, float delay, float duration);
+
+    // The character this scene shows, put into its range by the set-up.
+    int letter_ = 1;
+
+  private:
+    S& self() { return static_cast<S&>(*this); }
+    const S& self() const { return static_cast<const S&>(*this); }
+    const StrokeTable& strokeTable() const { return self().characterTables().strokes; }
+    // The restart row for the current checkpoint, with the policy's fallback.
+    const RestartRow* restartRow() const;
+};
+
+}  // namespace tracing

@@ -1,0 +1,321 @@
+// Definitions of the tracing mechanism; a scene's own source file includes this once and
+// instantiates the mechanism for its class (template class tracing::TracingScene<S>;).
+#pragma once
+
+#include <algorithm>
+
+#include "app/globals.h"
+#include "effects/particle_setup.h"
+#include "engine/action.h"
+#include "engine/audio.h"
+#include "engine/log.h"
+#include "screens/setting_panel.h"
+#include "tracing/core/tracing_scene.h"
+
+namespace tracing {
+
+namespace detail {
+
+inline constexpr float kParked = 10000.0f;
+
+inline engine::Vec2 design(engine::Vec2 p) {
+    return {p.x * POSX(), p.y * POSY()};
+}
+
+}  // namespace detail
+
+template <class S>
+void TracingScene<S>::set_touch(float) {
+    this->setTouchEnabled(true);
+}
+
+template <class S>
+engine::Rect TracingScene<S>::checkpointBox(int i) const {
+    if (i < 1 || i >= checkpointCount || i >= static_cast<int>(checkpoints.size()) || !checkpoints[i])
+        return {};
+    return checkpoints[i]->boundingBox();
+}
+
+template <class S>
+int TracingScene<S>::textureOfCheckpoint(int checkpoint) const {
+    const StrokeRow* row = strokeHolding(strokeTable(), checkpoint);
+    return row ? row->texture : 0;
+}
+
+template <class S>
+void TracingScene<S>::clearStrokeTexture(int texture) {
+    if (texture >= 1 && texture <= 4 && strokeTextures[texture]) strokeTextures[texture]->clear(0, 0, 0, 0);
+}
+
+template <class S>
+void TracingScene<S>::hideMarker(int toy, bool opacityOnly) {
+    if (toy < 1 || toy >= static_cast<int>(toys.size()) || !toys[toy]) return;
+    if (!opacityOnly) toys[toy]->stopAllActions();
+    toys[toy]->setOpacity(0);
+}
+
+template <class S>
+void TracingScene<S>::fadeToyIn(int toy, float delay, float duration) {
+    if (toy < 1 || toy >= static_cast<int>(toys.size()) || !toys[toy]) return;
+    toys[toy]->runAction(
+        engine::Sequence::create({engine::DelayTime::create(delay), engine::FadeTo::create(duration, 255)}));
+}
+
+// ------------------------------------------------------------------------------ checkpoints
+
+template <class S>
+void TracingScene<S>::dumy_create() {
+    const TracingPolicy& policy = S::tracingPolicy();
+    checkpointCount = self().characterTables().checkpoints.count;
+    dumy_set_position();
+    for (int i = 1; i < checkpointCount && i < static_cast<int>(checkpoints.size()); ++i) {
+        auto s = engine::Sprite::create("dummy_Drawing_Brush.png");
+        checkpoints[i] = s.get();
+        s->setScaleY(static_cast<float>(POSY() * policy.checkpointScaleY));
+        s->setScaleX(static_cast<float>(POSX() * policy.checkpointScaleX));
+        s->setPosition(checkpointPositions[i]);
+        if (policy.checkpointOpacity) s->setOpacity(static_cast<std::uint8_t>(*policy.checkpointOpacity));
+        this->addChild(s, 500);
+        s->setVisible(false);
+    }
+}
+
+template <class S>
+void TracingScene<S>::dumy_set_position() {
+    currentCheckpoint = 1;
+    const CheckpointTable& table = self().characterTables().checkpoints;
+    for (int i = 1; i < table.count && i < static_cast<int>(checkpointPositions.size()); ++i)
+        checkpointPositions[i] = detail::design(table.position(i));
+}
+
+// ------------------------------------------------------------------------------ guide toys
+
+template <class S>
+void TracingScene<S>::animal_run() {
+    toyCount = self().characterTables().toys.count;
+}
+
+template <class S>
+void TracingScene<S>::animal_create() {
+    const TracingPolicy& policy = S::tracingPolicy();
+    const ToyTable& table = self().characterTables().toys;
+    const int last =
+        std::min(policy.lastToyExists ? toyCount : toyCount - 1, static_cast<int>(toys.size()) - 1);
+    for (int i = 1; i <= last; ++i) {
+        // Trace-again builds a fresh set; the old toys are parked and invisible by then.
+        if (toys[i]) toys[i]->removeFromParent();
+        auto s = engine::Sprite::create(engine::format(policy.toyPicture, letter_));
+        s->setScale(POSX(), POSY());
+        s->setPosition(detail::kParked, detail::kParked);
+        s->setOpacity(0);
+        this->addChild(s, 15);
+        toys[i] = s.get();
+    }
+    if (!table.placed.empty()) {
+        for (const PlacedToy& t : table.placed)
+            if (t.toy >= 1 && t.toy <= last) toys[t.toy]->setPosition(detail::design(t.at));
+        return;
+    }
+    for (int i = 1; i <= last && i - 1 < static_cast<int>(table.points.size()); ++i)
+        toys[i]->setPosition(detail::design(table.points[i - 1]));
+}
+
+template <class S>
+void TracingScene<S>::applyShowRow(const ToyShowRow& row, float fade) {
+    if (row.log) engine::log("%s", row.log);
+    if (row.setsCurrent) currentCheckpoint = *row.setsCurrent;
+    const float rowFade = row.fade.value_or(fade);
+    if (engine::Sprite* pen = penToy()) {
+        if (row.penPoint) {
+            pen->setPosition(detail::design(*row.penPoint));
+            if (row.penOpaque) pen->setOpacity(255);
+        } else if (row.penOpaque) {
+            // No point: the pen toy stays where it is and fades in like a marker.
+            fadeToyIn(1, row.penFadeDelay, rowFade);
+        }
+    }
+    for (const ToyFade& f : row.markers) fadeToyIn(f.toy, f.delay, f.fade.value_or(rowFade));
+}
+
+// ------------------------------------------------------------------------------ tracing
+
+template <class S>
+bool TracingScene<S>::grabPen() {
+    engine::Sprite* pen = penToy();
+    if (!pen || !pen->boundingBox().containsPoint(this->location) ||
+        pen->opacity() <= S::tracingPolicy().grabAbove)
+        return false;
+    engine::audio().playEffect("tap button.mp3", false);
+    dragging = 1;
+    engine::log("1");
+    return true;
+}
+
+template <class S>
+void TracingScene<S>::sound_flag_method(float) {
+    traceSoundGate = 1;
+    engine::audio().stopEffect(lastEffectId);
+}
+
+template <class S>
+void TracingScene<S>::traceStep(engine::Vec2 p, engine::Vec2 q) {
+    const TracingPolicy& policy = S::tracingPolicy();
+    engine::Sprite* pen = penToy();
+    if (!pen) return;
+    const float drag = static_cast<float>((POSX() + POSY()) * 0.5 * policy.dragScale);
+    if (pen->boundingBox().intersectsRect(checkpointBox(currentCheckpoint))) {
+        if (SettingPanel* panel = self().settingPanel()) panel->HideSettingPanel();
+        pen->setPosition(this->location);
+        if (policy.dragScaleOnPathOnly) pen->setScale(drag);
+    } else {
+        if (SettingPanel* panel = self().settingPanel()) panel->ShowSettingPanel();
+        reset();
+    }
+    if (!policy.dragScaleOnPathOnly) pen->setScale(drag);
+    const engine::Rect penBox = pen->boundingBox();
+    for (int i = 2; i < toyCount && i < static_cast<int>(toys.size()); ++i) {
+        if (toys[i] && penBox.intersectsRect(toys[i]->boundingBox())) {
+            toys[i]->stopAllActions();
+            toys[i]->setOpacity(0);
+        }
+    }
+
+    // The stroke texture of the current checkpoint is open while the brush stamps.
+    int open = textureOfCheckpoint(currentCheckpoint);
+    if (open) strokeTextures[open]->begin();
+
+    const float d = p.distance(q);
+    if (d > 1) {
+        const float shift = policy.advanceShiftsLongPhone ? static_cast<float>(I5_Height) : 0.0f;
+        const int n = static_cast<int>(d);
+        for (int i = n - 1; i >= 0; --i) {
+            const float f = static_cast<float>(i) / d;
+            const engine::Vec2 stamp = p + (q - p) * f;
+            paintBrush->setPosition(this->location);
+            const engine::Rect b = paintBrush->boundingBox();
+            const engine::Rect hit(b.midX(), b.midY(), 5 * POSX(), 5 * POSY());
+            if (hit.intersectsRect(checkpointBox(currentCheckpoint))) {
+                if (traceSoundGate == 1) {
+                    traceSoundGate = 0;
+                    lastEffectId = engine::audio().playEffect("number trace.mp3", false);
+                    this->scheduleOnce(&TracingScene::sound_flag_method, 0.5);
+                }
+                paintBrush->setPosition(stamp);
+                paintBrush->visit();
+                engine::log("%d======================", currentCheckpoint);
+                progressIndex = currentCheckpoint;
+            }
+            strokeTests();
+            if (checkpointBox(currentCheckpoint + 1).containsPoint(this->location)) {
+                ++currentCheckpoint;
+                // Advancing into another stroke paints into that stroke's texture, so that
+                // clearing one stroke never leaves paint of it behind in another.
+                if (int next = textureOfCheckpoint(currentCheckpoint); next != open) {
+                    if (open) strokeTextures[open]->end();
+                    open = next;
+                    if (open) strokeTextures[open]->begin();
+                }
+                paintBrush->setPosition(stamp - engine::Vec2(0, shift));
+                paintBrush->visit();
+                progressIndex = currentCheckpoint;
+            }
+        }
+    }
+    if (open) strokeTextures[open]->end();
+}
+
+template <class S>
+void TracingScene<S>::strokeTests() {
+    const TracingPolicy& policy = S::tracingPolicy();
+    const StrokeTable& table = strokeTable();
+    const StrokeRow* row = strokeTestedAt(table, progressIndex);
+    if (!row) return;
+    if (row->completion && policy.completionOnce && completionRan) return;
+    progressIndex = row->test + 1;
+    this->setTouchEnabled(false);
+    if (!row->completion) {
+        dragging = 0;
+        this->scheduleOnce(&TracingScene::set_touch, policy.strokeEndTouchBack);
+        if (policy.strokeEndHidesPen)
+            if (engine::Sprite* pen = penToy()) pen->setOpacity(0);
+        self().strokeEnded(*row);
+        if (row->setsCurrent) currentCheckpoint = *row->setsCurrent;
+        return;
+    }
+    completionRan = 1;
+    if (table.completionClearsDragging) dragging = 0;
+    if (table.completionTouchBack) this->scheduleOnce(&TracingScene::set_touch, *table.completionTouchBack);
+    if (row->completionLog) engine::log("%s", row->completionLog);
+    if (policy.completionHidesPen)
+        if (engine::Sprite* pen = penToy()) pen->setVisible(false);
+    if (table.completionBurst)
+        if (ParticleSetup* burst = self().particles())
+            burst->ResetParticle(false, detail::design({512, 384}), 0.001f);
+    this->scheduleOnce(&TracingScene::render_done_scale, 0.005);
+    this->scheduleOnce(&S::Img_random_pos, 1.3);
+}
+
+template <class S>
+void TracingScene<S>::releaseStep() {
+    const TracingPolicy& policy = S::tracingPolicy();
+    if (SettingPanel* panel = self().settingPanel()) panel->ShowSettingPanel();
+    if (dragging != 1) return;
+    engine::Sprite* pen = penToy();
+    if (!pen) return;
+    if (policy.releaseRescalesPen) pen->setScale(POSX(), POSY());
+    dragging = 0;
+    for (const ReleaseRow& r : strokeTable().releases) {
+        if (pen->boundingBox().intersectsRect(checkpointBox(currentCheckpoint))) continue;
+        if (!r.range.holds(currentCheckpoint)) continue;
+        if (r.point) pen->setPosition(detail::design(*r.point));
+        clearStrokeTexture(r.texture);
+        reset();
+        if (policy.releaseRestartsOnce) break;
+    }
+}
+
+template <class S>
+const RestartRow* TracingScene<S>::restartRow() const {
+    const StrokeTable& table = strokeTable();
+    if (const RestartRow* row = restartHolding(table, currentCheckpoint)) return row;
+    if (!S::tracingPolicy().restartByTexture || currentCheckpoint >= checkpointCount - 1) return nullptr;
+    const StrokeRow* stroke = strokeHolding(table, currentCheckpoint);
+    return stroke ? restartOfStroke(table, stroke->stroke) : nullptr;
+}
+
+template <class S>
+void TracingScene<S>::reset() {
+    const TracingPolicy& policy = S::tracingPolicy();
+    if (policy.resetCancelsShows) self().cancelShows();
+    dragging = 0;
+    const RestartRow* row = restartRow();
+    if (row) {
+        if (row->startPoint)
+            if (engine::Sprite* pen = penToy()) pen->setPosition(detail::design(*row->startPoint));
+        clearStrokeTexture(row->texture);
+        currentCheckpoint = row->restartIndex;
+        for (int toy : row->hiddenToys) hideMarker(toy, row->opacityOnly);
+    }
+    self().restarted(row);
+    engine::log(policy.restartLog, currentCheckpoint);
+    this->setTouchEnabled(false);
+    this->scheduleOnce(&TracingScene::set_touch, policy.restartTouchPause);
+}
+
+// ------------------------------------------------------------------------------ completion
+
+template <class S>
+void TracingScene<S>::render_done_scale(float) {
+    using namespace engine;
+    if (Sprite* pen = penToy()) pen->setOpacity(0);
+    if (Sprite* grey = self().tracedLetter())
+        grey->runAction(Repeat::create(Sequence::create({ScaleTo::create(0.2, 1.1f * POSX(), 1.1f * POSY()),
+                                                         ScaleTo::create(0.2, POSX(), POSY())}),
+                                       2));
+    for (int i = 1; i <= 4; ++i)
+        if (strokeTextures[i])
+            strokeTextures[i]->runAction(Repeat::create(
+                Sequence::create({ScaleTo::create(0.2, 1.1f), ScaleTo::create(0.2, 1.0f)}), 2));
+}
+
+}  // namespace tracing
