@@ -534,6 +534,12 @@ TEST_F(ScreenshotShare, EachActivityKeepsItsOwnButtonsOutOfThePicture) {
                 sheet->sheetButtons[i] = b.get();
             }
         }
+        // The picture without the buttons, for activities that draw a background of their own.
+        share(*a.panel);
+        TexturePtr reference = savedImage();
+        ASSERT_NE(reference, nullptr);
+        host->calls.clear();
+        stepSeconds(3.05);  // shares are 3 s apart
         // Brought on screen so that the picture would show them.
         auto buttons = ownButtons(activity);
         for (std::size_t i = 0; i < buttons.size(); ++i)
@@ -543,7 +549,8 @@ TEST_F(ScreenshotShare, EachActivityKeepsItsOwnButtonsOutOfThePicture) {
         ASSERT_NE(image, nullptr);
         EXPECT_EQ(at(image, {220, 120}).a, 255);
         for (std::size_t i = 0; i < buttons.size(); ++i) {
-            EXPECT_EQ(at(image, buttons[i]->position()).a, 0) << i;
+            const Color4B seen = at(image, buttons[i]->position()), bare = at(reference, buttons[i]->position());
+            EXPECT_TRUE(seen.r == bare.r && seen.g == bare.g && seen.b == bare.b && seen.a == bare.a) << i;
             EXPECT_TRUE(buttons[i]->isVisible()) << i;
         }
         EXPECT_EQ(shareSheets(), 1u);

@@ -9,7 +9,7 @@
 #include <optional>
 #include <span>
 
-#include "tracing/upper/letter_tables.h"
+#include "tracing/core/tables.h"
 
 namespace tracing {
 
@@ -47,6 +47,7 @@ struct DigitTables {
     const CheckpointTable& checkpoints;  // count = lastCheckpoint + 1
     const ToyTable& toys;
     const DigitExtras& extras;
+    LetterTables character;  // the same tables as the tracing core reads them
 };
 
 // The digits 0 to 10. Any other value gets 0's tables.

@@ -12,6 +12,9 @@ namespace {
 
 using P = engine::Vec2;
 
+// Every row lists all the toys it fades in, the pen toy too when it belongs to the set; a pen
+// point only moves the pen toy (penOpaque false).
+
 // Toys first .. last, the k-th of them after the k-th delay of the ladder.
 constexpr FadeList ladder(int first, int last) {
     FadeList list;
@@ -24,15 +27,16 @@ constexpr FadeList ladder(int first, int last) {
 
 // A one-stroke digit's next show: its first set, whatever the progress index.
 constexpr ToyShowRow sameSet(int toys) {
-    return {1, kAnyProgress, true, std::nullopt, std::nullopt, 0, ladder(1, toys), nullptr};
+    return {1, kAnyProgress,    true,    std::nullopt, std::nullopt,
+            0, ladder(1, toys), nullptr, std::nullopt, false};
 }
 constexpr ToyShowRow strokeOne(Range progress, int toys) {
-    return {1, progress, true, std::nullopt, std::nullopt, 0, ladder(1, toys), nullptr};
+    return {1, progress, true, std::nullopt, std::nullopt, 0, ladder(1, toys), nullptr, std::nullopt, false};
 }
 // Stroke 2: the current checkpoint moves to the stroke's first one and the pen toy, when a point
 // is given, to the stroke's start; the pen toy keeps its opacity.
 constexpr ToyShowRow strokeTwo(Range progress, int current, std::optional<P> pen, int first, int last) {
-    return {2, progress, true, current, pen, 0, ladder(first, last), nullptr};
+    return {2, progress, true, current, pen, 0, ladder(first, last), nullptr, std::nullopt, false};
 }
 
 constexpr P kPoints0[] = {{514, 574}, {450, 536}, {433, 459}, {461, 384},

@@ -36,22 +36,22 @@ void phase3_Numbers::first_time_color_letter_show(float) {
     unschedule(&phase3_Numbers::startView);
     setTouchEnabled(true);
     runAction(Sequence::create(
-        {DelayTime::create(2.5), CCSoundAction::create(format("sndNumber%d.mp3", digit_), 1.0f)}));
+        {DelayTime::create(2.5), CCSoundAction::create(format("sndNumber%d.mp3", letter_), 1.0f)}));
     eraserBrush->setPosition(kParked, kParked);
     unschedule(&phase3_Numbers::create_hint);
     if (tapPhaseFlag) {
         tapPhaseColorLetterShow();
         return;
     }
-    colourLetters[digit_]->runAction(Sequence::create({
+    colourLetters[letter_]->runAction(Sequence::create({
         FadeTo::create(0.5, 210),
         FadeTo::create(0.5, 255),
         ScaleTo::create(0.2, POSXY(1.1f)),
         ScaleTo::create(0.2, POSX(), POSY()),
         FadeTo::create(0.5, 0),
     }));
-    blackLetters[digit_]->runAction(FadeTo::create(0.5, 0));
-    greyLetters[digit_]->runAction(Sequence::create(
+    blackLetters[letter_]->runAction(FadeTo::create(0.5, 0));
+    greyLetters[letter_]->runAction(Sequence::create(
         {DelayTime::create(2.3), MoveTo::create(0, design(507, 467)), FadeTo::create(1.0, 255)}));
     scheduleOnce(&phase3_Numbers::first_animal_show, 3.1);
 }

@@ -53,7 +53,7 @@ bool phase3_Numbers::init() {
         log("phase3_Numbers: number %d out of range, showing 0", Which_Number);
         Which_Number = 0;
     }
-    digit_ = Which_Number;
+    letter_ = Which_Number;
 
     tapPhaseFlag = false;
     dragging = 0;
@@ -160,8 +160,8 @@ bool phase3_Numbers::init() {
         digitObjects[i] = addParked(format("phase3_obj%d.png", i), 200, 0.8f);
     }
 
-    const int before = digit_ == 0 ? 10 : digit_ - 1;
-    const int after = digit_ == 10 ? 0 : digit_ + 1;
+    const int before = letter_ == 0 ? 10 : letter_ - 1;
+    const int after = letter_ == 10 ? 0 : letter_ + 1;
     auto characterButton = [this](int target, Vec2 at) {
         auto s = Sprite::create(format("phase3_PannelDigit%d.png", target));
         s->setTag(target);
@@ -203,11 +203,11 @@ void phase3_Numbers::hideCountingAnimals() {
     auto hide = [](Node* n) {
         if (n) n->setVisible(false);
     };
-    if (digit_ == 7) {
+    if (letter_ == 7) {
         for (Sprite* s : sevenObjects) hide(s);
         return;
     }
-    const int n = digit_ == 0 ? 2 : digit_;
+    const int n = letter_ == 0 ? 2 : letter_;
     for (int i = 0; i < n; ++i) hide(countingAnimals[i]);
 }
 
@@ -226,15 +226,11 @@ void phase3_Numbers::startView(float) {
         scheduleOnce(&phase3_Numbers::first_time_color_letter_show, 0.1);
     } else {
         if (hideHint) log("Alphabet and Trace");
-        blackLetters[digit_]->setPosition(design(507, 467));
-        colourLetters[digit_]->setPosition(design(507, 467));
+        blackLetters[letter_]->setPosition(design(507, 467));
+        colourLetters[letter_]->setPosition(design(507, 467));
         scheduleOnce(&phase3_Numbers::create_hint, 0.1);
     }
     schedule(&phase3_Numbers::move_animation);
-}
-
-void phase3_Numbers::set_touch(float) {
-    setTouchEnabled(true);
 }
 
 void phase3_Numbers::check_keyPad(float) {

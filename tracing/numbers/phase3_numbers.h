@@ -12,6 +12,7 @@
 #include "engine/render_texture.h"
 #include "engine/sprite.h"
 #include "screens/setting_panel.h"
+#include "tracing/core/tracing_scene.h"
 
 namespace engine {
 class Menu;
@@ -20,7 +21,13 @@ class MenuItemImage;
 class SkeletonAnimation;
 }  // namespace engine
 
-class phase3_Numbers : public Screen<phase3_Numbers>, public SettingPanelOwner {
+class ParticleSetup;
+
+namespace tracing {
+struct DigitTables;
+}
+
+class phase3_Numbers : public tracing::TracingScene<phase3_Numbers>, public SettingPanelOwner {
   public:
     bool init() override;
     std::string typeName() const override { return "phase3_Numbers"; }
@@ -38,26 +45,39 @@ class phase3_Numbers : public Screen<phase3_Numbers>, public SettingPanelOwner {
     void NextNumber(float dt = 0);
     void DigitLevelScreen(float dt = 0);
     void method_level(engine::MenuItem* sender = nullptr);
-    void set_touch(float dt = 0);
     void check_keyPad(float dt = 0);
 
     // --- counting animals: the part the dispatch needs ---
     void animAnimals();
 
-    // --- per-digit tables ---
-    void animal_run();
-    void dumy_create();
-    void dumy_set_position();
+    // --- per-digit tables (checkpoints and toys: tracing::TracingScene) ---
+    // Offers the pen toy, then builds or re-places the guide toys.
     void animal_create();
 
-    // --- guided tracing ---
+    // --- guided tracing on the tracing core ---
     // First step of the touch-began handler: takes the pen toy when it is offered and opaque.
     void penGrab();
-    void reset();
     void first_animal_show(float dt = 0);
     void next_animal_show(float dt = 0);
-    void render_done_scale(float dt = 0);
-    void sndReset(float dt = 0);
+    // What the tracing core asks of the scene.
+    static const tracing::TracingPolicy& tracingPolicy();
+    const tracing::LetterTables& characterTables() const;
+    const tracing::DigitTables& digitTables() const;
+    SettingPanel* settingPanel() const;
+    ParticleSetup* particles() const;
+    engine::Sprite* tracedLetter() const { return greyLetters[letter_]; }
+    // Toy shows stay pending through a restart.
+    void cancelShows() {}
+    void strokeEnded(const tracing::StrokeRow& row);
+    void restarted(const tracing::RestartRow* row);
+    void brushStamped(engine::Vec2 at);
+    // The late fades of 8 and 9.
+    void progressTested();
+    // The 0's pause on its last checkpoint.
+    void advanced();
+    void completionReached();
+    // The digit has completed (its reward step is due or has run).
+    bool tracingCompleted() const { return completionRan != 0; }
 
     // --- demonstration ---
     void create_hint(float dt = 0);
@@ -75,11 +95,7 @@ class phase3_Numbers : public Screen<phase3_Numbers>, public SettingPanelOwner {
     // Taps of the tap phase: show-again, trace-again and the first counting animal.
     void tapPhaseTouch();
 
-    // --- what tests and the tracing core read ---
-    int digit() const { return digit_; }
-    // The checkpoint's hit box; empty outside 1 .. checkpointCount.
-    engine::Rect checkpointBox(int i) const;
-    engine::Sprite* penToy() const { return toys[1]; }
+    int digit() const { return letter_; }
 
     // Members, in the order the set-up builds them.
     int rewardLayout = 0;
@@ -89,8 +105,6 @@ class phase3_Numbers : public Screen<phase3_Numbers>, public SettingPanelOwner {
     bool penGrabFlag = false;
     bool traceAgainFlag = false;
     bool dispatchPending = false;
-    std::uint32_t lastEffectId = 0;
-    int traceSoundGate = 1;
     engine::Sprite* background = nullptr;
     engine::Sprite* front = nullptr;
     engine::Sprite* panel = nullptr;
@@ -107,21 +121,10 @@ class phase3_Numbers : public Screen<phase3_Numbers>, public SettingPanelOwner {
     engine::Sprite* nextButton = nullptr;
     engine::Sprite* pointerArrow = nullptr;
     engine::RenderTexture* revealTexture = nullptr;
-    // 1 and 2.
-    std::array<engine::RenderTexture*, 3> strokeTextures{};
+    // The stroke textures are strokeTextures[1] and [2] of the tracing core.
     // Every painted brush position; room for 10000 made at set-up.
     std::vector<engine::Vec2> paintedPoints;
     std::array<engine::Vec2, 2> eraserPoints{};
-    int dragging = 0;
-    int currentCheckpoint = 1;
-    engine::Sprite* paintBrush = nullptr;
-    std::array<engine::Sprite*, 200> checkpoints{};
-    std::array<engine::Vec2, 500> checkpointPositions{};
-    // 1 .. toyCount - 1; toy 1 is the pen toy.
-    std::array<engine::Sprite*, 30> toys{};
-    int checkpointCount = 0;
-    int toyCount = 0;
-    int progressIndex = 0;
     int paintedCount = 0;
     engine::Vec2 penGrabPoint;
     std::array<engine::SkeletonAnimation*, 13> countingAnimals{};
@@ -131,7 +134,6 @@ class phase3_Numbers : public Screen<phase3_Numbers>, public SettingPanelOwner {
     void pulseButton(engine::Sprite* button);
     void characterButtonTap(engine::Sprite* button);
     void hideCountingAnimals();
-
-    // The digit this scene shows, for its whole life (Which_Number at set-up, put into 0 .. 10).
-    int digit_ = 0;
+    // The digit this scene shows, for its whole life, is the core's letter_ (Which_Number at
+    // set-up, put into 0 .. 10).
 };
