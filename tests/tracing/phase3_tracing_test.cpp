@@ -4,6 +4,9 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -201,5 +204,158 @@ TEST_F(DigitTracing, EightAndNineFadeTheirHiddenMarkerInAgain) {
         stepSeconds(0.55);
         EXPECT_EQ(p->toys[c.toy]->opacity(), 255);
         tracer::up(tr.finger);
+    }
+}
+
+// ------------------------------------------------------------------------------ restarts
+
+namespace {
+
+enum class Lift { LosePath, Release };
+enum class Show { None, First, Next };
+
+struct RestartCase {
+    int digit;
+    int current;   // current checkpoint when the pen toy is lost or let go off the path
+    int progress;  // progress index then
+    Lift how;
+    std::optional<Vec2> pen;  // where the pen toy ends; none: where it was dropped
+    int currentAfter;
+    int cleared;  // stroke texture cleared, 0: none
+    std::vector<int> hidden;
+    Show show;
+};
+
+std::ostream& operator<<(std::ostream& o, const RestartCase& c) {
+    return o << c.digit << (c.how == Lift::LosePath ? " loses the path on " : " released on ") << c.current;
+}
+
+class DigitRestart : public NumberSceneFixture, public ::testing::WithParamInterface<RestartCase> {};
+
+const Vec2 kDropped(900, 700);
+
+}  // namespace
+
+TEST_P(DigitRestart, PenToyCheckpointTextureMarkersAndShow) {
+    const RestartCase c = GetParam();
+    hideAnim = true;
+    phase3_Numbers* p = open(c.digit);
+    tracer::Tracer<phase3_Numbers> tr(p);
+    ASSERT_TRUE(tr.waitTraceable());
+    ASSERT_TRUE(tr.grab());
+    // The pen toy dropped far off the path while both strokes have paint and every toy shows.
+    p->currentCheckpoint = c.current;
+    p->progressIndex = c.progress;
+    p->paintedCount = 5;
+    for (int k = 1; k <= 2; ++k) p->strokeTextures[k]->clear(1, 0, 0, 1);
+    for (int i = 1; i < p->toyCount; ++i) {
+        p->toys[i]->stopAllActions();
+        p->toys[i]->setOpacity(255);
+    }
+    p->penToy()->setPosition(kDropped);
+    const float scaled = p->penToy()->scaleX();
+    engine::Log::instance().clear();
+
+    if (c.how == Lift::LosePath)
+        tracer::move(tr.finger + Vec2(0.5f, 0.5f));  // too short to paint or advance
+    else
+        tracer::up(tr.finger);
+
+    const bool restarted = c.how == Lift::LosePath || c.show != Show::None;
+    EXPECT_EQ(p->penToy()->position(), c.pen.value_or(kDropped));
+    EXPECT_EQ(p->currentCheckpoint, c.currentAfter);
+    EXPECT_EQ(p->dragging, 0);
+    EXPECT_EQ(p->paintedCount, restarted ? 0 : 5);
+    EXPECT_EQ(engine::Log::instance().contains("-----Reset Alll-----"), restarted);
+    EXPECT_EQ(engine::Log::instance().contains("-----Reset 0-----"), restarted && c.digit == 0);
+    for (int k = 1; k <= 2; ++k)
+        EXPECT_EQ(alphaAt(p->strokeTextures[k], {512, 384}), k == c.cleared ? 0 : 255) << "texture " << k;
+    for (int i = 1; i < p->toyCount; ++i) {
+        const bool hidden = std::find(c.hidden.begin(), c.hidden.end(), i) != c.hidden.end();
+        EXPECT_EQ(p->toys[i]->opacity(), hidden ? 0 : 255) << "toy " << i;
+    }
+    // Neither the release nor the restart scales the pen toy back, nor pauses touch.
+    if (c.how == Lift::Release) EXPECT_FLOAT_EQ(p->penToy()->scaleX(), scaled);
+    EXPECT_TRUE(p->isTouchEnabled());
+    EXPECT_EQ(p->isScheduled(&phase3_Numbers::first_animal_show), c.show == Show::First);
+    EXPECT_EQ(p->isScheduled(&phase3_Numbers::next_animal_show), c.show == Show::Next);
+    stepFrames(29);
+    EXPECT_EQ(p->isScheduled(&phase3_Numbers::first_animal_show), c.show == Show::First);
+    EXPECT_EQ(p->isScheduled(&phase3_Numbers::next_animal_show), c.show == Show::Next);
+    stepFrames(2);
+    EXPECT_FALSE(p->isScheduled(&phase3_Numbers::first_animal_show));
+    EXPECT_FALSE(p->isScheduled(&phase3_Numbers::next_animal_show));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, DigitRestart,
+    ::testing::Values(
+        RestartCase{0, 5, 5, Lift::LosePath, Vec2{514, 574}, 1, 1, {2, 3, 4, 5, 6, 7, 8}, Show::First},
+        // Outside every restart range the pen toy goes back onto its checkpoint, and no show follows.
+        // (The marker toy under the pen toy there is hidden by the rest of the move, as always.)
+        RestartCase{0, 12, 12, Lift::LosePath, Vec2{570, 539}, 12, 0, {8}, Show::None},
+        RestartCase{0, 13, 14, Lift::LosePath, Vec2{509, 571}, 13, 0, {}, Show::None},
+        RestartCase{3, 16, 16, Lift::LosePath, Vec2{449, 360}, 16, 0, {7}, Show::None},
+        RestartCase{6, 16, 16, Lift::LosePath, Vec2{509, 476}, 16, 0, {6}, Show::None},
+        // 4 on its stroke end before the test has seen it: restarted as its second stroke.
+        RestartCase{4, 10, 10, Lift::LosePath, Vec2{548, 602}, 11, 2, {6, 7, 8}, Show::Next},
+        RestartCase{4, 5, 5, Lift::Release, Vec2{548, 602}, 1, 1, {2, 3, 4, 5}, Show::Next},
+        RestartCase{4, 11, 10, Lift::Release, std::nullopt, 11, 0, {}, Show::None},
+        // 5 let go on 13, which no release range holds: the pen toy waits where it lies.
+        RestartCase{5, 13, 13, Lift::Release, std::nullopt, 13, 0, {}, Show::None},
+        RestartCase{5, 14, 14, Lift::Release, Vec2{452, 578}, 13, 2, {6, 7}, Show::Next},
+        // Restarted before anything was painted.
+        RestartCase{5, 3, 0, Lift::LosePath, Vec2{452, 578}, 1, 1, {2, 3, 4, 5}, Show::Next},
+        RestartCase{1, 11, 11, Lift::Release, std::nullopt, 11, 0, {}, Show::None},
+        RestartCase{9, 17, 17, Lift::Release, Vec2{583, 512}, 1, 1, {2, 3, 4, 5, 6, 7, 8}, Show::First},
+        RestartCase{
+            10, 15, 15, Lift::LosePath, Vec2{591, 577}, 10, 2, {6, 7, 8, 9, 10, 11, 12, 13}, Show::Next}),
+    [](const auto& info) {
+        const RestartCase& c = info.param;
+        return "digit" + std::to_string(c.digit) + (c.how == Lift::LosePath ? "_loses_" : "_released_") +
+               std::to_string(c.current);
+    });
+
+TEST_F(DigitTracing, NextShowAfterARestartFindsNoSetOutsideTheProgressRanges) {
+    // 4 restarted from its stroke end, and 5 before anything was painted: no toy comes in.
+    struct Case {
+        int digit, current, progress;
+        std::vector<int> stayHidden;
+    };
+    for (const Case& c : {Case{4, 10, 10, {6, 7, 8}}, Case{5, 3, 0, {2, 3, 4, 5}}}) {
+        SCOPED_TRACE(c.digit);
+        phase3_Numbers* p = openTraceable(c.digit);
+        tracer::Tracer<phase3_Numbers> tr(p);
+        ASSERT_TRUE(tr.waitTraceable());
+        stepSeconds(3.0);  // the first show's fades are over
+        ASSERT_TRUE(tr.grab());
+        p->currentCheckpoint = c.current;
+        p->progressIndex = c.progress;
+        p->penToy()->setPosition(kDropped);
+        tracer::move(tr.finger + Vec2(0.5f, 0));
+        tracer::up(tr.finger);
+        stepSeconds(2.0);
+        for (int toy : c.stayHidden) EXPECT_EQ(p->toys[toy]->opacity(), 0) << toy;
+        EXPECT_EQ(p->toys[1]->opacity(), 255);
+    }
+}
+
+TEST_F(DigitTracing, PenToyLostOutsideEveryRestartRangeCanBeTracedOn) {
+    for (int digit : {0, 3, 6}) {
+        SCOPED_TRACE(digit);
+        phase3_Numbers* p = openTraceable(digit);
+        tracer::Tracer<phase3_Numbers> tr(p);
+        const int lost = digit == 0 ? 12 : 16;
+        ASSERT_TRUE(tr.traceUntil(lost));
+        // A flick carries the pen toy off the path; the next move finds it lost.
+        tr.finger = tr.finger + Vec2(200, 150);
+        tracer::move(tr.finger);
+        tracer::move(tr.finger + Vec2(0.5f, 0));
+        EXPECT_EQ(p->currentCheckpoint, lost);
+        EXPECT_EQ(p->penToy()->position(), p->checkpointPositions[lost]);
+        tr.release();
+        ASSERT_TRUE(tr.traceAll());
+        EXPECT_TRUE(p->tracingCompleted());
+        engine::audio().reset();
     }
 }
