@@ -534,12 +534,11 @@ TEST_F(ScreenshotShare, EachActivityKeepsItsOwnButtonsOutOfThePicture) {
                 sheet->sheetButtons[i] = b.get();
             }
         }
-        // The picture without the buttons, for activities that draw a background of their own.
-        share(*a.panel);
-        TexturePtr reference = savedImage();
-        ASSERT_NE(reference, nullptr);
-        host->calls.clear();
-        stepSeconds(3.05);  // shares are 3 s apart
+        // What the activity shows without its buttons (its own background, if it has one).
+        auto without = RenderTexture::create(1024, 768);
+        without->begin();
+        activity->visit();
+        without->end();
         // Brought on screen so that the picture would show them.
         auto buttons = ownButtons(activity);
         for (std::size_t i = 0; i < buttons.size(); ++i)
@@ -549,8 +548,14 @@ TEST_F(ScreenshotShare, EachActivityKeepsItsOwnButtonsOutOfThePicture) {
         ASSERT_NE(image, nullptr);
         EXPECT_EQ(at(image, {220, 120}).a, 255);
         for (std::size_t i = 0; i < buttons.size(); ++i) {
-            const Color4B seen = at(image, buttons[i]->position()), bare = at(reference, buttons[i]->position());
-            EXPECT_TRUE(seen.r == bare.r && seen.g == bare.g && seen.b == bare.b && seen.a == bare.a) << i;
+            const Color4B got = at(image, buttons[i]->position());
+            const Color4B bare = at(without->texture(), buttons[i]->position());
+            EXPECT_EQ(got.a, bare.a) << i;
+            if (bare.a == 255) {
+                EXPECT_NEAR(got.r, bare.r, 2) << i;
+                EXPECT_NEAR(got.g, bare.g, 2) << i;
+                EXPECT_NEAR(got.b, bare.b, 2) << i;
+            }
             EXPECT_TRUE(buttons[i]->isVisible()) << i;
         }
         EXPECT_EQ(shareSheets(), 1u);

@@ -243,8 +243,9 @@ void TracingScene<S>::strokeTests() {
     const StrokeTable& table = strokeTable();
     const StrokeRow* row = strokeTestedAt(table, progressIndex);
     if (!row) return;
-    if (row->completion && policy.completionOnce && completionRan) return;
     progressIndex = row->test + 1;
+    // Painting the last checkpoint again keeps the progress past it, without a second completion.
+    if (row->completion && policy.completionOnce && completionRan) return;
     this->setTouchEnabled(false);
     if (!row->completion) {
         dragging = 0;
@@ -326,9 +327,10 @@ template <class S>
 void TracingScene<S>::scheduleRestartShow(const RestartRow* row) {
     const StrokeTable& table = strokeTable();
     const double delay = table.followUpDelay;
-    if (row && row->followUp == FollowUp::FirstShow)
-        this->scheduleOnce(&S::first_animal_show, delay);
-    else if (row || table.followUpOutsideRestarts)
+    if (row && row->followUp == FollowUp::FirstShow) {
+        // Scenes whose first stroke comes in by next_animal_show have no first show.
+        if constexpr (requires { &S::first_animal_show; }) this->scheduleOnce(&S::first_animal_show, delay);
+    } else if (row || table.followUpOutsideRestarts)
         this->scheduleOnce(&S::next_animal_show, delay);
 }
 

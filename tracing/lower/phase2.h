@@ -1,14 +1,30 @@
-// The lower-case tracing scene (a to z); the letter is Phase_2_Which_Level.
+// The lower-case tracing scene: one letter, a to z, chosen by Phase_2_Which_Level. The set-up
+// builds the pictures, the stroke textures, the checkpoints and the guide toys; the tracing core
+// drags the pen toy from checkpoint to checkpoint and paints the strokes.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "app/scene_frame.h"
+#include "engine/render_texture.h"
 #include "engine/sprite.h"
 #include "screens/setting_panel.h"
+#include "tracing/core/tracing_scene.h"
 
-class Phase2 : public Screen<Phase2>, public SettingPanelOwner {
+class ParticleSetup;
+
+namespace engine {
+class Label;
+class Menu;
+class MenuItem;
+class MenuItemImage;
+class SkeletonAnimation;
+}  // namespace engine
+
+class Phase2 : public tracing::TracingScene<Phase2>, public SettingPanelOwner {
   public:
     bool init() override;
     std::string typeName() const override { return "Phase2"; }
@@ -16,6 +32,94 @@ class Phase2 : public Screen<Phase2>, public SettingPanelOwner {
     int activityNumber() const override { return 2; }
     std::vector<engine::Node*> nodesHiddenForShare() const override { return {backButton}; }
 
+    void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
+    void onTouchesMoved(const std::vector<engine::Touch*>& touches) override;
+    void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
+    void onBackKey() override;
+
+    // --- set-up, navigation and service steps ---
+    void check_keyPad(float dt = 0);
+    void method_level(engine::MenuItem* sender = nullptr);
+    void DigitLevelScreen(float dt = 0);
+    void NextNumber(float dt = 0);
+
+    // --- strokes: the toy show of the stroke the progress index (or a restart) chooses ---
+    void next_animal_show(float dt = 0);
+
+    // --- presentation and the hand-over from the demonstration to guided tracing ---
+    void first_time_color_letter_show(float dt = 0);
+    // The demonstration. Until it is played here, it runs at once the end call it would choose:
+    // the reward step after a show-again tap or with guided tracing off, else the hand-over.
+    void create_hint(float dt = 0);
+
+    // --- steps still to be built; each is a named scheduler entry that does nothing yet ---
+    void voice_over(float dt = 0);
+    void letter_show(float dt = 0);
+    void move_animation(float dt = 0);
+    void Animation_create(float dt = 0);
+    void custom_animation_create(float dt = 0);
+    void notebook_method(float dt = 0);
+    void Img_random_pos(float dt = 0);
+    void color_small_letter_touch(float dt = 0);
+    void grey_small_letter_touch(float dt = 0);
+
+    // --- what the tracing core asks of the scene ---
+    static const tracing::TracingPolicy& tracingPolicy();
+    const tracing::LetterTables& characterTables() const;
+    SettingPanel* settingPanel() const;
+    ParticleSetup* particles() const;
+    engine::Sprite* tracedLetter() const { return greyLetters[letter_]; }
+    void cancelShows();
+    void strokeEnded(const tracing::StrokeRow& row);
+    void restarted(const tracing::RestartRow* row);
+
+    // Where the black, grey and colour letters stand.
+    engine::Vec2 letterCentre() const;
+
+    // Members of the scene, in the order the set-up builds them.
+    engine::Sprite* background = nullptr;
+    engine::Sprite* panel = nullptr;
+    std::array<engine::Sprite*, 30> blackLetters{};
+    std::array<engine::Sprite*, 30> greyLetters{};
+    std::array<engine::Sprite*, 30> colourLetters{};
+    // The small grey letter is the trace-again button, the small colour letter the show-again one.
+    std::array<engine::Sprite*, 30> traceAgainButtons{};
+    std::array<engine::Sprite*, 30> showAgainButtons{};
+    // Trace-again point, show-again point, animal point of the reward step.
+    std::array<engine::Vec2, 3> rewardPoints{};
+    // The eraser brush and its (-1, -1) neighbour in the layer's space, every frame.
+    std::array<engine::Vec2, 2> eraserPoints{};
+    engine::MenuItemImage* cornerMenuButton = nullptr;
+    engine::Menu* cornerMenu = nullptr;
+    engine::RenderTexture* revealTexture = nullptr;
+    engine::Sprite* eraserBrush = nullptr;
+    engine::Sprite* wordBanner = nullptr;
+    engine::Label* wordLabel = nullptr;
+    std::uint8_t introCutFlag = 0;
+    engine::SkeletonAnimation* animalSkeleton = nullptr;
+    engine::Sprite* pointerArrow = nullptr;
+    std::uint8_t letterSoundFlag = 0;  // the letter's voice of the first toy show, once per scene
+    std::uint8_t rewardBurstFlag = 0;
+    engine::Sprite* prevButton = nullptr;
+    engine::Sprite* nextButton = nullptr;
+    int entrySide = 0;
     // Parked; nothing brings it on screen.
     engine::Sprite* backButton = nullptr;
+    engine::Sprite* bigToy = nullptr;
+    std::array<engine::Sprite*, 4> vaseParts{};  // 1 .. 3
+    std::array<engine::Sprite*, 7> xyloParts{};  // 1 .. 6
+    engine::Layer* partsLayer = nullptr;
+    std::uint8_t traceAgainFlag = 0;
+    std::uint8_t showAgainFlag = 0;
+    std::uint8_t tapPhaseFlag = 0;
+    // The stroke a restart brought back, which the following toy show shows (0: none).
+    int restartedStroke = 0;
+
+  private:
+    // The buttons of the touch-began handler after the pen grab; the tap-phase block.
+    void againButtonTap(engine::Sprite* button, std::uint8_t& flag, void (Phase2::*step)(float));
+    void characterButtonTap(engine::Sprite* button);
+    void tapPhaseTouch();
+    void pulseButton(engine::Sprite* button);
+    void addParked(engine::Ptr<engine::Sprite> sprite, int z);
 };

@@ -1,0 +1,140 @@
+// The touch-began handler of the lower-case scene: the pen grab, the trace-again and show-again
+// buttons, the previous and next character buttons, and the taps of the tap phase.
+#include "app/globals.h"
+#include "effects/particle_setup.h"
+#include "engine/action.h"
+#include "engine/audio.h"
+#include "engine/skeleton.h"
+#include "tracing/letters/letter_scene.h"
+#include "tracing/lower/phase2.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kParked = 10000.0f;
+
+Vec2 design(float x, float y) {
+    return {x * POSX(), y * POSY()};
+}
+
+// The word banner leaves upward after the delay.
+Ptr<Action> bannerAway(double delay) {
+    return Sequence::create(
+        {DelayTime::create(delay), EaseElasticOut::create(MoveTo::create(0.5, design(517, 6770)))});
+}
+
+// A scale to `s` times the design scale and back, 0.2 s each.
+Ptr<Action> pulse(float s) {
+    return Sequence::create(
+        {ScaleTo::create(0.2, s * POSX(), s * POSY()), ScaleTo::create(0.2, POSX(), POSY())});
+}
+
+}  // namespace
+
+void Phase2::pulseButton(Sprite* button) {
+    button->runAction(
+        Sequence::create({ScaleTo::create(0.1, POSXY(1.1f)), ScaleTo::create(0.1, POSX(), POSY())}));
+}
+
+void Phase2::againButtonTap(Sprite* button, std::uint8_t& flag, void (Phase2::*step)(float)) {
+    wordBanner->runAction(bannerAway(0.9));
+    pulseButton(button);
+    if (phase2_Particle) phase2_Particle->ResetParticle(false, button->position(), 0.02f);
+    audio().playEffect("tap button.mp3", false);
+    flag = 1;
+    scheduleOnce(step, 0.9);
+    setTouchEnabled(false);
+    scheduleOnce(&Phase2::set_touch, 2.0);
+}
+
+void Phase2::characterButtonTap(Sprite* button) {
+    tapPhaseFlag = 0;
+    unscheduleAllSelectors();
+    setTouchEnabled(false);
+    audio().playEffect("tap button.mp3", false);
+    Phase_2_Which_Level = static_cast<int>(button->tag());
+    pulseButton(button);
+    scheduleOnce(&Phase2::NextNumber, 1.0);
+}
+
+void Phase2::onTouchesBegan(const std::vector<Touch*>& touches) {
+    if (!storeTouch(touches)) return;
+    // The back button stays parked, so no touch meets it.
+    if (!grabPen()) {
+        Sprite* traceAgain = traceAgainButtons[letter_];
+        Sprite* showAgain = showAgainButtons[letter_];
+        if (!traceAgainFlag && traceAgain->boundingBox().containsPoint(location))
+            againButtonTap(traceAgain, traceAgainFlag, &Phase2::grey_small_letter_touch);
+        else if (!showAgainFlag && showAgain->boundingBox().containsPoint(location))
+            againButtonTap(showAgain, showAgainFlag, &Phase2::color_small_letter_touch);
+        else if (prevButton->boundingBox().containsPoint(location))
+            characterButtonTap(prevButton);
+        else if (nextButton->boundingBox().containsPoint(location))
+            characterButtonTap(nextButton);
+    }
+    tapPhaseTouch();
+}
+
+void Phase2::tapPhaseTouch() {
+    if (!tapPhaseFlag) return;
+    wordBanner->runAction(bannerAway(0.5));
+
+    auto parkButtons = [this] {
+        traceAgainButtons[letter_]->setPosition(kParked, kParked);
+        showAgainButtons[letter_]->setPosition(kParked, kParked);
+    };
+    auto partsHome = [this](double delay) {
+        partsLayer->runAction(Sequence::create({DelayTime::create(delay), MoveTo::create(0, {0, 0})}));
+    };
+
+    switch (tracing::letters::animalOf(letter_)) {
+        case tracing::letters::Animal::BigToy:
+            if (bigToy && bigToy->boundingBox().containsPoint(location)) {
+                bigToy->runAction(pulse(1.04f));
+                parkButtons();
+                setTouchEnabled(false);
+                scheduleOnce(&Phase2::custom_animation_create, 1.0);
+                scheduleOnce(&Phase2::set_touch, 3.5);
+            }
+            break;
+        case tracing::letters::Animal::Skeleton:
+            if (animalSkeleton && animalSkeleton->boundingBox().containsPoint(location)) {
+                setTouchEnabled(false);
+                // The second request finds the first pending and keeps its 3.5 s.
+                scheduleOnce(&Phase2::set_touch, 3.5);
+                scheduleOnce(&Phase2::Animation_create, 0.5);
+                parkButtons();
+                scheduleOnce(&Phase2::set_touch, 1.0);
+            }
+            break;
+        case tracing::letters::Animal::Vase:
+            // Every part under the point replays the vase.
+            for (int i = 1; i <= 3; ++i) {
+                if (!vaseParts[i]->boundingBox().containsPoint(location)) continue;
+                setTouchEnabled(false);
+                parkButtons();
+                partsHome(0.7);
+                for (int k = 1; k <= 3; ++k) vaseParts[k]->runAction(pulse(1.1f));
+                scheduleOnce(&Phase2::notebook_method, 0.7);
+                scheduleOnce(&Phase2::set_touch, 3.7);
+            }
+            break;
+        case tracing::letters::Animal::Xylophone: {
+            // The parts stand in the parts layer, which the reward step moves.
+            const Vec2 inParts = partsLayer->convertToNodeSpace(convertToWorldSpace(location));
+            for (int i = 1; i <= 6; ++i) {
+                if (!xyloParts[i]->boundingBox().containsPoint(inParts)) continue;
+                setTouchEnabled(false);
+                parkButtons();
+                partsHome(1.0);
+                for (int k = 1; k <= 6; ++k) xyloParts[k]->runAction(pulse(1.1f));
+                scheduleOnce(&Phase2::notebook_method, 1.0);
+                scheduleOnce(&Phase2::set_touch, 1.0);
+                runAction(
+                    Sequence::create({DelayTime::create(3.5), CallFunc::create([this] { set_touch(); })}));
+            }
+            break;
+        }
+    }
+}

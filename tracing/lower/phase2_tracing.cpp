@@ -1,0 +1,96 @@
+// The lower-case scene on the tracing core: its policy, its tables, the toy show of each stroke,
+// and the touch handlers that hand the touch-moved step and the release to the core.
+#include "app/globals.h"
+#include "effects/particle_setup.h"
+#include "engine/director.h"
+#include "tracing/core/tracing_scene_impl.h"
+#include "tracing/lower/lower_tables.h"
+#include "tracing/lower/phase2.h"
+
+using namespace engine;
+
+template class tracing::TracingScene<Phase2>;
+
+const tracing::TracingPolicy& Phase2::tracingPolicy() {
+    static constexpr tracing::TracingPolicy kPolicy{
+        .checkpointScaleX = 1.6f,
+        .checkpointScaleY = 1.7,
+        .checkpointOpacity = 130,
+        .toyPicture = "phase_2_small_toy_%d.png",
+        .lastToyExists = true,
+        .grabAbove = 150,
+        .dragScale = 1.3,
+        .dragScaleOnPathOnly = true,
+        .advanceShiftsLongPhone = true,
+        .releaseRescalesPen = false,
+        .releaseRestartsOnce = true,
+        .resetCancelsShows = false,
+        .restartTouchPause = 0.4f,
+        .restartLog = "Check Point Value :-> %d ",
+        .restartByTexture = true,
+        .strokeEndHidesPen = false,
+        .strokeEndTouchBack = 0.5f,
+        .strokeEndShowDelay = 0.0f,
+        .completionHidesPen = true,
+        .completionOnce = true,
+    };
+    return kPolicy;
+}
+
+const tracing::LetterTables& Phase2::characterTables() const {
+    return tracing::lowerLetterTables(letter_);
+}
+
+SettingPanel* Phase2::settingPanel() const {
+    return p2_setting;
+}
+
+ParticleSetup* Phase2::particles() const {
+    return phase2_Particle;
+}
+
+void Phase2::cancelShows() {
+    unschedule(&Phase2::next_animal_show);
+}
+
+void Phase2::strokeEnded(const tracing::StrokeRow&) {
+    restartedStroke = 0;
+    scheduleOnce(&Phase2::next_animal_show, tracingPolicy().strokeEndShowDelay);
+}
+
+void Phase2::restarted(const tracing::RestartRow* row) {
+    // The show that follows brings in the stroke that was restarted, also where the progress
+    // index (still on the checkpoint before the restart) lies in another stroke's show range.
+    if (row) restartedStroke = row->stroke;
+    if (row || characterTables().strokes.followUpOutsideRestarts) scheduleOnce(&Phase2::next_animal_show, 0);
+}
+
+void Phase2::next_animal_show(float) {
+    if (p2_setting) p2_setting->ShowSettingPanel();
+    if (letterSoundFlag) {
+        letterSoundFlag = 0;
+        audio().playEffect(format("aa sound%d.mp3", letter_), false);
+    }
+    if (Sprite* pen = penToy()) pen->runAction(ScaleTo::create(0.3, POSXY(1.1f)));
+    const tracing::ToyTable& table = characterTables().toys;
+    const tracing::ToyShowRow* row = restartedStroke ? tracing::toyShowOfStroke(table, restartedStroke)
+                                                     : tracing::toyShowFor(table, progressIndex);
+    restartedStroke = 0;
+    if (!row) return;
+    applyShowRow(*row, table.markerFadeDuration);
+}
+
+void Phase2::onTouchesMoved(const std::vector<Touch*>& touches) {
+    if (!storeTouch(touches)) return;
+    if (dragging != 1) return;
+    const Touch* t = touches.front();
+    Vec2 p = touchPoint(t);
+    Vec2 q = convertToNodeSpace(director().convertToGL(t->previousLocationInView()));
+    traceStep(p, q);
+}
+
+void Phase2::onTouchesEnded(const std::vector<Touch*>& touches) {
+    if (!storeTouch(touches)) return;
+    logTouchPoint();
+    releaseStep();
+}
