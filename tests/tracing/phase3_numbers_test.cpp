@@ -298,3 +298,22 @@ TEST_F(NumberScene, TouchOutsideEveryButtonDoesNothingBeforeTheTapPhase) {
     EXPECT_EQ(p->dragging, 0);
     EXPECT_TRUE(p->isTouchEnabled());
 }
+
+TEST_F(NumberScene, LongPhoneShiftsTheLayerButNotTheCover) {
+    isIphone5 = true;
+    I5_Width = 44;
+    hideAnim = true;  // the dispatch runs in the set-up
+    phase3_Numbers* p = open(1);
+    EXPECT_EQ(p->position().x, 44);
+    EXPECT_EQ(p->background->displayName(), "phase3_Back-iphone.png");
+    EXPECT_EQ(p->front->displayName(), "phase3_Front-iphone.png");
+    EXPECT_FLOAT_EQ(p->background->scaleX(), 1.0f);
+    EXPECT_FLOAT_EQ(p->backButton->scaleX(), 0.9f);
+    EXPECT_EQ(p3_setting->position(), Vec2(814, 0));
+    EXPECT_EQ(p->cornerMenu->position(), Vec2(45, 720));
+    // The cover is the whole design space where it stands on every window, also after the dispatch.
+    EXPECT_EQ(p->revealTexture->texture()->width(), 1024);
+    EXPECT_EQ(p->revealTexture->texture()->height(), 768);
+    EXPECT_EQ(p->revealTexture->position(), Vec2(512, 384));
+    EXPECT_TRUE(p->isScheduled(&phase3_Numbers::create_hint));
+}
