@@ -95,6 +95,8 @@ class phase3_Numbers : public tracing::TracingScene<phase3_Numbers>, public Sett
     // Taps of the tap phase: show-again, trace-again and the first counting animal.
     void tapPhaseTouch();
 
+    // The digit this scene shows for its whole life: the core's letter_, Which_Number at set-up
+    // put into 0 .. 10.
     int digit() const { return letter_; }
 
     // Members, in the order the set-up builds them.
@@ -121,7 +123,7 @@ class phase3_Numbers : public tracing::TracingScene<phase3_Numbers>, public Sett
     engine::Sprite* nextButton = nullptr;
     engine::Sprite* pointerArrow = nullptr;
     engine::RenderTexture* revealTexture = nullptr;
-    // The stroke textures are strokeTextures[1] and [2] of the tracing core.
+    // (The stroke textures are the tracing core's strokeTextures[1] and [2].)
     // Every painted brush position; room for 10000 made at set-up.
     std::vector<engine::Vec2> paintedPoints;
     std::array<engine::Vec2, 2> eraserPoints{};
@@ -134,6 +136,4 @@ class phase3_Numbers : public tracing::TracingScene<phase3_Numbers>, public Sett
     void pulseButton(engine::Sprite* button);
     void characterButtonTap(engine::Sprite* button);
     void hideCountingAnimals();
-    // The digit this scene shows, for its whole life, is the core's letter_ (Which_Number at
-    // set-up, put into 0 .. 10).
 };
