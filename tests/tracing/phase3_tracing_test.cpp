@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "effects/particle_setup.h"
+#include "engine/action.h"
 #include "engine/log.h"
 #include "hosts/headless_player.h"
 #include "tests/tracing/numbers_fixture.h"
@@ -78,6 +79,7 @@ TEST_P(EveryDigit, ScriptedTracerCompletesTheDigit) {
     EXPECT_TRUE(p->isScheduled(&phase3_Numbers::completeAlphabet));
     EXPECT_TRUE(p->isScheduled(&phase3_Numbers::set_touch));
     EXPECT_GT(p->greyLetters[digit]->numberOfRunningActions(), 0u);
+    EXPECT_GT(p->strokeTextures[1]->numberOfRunningActions(), 0u);
     EXPECT_GT(p->paintedCount, 0);
     EXPECT_EQ(static_cast<int>(p->paintedPoints.size()), p->paintedCount);
     // Every stroke's checkpoints are painted in its own texture.
@@ -471,4 +473,48 @@ TEST_F(DigitTracing, TraceScriptCompletesEveryDigitFromTheChooser) {
     ASSERT_NE(last, nullptr);
     EXPECT_EQ(last->digit(), 10);
     EXPECT_EQ(effectCount("particle.mp3"), 12);  // the chooser's tap and the eleven digits
+}
+
+// ------------------------------------------------------------------------------ toy shows
+
+TEST_F(DigitTracing, ToyShowsStopEveryToyThenFadeTheSetOnTheLadder) {
+    phase3_Numbers* p = openTraceable(8);
+    stepSeconds(1.0);  // the way into tracing has scheduled the first show
+    ASSERT_TRUE(p->isScheduled(&phase3_Numbers::first_animal_show));
+    p->unschedule(&phase3_Numbers::first_animal_show);
+    // A toy still busy with something else is stopped by the show.
+    p->toys[9]->runAction(engine::MoveBy::create(10, Vec2(100, 0)));
+    engine::audio().reset();
+    p->first_animal_show();
+    EXPECT_FALSE(p->isScheduled(&phase3_Numbers::set_touch));
+    EXPECT_TRUE(engine::audio().calls().empty());
+    EXPECT_EQ(p->toys[9]->position(), Vec2(572, 545));
+    // Toy k starts its 0.5 s fade after the k-th delay: 0.1, 0.5, 1.0, 1.5, ... 4.0 s.
+    const double ladder[] = {0.1, 0.5, 1.0, 1.5, 2.0, 2.5, 3.0, 3.5, 4.0};
+    std::vector<double> started(10, -1), full(10, -1);
+    for (int f = 1; f <= 300; ++f) {
+        stepFrames(1);
+        for (int k = 1; k <= 9; ++k) {
+            if (started[k] < 0 && p->toys[k]->opacity() > 0) started[k] = f / 60.0;
+            if (full[k] < 0 && p->toys[k]->opacity() == 255) full[k] = f / 60.0;
+        }
+    }
+    for (int k = 1; k <= 9; ++k) {
+        EXPECT_NEAR(started[k], ladder[k - 1] + 1 / 60.0, 1.5 / 60) << k;
+        EXPECT_NEAR(full[k], ladder[k - 1] + 0.5, 1.5 / 60) << k;
+    }
+
+    // A second-stroke row moves the pen toy to its start but leaves its opacity alone.
+    phase3_Numbers* four = openTraceable(4);
+    stepSeconds(5.0);
+    four->progressIndex = 11;
+    four->penToy()->setOpacity(100);
+    four->penToy()->setPosition(300, 300);
+    four->next_animal_show();
+    EXPECT_EQ(four->currentCheckpoint, 11);
+    EXPECT_EQ(four->penToy()->position(), Vec2(548, 602));
+    stepSeconds(1.0);
+    EXPECT_EQ(four->penToy()->opacity(), 100);
+    EXPECT_EQ(four->toys[6]->opacity(), 255);
+    EXPECT_EQ(four->toys[2]->opacity(), 255);  // from the first show; this set leaves it be
 }
