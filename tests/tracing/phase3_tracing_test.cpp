@@ -1,6 +1,6 @@
 // Guided tracing of the digits: a scripted tracer completes every digit, the stroke ends and the
 // 0's two-stage completion, restarts and releases, the pen grab, the brush stamps and the trace
-// sound.
+// sound, the toy shows, and the headless script from the number chooser.
 #include <cairo.h>
 #include <gtest/gtest.h>
 
@@ -17,30 +17,19 @@
 #include "engine/log.h"
 #include "hosts/headless_player.h"
 #include "tests/tracing/numbers_fixture.h"
+#include "tests/tracing/paint_check.h"
 #include "tests/tracing/phase1_fixture.h"
 #include "tests/tracing/tracer.h"
 #include "tracing/numbers/digit_tables.h"
 
 using engine::Vec2;
+using paintcheck::alphaAt;
 
 namespace {
 
-// Alpha of the texture at a design point.
-int alphaAt(const engine::RenderTexture* rt, Vec2 p) {
-    const auto& tex = rt->texture();
-    const int x = static_cast<int>(p.x), y = tex->height() - 1 - static_cast<int>(p.y);
-    if (x < 0 || y < 0 || x >= tex->width() || y >= tex->height()) return 0;
-    cairo_surface_flush(tex->surface());
-    return tex->pixel(x, y).a;
-}
-
 // Any painted pixel in the texture.
 bool painted(const engine::RenderTexture* rt) {
-    const auto& tex = rt->texture();
-    for (int y = 0; y < tex->height(); y += 2)
-        for (int x = 0; x < tex->width(); x += 2)
-            if (tex->pixel(x, y).a) return true;
-    return false;
+    return !paintcheck::paintedBox(rt).empty();
 }
 
 // The texture's bytes.
