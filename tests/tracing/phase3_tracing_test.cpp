@@ -403,6 +403,7 @@ TEST_F(DigitTracing, MovesPaintOneStampPerUnitAndShortOnesNothing) {
     EXPECT_EQ(afterFirst, static_cast<int>(tr.finger.distance(a)));
     EXPECT_EQ(effectCount("number trace.mp3"), 1);
     EXPECT_EQ(p->traceSoundGate, 0);
+    EXPECT_TRUE(p->isScheduled(&phase3_Numbers::sndReset));
 
     // 1.0 unit and less: nothing painted, nothing advanced, no test run.
     engine::Log::instance().clear();

@@ -59,6 +59,9 @@ class phase3_Numbers : public tracing::TracingScene<phase3_Numbers>, public Sett
     void penGrab();
     void first_animal_show(float dt = 0);
     void next_animal_show(float dt = 0);
+    // 0.5 s after the trace sound starts: the gate opens again and the sound is cut.
+    void sndReset(float dt = 0) { sound_flag_method(dt); }
+    static constexpr auto kSoundResetStep = &phase3_Numbers::sndReset;
     // What the tracing core asks of the scene.
     static const tracing::TracingPolicy& tracingPolicy();
     const tracing::LetterTables& characterTables() const;
