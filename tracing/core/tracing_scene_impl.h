@@ -317,7 +317,8 @@ void TracingScene<S>::reset() {
         clearStrokeTexture(row->texture);
         currentCheckpoint = row->restartIndex;
         for (int toy : row->hiddenToys) hideMarker(toy, row->opacityOnly);
-    } else if (policy.lostPenBackOnCheckpoint && currentCheckpoint >= 1 && currentCheckpoint <= lastCheckpoint()) {
+    } else if (policy.lostPenBackOnCheckpoint && currentCheckpoint >= 1 &&
+               currentCheckpoint <= lastCheckpoint()) {
         if (engine::Sprite* pen = penToy()) pen->setPosition(checkpointPositions[currentCheckpoint]);
     }
     self().restarted(row);
