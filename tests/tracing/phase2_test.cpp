@@ -186,6 +186,35 @@ INSTANTIATE_TEST_SUITE_P(
                       LetterSetUpCase{24, {512, 384}, 1.45f, 17, {414, 516}, 13, {419, 514}, false, true}),
     [](const auto& info) { return std::string(1, static_cast<char>('a' + info.param.letter - 1)); });
 
+// Checkpoints and toys go through the design-space factors of the screen size set at start-up.
+TEST_F(Phase2Fixture, CheckpointsAndToysFollowTheScreenSize) {
+    struct Case {
+        engine::Size screen;
+        Vec2 checkpoint1;
+        float scaleX, scaleY;  // the checkpoints'
+        Vec2 toy1;
+        float toyX, toyY, penShow;
+    };
+    for (Case c :
+         {Case{{512, 384}, {204, 220}, 0.8f, 0.85f, {202.5f, 219.5f}, 0.5f, 0.5f, 0.55f},
+          Case{{1280, 720}, {510, 412.5f}, 2.0f, 1.59375f, {506.25f, 411.5625f}, 1.25f, 0.9375f, 1.203125f},
+          Case{{768, 1024}, {408, 440}, 1.6f, 1.7f, {405, 439}, 1.0f, 1.0f, 1.1f}}) {
+        SCOPED_TRACE(c.screen.width);
+        My_ScreenSize = c.screen;
+        Phase2* p = open(1);
+        EXPECT_EQ(p->checkpointPositions[1], c.checkpoint1);
+        EXPECT_FLOAT_EQ(p->checkpoints[1]->scaleX(), c.scaleX);
+        EXPECT_FLOAT_EQ(p->checkpoints[1]->scaleY(), c.scaleY);
+        EXPECT_EQ(p->penToy()->position(), c.toy1);
+        EXPECT_FLOAT_EQ(p->toys[2]->scaleX(), c.toyX);
+        EXPECT_FLOAT_EQ(p->toys[2]->scaleY(), c.toyY);
+        EXPECT_EQ(p->toys[14]->position(), Vec2(10000, 10000));
+        p->next_animal_show();
+        stepSeconds(0.4);
+        EXPECT_FLOAT_EQ(p->penToy()->scaleX(), c.penShow);
+    }
+}
+
 TEST_F(Phase2Fixture, SwitchesAreWrittenAndLoggedOnEveryCreation) {
     hideAnim2 = true;
     hideHint2 = false;
@@ -382,6 +411,22 @@ TEST_F(Phase2Fixture, DragScaleOnlyOnThePathOffItTheStrokeRestarts) {
     EXPECT_FLOAT_EQ(p->penToy()->scaleX(), 1.1f);
 }
 
+TEST_F(Phase2Fixture, ReleaseOnThePathKeepsTheStrokeAndLogsThePoint) {
+    Phase2* p = open(1);
+    tracer::Tracer<Phase2> t(p);
+    ASSERT_TRUE(t.traceUntil(5));
+    const Vec2 at = t.finger;
+    t.release();
+    EXPECT_EQ(p->dragging, 0);
+    EXPECT_EQ(p->currentCheckpoint, 5);
+    EXPECT_FALSE(paintedBox(p->strokeTextures[1]).empty());
+    EXPECT_FALSE(p->isScheduled(&Phase2::next_animal_show));
+    EXPECT_TRUE(p->isTouchEnabled());
+    EXPECT_FLOAT_EQ(p->penToy()->scaleX(), 1.3f);  // no rescale on release here
+    EXPECT_TRUE(engine::Log::instance().contains(engine::format("ccp(POSX*%2.0f,POSY*%2.0f)", at.x, at.y)));
+    EXPECT_TRUE(t.traceAll());
+}
+
 TEST_F(Phase2Fixture, EnteringTheNextCheckpointAdvancesAlthoughTheBrushMissesTheCurrentOne) {
     Phase2* p = open(12);  // l: a straight stem
     tracer::Tracer<Phase2> t(p);
@@ -396,6 +441,49 @@ TEST_F(Phase2Fixture, EnteringTheNextCheckpointAdvancesAlthoughTheBrushMissesThe
     EXPECT_EQ(p->progressIndex, 2);
     EXPECT_EQ(countLines("1======================"), 0);
     EXPECT_GT(alphaAt(p->strokeTextures[1], second + Vec2(0, -2)), 0);
+}
+
+// The stroke a toy show starts depends on the letter and the progress index only.
+TEST_F(Phase2Fixture, ToyShowByProgressIndex) {
+    struct Case {
+        int letter, progress;
+        int current;              // after the show
+        std::optional<Vec2> pen;  // where the show puts the pen toy (none: it stays)
+        std::vector<int> faded;   // toys at full opacity once the fades are over
+        const char* log;
+    };
+    const Case cases[] = {
+        {1, 0, 1, std::nullopt, {1, 2, 3, 4, 5, 6}, nullptr},
+        {1, 13, 13, Vec2(554, 388), {8, 9, 10, 11}, "123"},
+        {2, 10, 1, std::nullopt, {}, nullptr},  // between the ranges: no stroke
+        {4, 13, 1, std::nullopt, {}, nullptr},
+        {9, 7, 1, std::nullopt, {}, nullptr},
+        {10, 10, 11, Vec2(550, 600), {1}, nullptr},
+        {10, 11, 11, Vec2(550, 600), {1}, nullptr},
+        {11, 11, 11, Vec2(590, 450), {5, 6}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.letter) + " at " + std::to_string(c.progress));
+        Phase2* p = open(c.letter);
+        const Vec2 placed = p->penToy()->position();
+        p->progressIndex = c.progress;
+        p->next_animal_show();
+        EXPECT_EQ(p->letterSoundFlag, 0);
+        EXPECT_EQ(effectCount(numbered("aa sound%d.mp3", c.letter)), 1);
+        EXPECT_GE(p->penToy()->numberOfRunningActions(), 1u);  // the scale-to, in any case
+        EXPECT_EQ(p->currentCheckpoint, c.current);
+        EXPECT_EQ(p->penToy()->position(), c.pen.value_or(placed));
+        if (c.log) EXPECT_TRUE(engine::Log::instance().contains(c.log));
+        stepSeconds(2.5);
+        for (int i = 1; i <= p->toyCount; ++i) {
+            const bool full = std::find(c.faded.begin(), c.faded.end(), i) != c.faded.end();
+            EXPECT_EQ(p->toys[i]->opacity(), full ? 255 : 0) << "toy " << i;
+        }
+        // A second show in the scene plays no voice.
+        p->next_animal_show();
+        EXPECT_EQ(effectCount(numbered("aa sound%d.mp3", c.letter)), 1);
+        engine::audio().reset();
+    }
 }
 
 TEST_F(Phase2Fixture, StrokeEndPausesTouchAndStartsTheNextStrokeAtOnce) {
@@ -502,6 +590,32 @@ TEST_F(Phase2Fixture, DemonstrationEndsInTheStepItsSwitchesChoose) {
     EXPECT_TRUE(p->isScheduled(&Phase2::next_animal_show));
     EXPECT_EQ(p->eraserBrush->position(), Vec2(10000, 10000));
 }
+
+// Every switch setting runs from the set-up to its end: guided tracing to the completion, or,
+// with the demonstration on and guided tracing off, the reward step instead of any toy show.
+class Phase2Switches : public Phase2Fixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Phase2Switches, TheSceneRunsToItsEnd) {
+    hideAlpha2 = GetParam() & 1;
+    hideHint2 = GetParam() & 2;
+    hideAnim2 = GetParam() & 4;
+    Phase2* p = open(19);
+    tracer::Tracer<Phase2> t(p);
+    if (hideHint2 && !hideAlpha2) {
+        bool shown = false;
+        for (int f = 0; f < 12 * 60; ++f) {
+            stepFrames(1);
+            shown = shown || p->isScheduled(&Phase2::next_animal_show);
+        }
+        EXPECT_FALSE(shown);
+        EXPECT_EQ(p->penToy()->opacity(), 0);
+        return;
+    }
+    EXPECT_TRUE(t.traceAll());
+    EXPECT_TRUE(p->isScheduled(&Phase2::Img_random_pos));
+}
+
+INSTANTIATE_TEST_SUITE_P(AllSettings, Phase2Switches, ::testing::Range(0, 8));
 
 TEST_F(Phase2Fixture, CompletionPulseLeavesThePenToyTransparent) {
     Phase2* p = open(3);
