@@ -508,3 +508,18 @@ TEST_F(DigitTracing, ToyShowsStopEveryToyThenFadeTheSetOnTheLadder) {
     EXPECT_EQ(four->toys[6]->opacity(), 255);
     EXPECT_EQ(four->toys[2]->opacity(), 255);  // from the first show; this set leaves it be
 }
+
+TEST_F(DigitTracing, AdvanceStampsSitLowerByTheLongPhoneHeight) {
+    // 7 starts along its top bar (y 583): only the advance stamps can reach below it.
+    for (int shift : {0, 44}) {
+        SCOPED_TRACE(shift);
+        I5_Height = shift;
+        phase3_Numbers* p = openTraceable(7);
+        tracer::Tracer<phase3_Numbers> tr(p);
+        ASSERT_TRUE(tr.traceUntil(3));
+        const engine::Rect box = paintcheck::paintedBox(p->strokeTextures[1]);
+        const float brushHalf = p->paintBrush->boundingBox().size.height / 2;
+        EXPECT_NEAR(box.origin.y, 582 - shift - brushHalf, 6);
+        tracer::up(tr.finger);
+    }
+}
