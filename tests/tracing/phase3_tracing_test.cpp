@@ -523,3 +523,18 @@ TEST_F(DigitTracing, AdvanceStampsSitLowerByTheLongPhoneHeight) {
         tracer::up(tr.finger);
     }
 }
+
+TEST_F(DigitTracing, RestartLeavesAPendingToyShowAndTouchAlone) {
+    phase3_Numbers* p = openTraceable(5);
+    tracer::Tracer<phase3_Numbers> tr(p);
+    ASSERT_TRUE(tr.waitTraceable());
+    ASSERT_TRUE(tr.grab());
+    p->scheduleOnce(&phase3_Numbers::first_animal_show, 2.0);
+    p->penToy()->setPosition(kDropped);
+    tracer::move(tr.finger + Vec2(0.5f, 0));
+    EXPECT_EQ(p->currentCheckpoint, 1);
+    EXPECT_TRUE(p->isScheduled(&phase3_Numbers::first_animal_show));
+    EXPECT_TRUE(p->isScheduled(&phase3_Numbers::next_animal_show));
+    EXPECT_FALSE(p->isScheduled(&phase3_Numbers::set_touch));
+    EXPECT_TRUE(p->isTouchEnabled());
+}
