@@ -50,7 +50,14 @@ class Tracer {
     // The progress index each time a drag ended by itself (a stroke end, a restart, completion).
     std::vector<int> drops;
 
-    bool completed() const { return s_->progressIndex >= s_->checkpointCount; }
+    // A scene with a completion test of its own (a progress value past the last checkpoint may
+    // also be a pause) answers it; else the progress index tells.
+    bool completed() const {
+        if constexpr (requires { s_->tracingCompleted(); })
+            return s_->tracingCompleted();
+        else
+            return s_->progressIndex >= s_->checkpointCount;
+    }
 
     // True once the pen toy can be grabbed and no toy show or touch pause is pending.
     bool traceable() const {
@@ -100,7 +107,7 @@ class Tracer {
     // the current checkpoint passes `stopAt` (then the finger stays down).
     void dragStroke(int stopAt = 1 << 30) {
         int target = s_->currentCheckpoint;
-        while (s_->dragging == 1 && target < s_->checkpointCount) {
+        while (s_->dragging == 1 && target <= s_->lastCheckpoint()) {
             if (!walkTo(s_->checkpointPositions[target])) break;
             if (s_->currentCheckpoint >= stopAt) return;
             target = std::max(target, s_->currentCheckpoint) + 1;

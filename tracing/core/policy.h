@@ -48,6 +48,24 @@ struct TracingPolicy {
     // (a finger that keeps dragging does not complete the character again).
     bool completionHidesPen = false;
     bool completionOnce = false;
+
+    // --- Added for the number scene; the defaults keep the letter scenes as they were. ---
+    // The scene keeps the last checkpoint number as its checkpoint count (else last + 1).
+    bool countIsLastCheckpoint = false;
+    // Drawing order of the guide toys and of the pen toy among them.
+    int toyZ = 15;
+    int penToyZ = 15;
+    // A second animal_create (after trace-again) hides and re-places the toys it has.
+    bool rerunKeepsToys = false;
+    // What a pen grab plays and logs; nothing when null.
+    const char* grabSound = "tap button.mp3";
+    const char* grabLog = "1";
+    // reset pauses touch for restartTouchPause; false: touch stays as it is. A null restartLog
+    // writes no line.
+    bool restartPausesTouch = true;
+    // reset with the current checkpoint in no restart range puts the pen toy on that checkpoint,
+    // so that a pen toy dropped off the path there can be grabbed and traced on.
+    bool lostPenBackOnCheckpoint = false;
 };
 
 }  // namespace tracing

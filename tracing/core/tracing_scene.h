@@ -12,6 +12,12 @@
 //   void strokeEnded(const StrokeRow& row);         // schedules the next stroke's show
 //   void restarted(const RestartRow* row);          // schedules the show after a restart
 //   void next_animal_show(float), void Img_random_pos(float)   // scheduled by the mechanism
+// Optional hooks, run when the scene has them:
+//   void brushStamped(engine::Vec2 at);             // after each painting stamp
+//   void progressTested();                          // after the stroke tests of each brush pass
+//   void advanced();                                // after an advance to the next checkpoint
+//   void completionReached();                       // in place of the pulse and Img_random_pos
+//   static constexpr auto kSoundResetStep = &S::x;  // the step that reopens the trace-sound gate
 // Steps stay members with their scene names, so whoever schedules a step makes one timer entry.
 #pragma once
 
@@ -54,6 +60,8 @@ class TracingScene : public Screen<S> {
     engine::Rect checkpointBox(int i) const;
     // The stroke texture 1 to 4 whose stroke range holds the checkpoint, or 0.
     int textureOfCheckpoint(int checkpoint) const;
+    // Number of the character's last checkpoint.
+    int lastCheckpoint() const;
 
     // Tracing members.
     std::array<engine::Sprite*, 30> toys{};                  // toy 1 is the pen toy
@@ -84,6 +92,9 @@ class TracingScene : public Screen<S> {
     // A toy show row: current checkpoint, pen toy and the fades (default fade `fade`).
     void applyShowRow(const ToyShowRow& row, float fade);
     void rearmCompletion() { completionRan = 0; }
+    // The toy show that the stroke table gives a restart (row) or a reset outside every restart
+    // range (null), after the table's follow-up delay.
+    void scheduleRestartShow(const RestartRow* row);
 
     void clearStrokeTexture(int texture);
     void hideMarker(int toy, bool opacityOnly);

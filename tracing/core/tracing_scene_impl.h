@@ -21,8 +21,13 @@ void TracingScene<S>::set_touch(float) {
 }
 
 template <class S>
+int TracingScene<S>::lastCheckpoint() const {
+    return S::tracingPolicy().countIsLastCheckpoint ? checkpointCount : checkpointCount - 1;
+}
+
+template <class S>
 engine::Rect TracingScene<S>::checkpointBox(int i) const {
-    if (i < 1 || i >= checkpointCount || i >= static_cast<int>(checkpoints.size()) || !checkpoints[i])
+    if (i < 1 || i > lastCheckpoint() || i >= static_cast<int>(checkpoints.size()) || !checkpoints[i])
         return {};
     return checkpoints[i]->boundingBox();
 }
@@ -57,9 +62,9 @@ void TracingScene<S>::fadeToyIn(int toy, float delay, float duration) {
 template <class S>
 void TracingScene<S>::dumy_create() {
     const TracingPolicy& policy = S::tracingPolicy();
-    checkpointCount = self().characterTables().checkpoints.count;
+    checkpointCount = self().characterTables().checkpoints.count - (policy.countIsLastCheckpoint ? 1 : 0);
     dumy_set_position();
-    for (int i = 1; i < checkpointCount && i < static_cast<int>(checkpoints.size()); ++i) {
+    for (int i = 1; i <= lastCheckpoint() && i < static_cast<int>(checkpoints.size()); ++i) {
         auto s = engine::Sprite::create("dummy_Drawing_Brush.png");
         checkpoints[i] = s.get();
         s->setScaleY(static_cast<float>(POSY() * policy.checkpointScaleY));
@@ -93,13 +98,18 @@ void TracingScene<S>::animal_create() {
     const int last =
         std::min(policy.lastToyExists ? toyCount : toyCount - 1, static_cast<int>(toys.size()) - 1);
     for (int i = 1; i <= last; ++i) {
+        if (policy.rerunKeepsToys && toys[i]) {
+            toys[i]->setOpacity(0);
+            ::park(toys[i]);
+            continue;
+        }
         // Trace-again builds a fresh set; the old toys are parked and invisible by then.
         if (toys[i]) toys[i]->removeFromParent();
         auto s = engine::Sprite::create(engine::format(policy.toyPicture, letter_));
         s->setScale(POSX(), POSY());
         ::park(s.get());
         s->setOpacity(0);
-        this->addChild(s, 15);
+        this->addChild(s, i == 1 ? policy.penToyZ : policy.toyZ);
         toys[i] = s.get();
     }
     if (!table.placed.empty()) {
@@ -136,9 +146,9 @@ bool TracingScene<S>::grabPen() {
     if (!pen || !pen->boundingBox().containsPoint(this->location) ||
         pen->opacity() <= S::tracingPolicy().grabAbove)
         return false;
-    engine::audio().playEffect("tap button.mp3", false);
+    if (const char* sound = S::tracingPolicy().grabSound) engine::audio().playEffect(sound, false);
     dragging = 1;
-    engine::log("1");
+    if (const char* line = S::tracingPolicy().grabLog) engine::log("%s", line);
     return true;
 }
 
@@ -189,14 +199,20 @@ void TracingScene<S>::traceStep(engine::Vec2 p, engine::Vec2 q) {
                 if (traceSoundGate == 1) {
                     traceSoundGate = 0;
                     lastEffectId = engine::audio().playEffect("number trace.mp3", false);
-                    this->scheduleOnce(&TracingScene::sound_flag_method, 0.5);
+                    // A scene may name the gate's reopening step itself.
+                    if constexpr (requires { S::kSoundResetStep; })
+                        this->scheduleOnce(S::kSoundResetStep, 0.5);
+                    else
+                        this->scheduleOnce(&TracingScene::sound_flag_method, 0.5);
                 }
                 paintBrush->setPosition(stamp);
                 paintBrush->visit();
+                if constexpr (requires { self().brushStamped(stamp); }) self().brushStamped(stamp);
                 engine::log("%d======================", currentCheckpoint);
                 progressIndex = currentCheckpoint;
             }
             strokeTests();
+            if constexpr (requires { self().progressTested(); }) self().progressTested();
             if (checkpointBox(currentCheckpoint + 1).containsPoint(this->location)) {
                 ++currentCheckpoint;
                 // Advancing into another stroke paints into that stroke's texture, so that
@@ -209,6 +225,7 @@ void TracingScene<S>::traceStep(engine::Vec2 p, engine::Vec2 q) {
                 paintBrush->setPosition(stamp - engine::Vec2(0, shift));
                 paintBrush->visit();
                 progressIndex = currentCheckpoint;
+                if constexpr (requires { self().advanced(); }) self().advanced();
             }
         }
     }
@@ -243,8 +260,12 @@ void TracingScene<S>::strokeTests() {
     if (table.completionBurst)
         if (ParticleSetup* burst = self().particles())
             burst->ResetParticle(false, ::design({512, 384}), 0.001f);
-    this->scheduleOnce(&TracingScene::render_done_scale, 0.005);
-    this->scheduleOnce(&S::Img_random_pos, 1.3);
+    if constexpr (requires { self().completionReached(); }) {
+        self().completionReached();
+    } else {
+        this->scheduleOnce(&TracingScene::render_done_scale, 0.005);
+        this->scheduleOnce(&S::Img_random_pos, 1.3);
+    }
 }
 
 template <class S>
@@ -270,7 +291,7 @@ template <class S>
 const RestartRow* TracingScene<S>::restartRow() const {
     const StrokeTable& table = strokeTable();
     if (const RestartRow* row = restartHolding(table, currentCheckpoint)) return row;
-    if (!S::tracingPolicy().restartByTexture || currentCheckpoint >= checkpointCount - 1) return nullptr;
+    if (!S::tracingPolicy().restartByTexture || currentCheckpoint >= lastCheckpoint()) return nullptr;
     const StrokeRow* stroke = strokeHolding(table, currentCheckpoint);
     return stroke ? restartOfStroke(table, stroke->stroke) : nullptr;
 }
@@ -287,11 +308,26 @@ void TracingScene<S>::reset() {
         clearStrokeTexture(row->texture);
         currentCheckpoint = row->restartIndex;
         for (int toy : row->hiddenToys) hideMarker(toy, row->opacityOnly);
+    } else if (policy.lostPenBackOnCheckpoint && currentCheckpoint >= 1 &&
+               currentCheckpoint <= lastCheckpoint()) {
+        if (engine::Sprite* pen = penToy()) pen->setPosition(checkpointPositions[currentCheckpoint]);
     }
     self().restarted(row);
-    engine::log(policy.restartLog, currentCheckpoint);
+    if (policy.restartLog) engine::log(policy.restartLog, currentCheckpoint);
+    if (!policy.restartPausesTouch) return;
     this->setTouchEnabled(false);
     this->scheduleOnce(&TracingScene::set_touch, policy.restartTouchPause);
+}
+
+template <class S>
+void TracingScene<S>::scheduleRestartShow(const RestartRow* row) {
+    const StrokeTable& table = strokeTable();
+    const double delay = table.followUpDelay;
+    if (row && row->followUp == FollowUp::FirstShow) {
+        // Scenes whose first stroke comes in by next_animal_show have no first show.
+        if constexpr (requires { &S::first_animal_show; }) this->scheduleOnce(&S::first_animal_show, delay);
+    } else if (row || table.followUpOutsideRestarts)
+        this->scheduleOnce(&S::next_animal_show, delay);
 }
 
 // ------------------------------------------------------------------------------ completion

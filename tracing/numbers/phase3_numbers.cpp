@@ -1,19 +1,292 @@
+// The number scene's set-up, the dispatch after the counting animals, the touch routing, the
+// previous and next character buttons, the corner menu button and the back key.
 #include "tracing/numbers/phase3_numbers.h"
 
 #include "app/globals.h"
+#include "app/google_analytics.h"
+#include "effects/particle_setup.h"
+#include "engine/action.h"
+#include "engine/audio.h"
+#include "engine/log.h"
+#include "engine/menu.h"
+#include "engine/skeleton.h"
 #include "engine/store.h"
-#include "minigames/activity_scenes.h"
+#include "screens/phase3_screen.h"
+#include "screens/svl_level_screen.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kParked = 10000.0f;
+constexpr float kFarParked = 1e8f;
+
+Vec2 design(float x, float y) {
+    return {x * POSX(), y * POSY()};
+}
+
+// The switches go to the store and come back from it, as the settings screen would read them.
+void roundTripSwitch(const char* key, bool& value) {
+    store().setBool(key, value);
+    store().flush();
+    value = store().getBool(key);
+}
+
+}  // namespace
 
 bool phase3_Numbers::init() {
     if (!SceneFrame::init()) return false;
-    engine::store().setBool("hideAnim", hideAnim);
-    engine::store().setBool("hideHint", hideHint);
-    engine::store().setBool("hideAlpha", hideAlpha);
-    setUpActivity(*this, {.screenName = "AbcWimbrova_phase2_phase3_Numbers",
-                          .number = activityNumber(),
-                          .panel = &p3_setting,
-                          .panelAt = engine::Vec2(770.0f + I5_Width, 0),
-                          .particles = &PtrclNumber,
-                          .parkedButton = &backButton});
+    schedule(&phase3_Numbers::check_keyPad);
+    GoogleAnalytics::sendScreen("AbcWimbrova_phase2_phase3_Numbers");
+    setTouchEnabled(true);
+    dispatchPending = true;
+    sharing_time_hidebutton = 3;
+
+    auto particles = ParticleSetup::create();
+    PtrclNumber = particles.get();
+    addChild(particles, 10000);
+    SettingPanel::addTo(this, p3_setting, Vec2(770.0f + I5_Width, 0), 200000);
+    audio().stopAllEffects();
+
+    // A corrupt global must not index the eleven-entry lists.
+    if (Which_Number < 0 || Which_Number > 10) {
+        log("phase3_Numbers: number %d out of range, showing 0", Which_Number);
+        Which_Number = 0;
+    }
+    letter_ = Which_Number;
+
+    tapPhaseFlag = false;
+    dragging = 0;
+    paintedCount = 0;
+    currentCheckpoint = 1;
+    penGrabFlag = false;
+    traceAgainFlag = false;
+    traceSoundGate = 1;
+
+    const Vec2 centre(My_ScreenSize.width / 2, My_ScreenSize.height / 2);
+    Ptr<Sprite> bkg, frontPicture;
+    if (isIphone5) {
+        bkg = Sprite::create("phase3_Back-iphone.png");
+        frontPicture = Sprite::create("phase3_Front-iphone.png");
+    } else {
+        bkg = Sprite::create("phase3_Back-ipad.png");
+        frontPicture = Sprite::create("phase3_Front-ipad.png");
+        bkg->setScale(POSX(), POSY());
+        frontPicture->setScale(POSX(), POSY());
+    }
+    bkg->setPosition(centre);
+    frontPicture->setPosition(design(512, 80));
+    addChild(bkg, 0);
+    addChild(frontPicture, 0);
+    background = bkg.get();
+    front = frontPicture.get();
+    if (isIphone5) setPositionX(positionX() + I5_Width);
+
+    roundTripSwitch("hideAnim", hideAnim);
+    roundTripSwitch("hideHint", hideHint);
+    roundTripSwitch("hideAlpha", hideAlpha);
+
+    auto pnl = Sprite::create("p1_Panel.png");
+    pnl->setPosition(design(509, 484));
+    pnl->setScale(0.8f * POSX(), 0.8f * POSY());
+    addChild(pnl, 0);
+    panel = pnl.get();
+
+    auto back = Sprite::create("Button_Back.png");
+    back->setPosition(kFarParked, kFarParked);
+    back->setScale(isIphone5 ? 0.9f * POSX() : POSX(), POSY());
+    addChild(back, 10000);
+    backButton = back.get();
+
+    auto addParked = [this](const std::string& file, int z, float scale) {
+        auto s = Sprite::create(file);
+        s->setScale(scale * POSX(), scale * POSY());
+        s->setPosition(kParked, kParked);
+        addChild(s, z);
+        return s.get();
+    };
+    for (int i = 0; i <= 10; ++i) blackLetters[i] = addParked(format("phase3_blackNumber%d.png", i), 14, 1);
+    for (int i = 0; i <= 10; ++i) colourLetters[i] = addParked(format("phase3_colorNumber%d.png", i), 3, 1);
+    for (int i = 0; i <= 10; ++i) {
+        greyLetters[i] = addParked(format("phase3_greyNumber%d.png", i), 14, 1);
+        greyLetters[i]->setOpacity(0);
+    }
+
+    auto eraser = Sprite::create("dummy_Drawing_Brush.png");
+    eraser->setPosition(design(-100, 384));
+    eraser->setBlendFunc(kBlendErase);
+    eraser->setScale(POSXY(2.4f));
+    addChild(eraser, -1);
+    eraserBrush = eraser.get();
+
+    pointerArrow = addParked("pd_work_todo_arrow_d.png", 16, 1);
+
+    auto brush = Sprite::create("dummy_Drawing_Brush.png");
+    brush->setScale(POSXY(1.45f));
+    brush->setPosition(design(502, 701));
+    addChild(brush, -1);
+    paintBrush = brush.get();
+
+    // The cover is the whole design space on every window, long phones included, so that it
+    // hides the colour digit wherever the dispatch puts it.
+    const int texW = static_cast<int>(1024 * POSX());
+    const int texH = static_cast<int>(768 * POSY());
+    auto reveal = RenderTexture::create(texW, texH);
+    reveal->setPosition(design(512, 384));
+    addChild(reveal, 13);
+    revealTexture = reveal.get();
+    for (int i = 1; i <= 2; ++i) {
+        auto tex = RenderTexture::create(texW, texH);
+        tex->setPosition(design(512, 384));
+        addChild(tex, 14);
+        strokeTextures[i] = tex.get();
+    }
+    paintedPoints.reserve(10000);
+
+    animAnimals();
+    animal_run();
+    dumy_create();
+    animal_create();
+
+    revealTexture->begin();
+    background->visit();
+    front->visit();
+    panel->visit();
+    revealTexture->end();
+
+    for (int i = 0; i <= 10; ++i) {
+        traceAgainButtons[i] = addParked(format("phase3_greyDigit%d.png", i), 200, 1.2f);
+        showAgainButtons[i] = addParked(format("phase3_colorDigit%d.png", i), 200, 1.2f);
+        digitObjects[i] = addParked(format("phase3_obj%d.png", i), 200, 0.8f);
+    }
+
+    const int before = letter_ == 0 ? 10 : letter_ - 1;
+    const int after = letter_ == 10 ? 0 : letter_ + 1;
+    auto characterButton = [this](int target, Vec2 at) {
+        auto s = Sprite::create(format("phase3_PannelDigit%d.png", target));
+        s->setTag(target);
+        s->setScale(POSX(), POSY());
+        s->setPosition(at);
+        addChild(s, 200);
+        return s.get();
+    };
+    prevButton = characterButton(before, design(185, 235));
+    nextButton = characterButton(after, design(837, 233));
+
+    schedule(&SceneFrame::ScaleMyView);
+    ScaleMyView_Init();
+    guardBackKey();
+
+    auto item = MenuItemImage::create("main_Sett_menu.png", "main_Sett_menu.png",
+                                      [this](MenuItem* sender) { method_level(sender); });
+    item->setScale(POSXY());
+    item->setTag(1001);
+    auto menu = Menu::create({item});
+    menu->setPosition(design(45, 720));
+    addChild(menu, 100);
+    cornerMenuButton = item.get();
+    cornerMenu = menu.get();
     return true;
+}
+
+void phase3_Numbers::animAnimals() {
+    setTouchEnabled(true);
+    if (!tapPhaseFlag) scheduleOnce(&phase3_Numbers::startView, 5.0);
+    buildCountingAnimals();
+    if (hideAnim && dispatchPending) {
+        dispatchPending = false;
+        startView();
+    }
+}
+
+void phase3_Numbers::hideCountingAnimals() {
+    auto hide = [](Node* n) {
+        if (n) n->setVisible(false);
+    };
+    if (letter_ == 7) {
+        for (Sprite* s : sevenObjects) hide(s);
+        return;
+    }
+    const int n = letter_ == 0 ? 2 : letter_;
+    for (int i = 0; i < n; ++i) hide(countingAnimals[i]);
+}
+
+void phase3_Numbers::startView(float) {
+    dispatchPending = true;
+    audio().stopAllEffects();
+    // Back where it stands on every window: a shift by I5_Width would uncover the digit.
+    revealTexture->setPosition(design(512, 384));
+    hideCountingAnimals();
+    dispatchPending = false;
+    if (hideHint && hideAlpha) {
+        log("Only Animation");
+        scheduleOnce(&phase3_Numbers::completeAlphabet, 0.001);
+    } else if (hideAlpha) {
+        log("Animation and Alphabet");
+        scheduleOnce(&phase3_Numbers::first_time_color_letter_show, 0.1);
+    } else {
+        if (hideHint) log("Alphabet and Trace");
+        blackLetters[letter_]->setPosition(design(507, 467));
+        colourLetters[letter_]->setPosition(design(507, 467));
+        scheduleOnce(&phase3_Numbers::create_hint, 0.1);
+    }
+    schedule(&phase3_Numbers::move_animation);
+}
+
+void phase3_Numbers::check_keyPad(float) {
+    if (touchedBack) setKeypadEnabled(false);
+}
+
+void phase3_Numbers::NextNumber(float) {
+    director().replaceScene(phase3_Numbers::scene());
+}
+
+void phase3_Numbers::DigitLevelScreen(float) {
+    director().replaceScene(phase3_screen::scene());
+}
+
+void phase3_Numbers::method_level(MenuItem*) {
+    setKeypadEnabled(false);
+    audio().stopAllEffects();
+    audio().playEffect("Other button.mp3", false);
+    replaceWithRoundFade(SVL_LevelScreen::scene());
+}
+
+void phase3_Numbers::onBackKey() {
+    setKeypadEnabled(false);
+    audio().stopAllEffects();
+    replaceWithRoundFade(phase3_screen::scene());
+}
+
+void phase3_Numbers::pulseButton(Sprite* button) {
+    button->runAction(
+        Sequence::create({ScaleTo::create(0.1, POSXY(1.1f)), ScaleTo::create(0.1, POSXY(1.0f))}));
+}
+
+void phase3_Numbers::characterButtonTap(Sprite* button) {
+    unscheduleAllSelectors();
+    setTouchEnabled(false);
+    audio().playEffect("tap button.mp3", false);
+    Which_Number = static_cast<int>(button->tag());
+    pulseButton(button);
+    scheduleOnce(&phase3_Numbers::NextNumber, 1.0);
+}
+
+void phase3_Numbers::onTouchesBegan(const std::vector<Touch*>& touches) {
+    if (!storeTouch(touches)) return;
+    penGrab();
+    if (backButton->boundingBox().containsPoint(location)) {
+        setTouchEnabled(false);
+        audio().playEffect("Other button.mp3", false);
+        backButton->runAction(
+            Sequence::create({ScaleTo::create(0.1, POSXY(1.1f)),
+                              ScaleTo::create(0.1, isIphone5 ? 0.9f * POSX() : POSX(), POSY())}));
+        scheduleOnce(&phase3_Numbers::DigitLevelScreen, 1.0);
+    } else if (prevButton->boundingBox().containsPoint(location)) {
+        characterButtonTap(prevButton);
+    } else if (nextButton->boundingBox().containsPoint(location)) {
+        characterButtonTap(nextButton);
+    }
+    if (!tapPhaseFlag) return;
+    tapPhaseTouch();
 }

@@ -1,0 +1,319 @@
+// The number scene: set-up, the dispatch by the switches, the previous and next character
+// buttons, the back key and the corner menu button.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "effects/particle_setup.h"
+#include "engine/log.h"
+#include "engine/menu.h"
+#include "tests/tracing/numbers_fixture.h"
+#include "tests/tracing/phase1_fixture.h"
+
+using engine::Vec2;
+
+namespace {
+
+const Vec2 kParked(10000, 10000);
+const Vec2 kCentre(507, 467);
+
+}  // namespace
+
+class NumberScene : public NumberSceneFixture {};
+
+TEST_F(NumberScene, SetUpBuildsTheDigitAndItsHelpers) {
+    phase3_Numbers* p = open(4);
+    EXPECT_EQ(p->digit(), 4);
+    EXPECT_EQ(sharing_time_hidebutton, 3);
+    ASSERT_FALSE(analytics->screens.empty());
+    EXPECT_EQ(analytics->screens.front().name, "AbcWimbrova_phase2_phase3_Numbers");
+    ASSERT_NE(p3_setting, nullptr);
+    ASSERT_NE(PtrclNumber, nullptr);
+    EXPECT_EQ(p3_setting->parent(), p);
+    EXPECT_EQ(p3_setting->zOrder(), 200000);
+    EXPECT_EQ(p3_setting->position(), Vec2(770, 0));
+    EXPECT_EQ(PtrclNumber->zOrder(), 10000);
+    EXPECT_TRUE(p->isScheduled(&phase3_Numbers::check_keyPad));
+    EXPECT_TRUE(p->isScheduled(&SceneFrame::ScaleMyView));
+    EXPECT_TRUE(p->isTouchEnabled());
+    EXPECT_FALSE(p->isKeypadEnabled());
+
+    EXPECT_FALSE(p->tapPhaseFlag);
+    EXPECT_TRUE(p->penGrabFlag);  // animal_create offers the pen toy from the start
+    EXPECT_FALSE(p->traceAgainFlag);
+    EXPECT_TRUE(p->dispatchPending);
+    EXPECT_EQ(p->traceSoundGate, 1);
+    EXPECT_EQ(p->currentCheckpoint, 1);
+    EXPECT_EQ(p->dragging, 0);
+    EXPECT_EQ(p->paintedCount, 0);
+    EXPECT_EQ(p->progressIndex, 0);
+
+    for (int i = 0; i <= 10; ++i) {
+        EXPECT_EQ(p->blackLetters[i]->position(), kParked) << i;
+        EXPECT_EQ(p->blackLetters[i]->zOrder(), 14);
+        EXPECT_EQ(p->colourLetters[i]->zOrder(), 3);
+        EXPECT_EQ(p->greyLetters[i]->opacity(), 0);
+        EXPECT_EQ(p->showAgainButtons[i]->zOrder(), 200);
+        EXPECT_EQ(p->traceAgainButtons[i]->position(), kParked);
+        EXPECT_EQ(p->digitObjects[i]->position(), kParked);
+    }
+    EXPECT_EQ(p->greyLetters[4]->displayName(), "phase3_greyNumber4.png");
+    EXPECT_EQ(p->backButton->position(), Vec2(1e8f, 1e8f));
+    EXPECT_EQ(p->panel->position(), Vec2(509, 484));
+    EXPECT_EQ(p->revealTexture->position(), Vec2(512, 384));
+    EXPECT_EQ(p->revealTexture->zOrder(), 13);
+    EXPECT_EQ(p->strokeTextures[1]->zOrder(), 14);
+    EXPECT_EQ(p->strokeTextures[2]->zOrder(), 14);
+    EXPECT_EQ(p->cornerMenuButton->tag(), 1001);
+    EXPECT_EQ(p->cornerMenu->position(), Vec2(45, 720));
+
+    // 4: checkpoints 1 to 19, boxes empty outside; toys 1 to 8 on their points, invisible.
+    EXPECT_EQ(p->checkpointCount, 19);
+    EXPECT_EQ(p->checkpoints[19]->position(), Vec2(555, 280));
+    EXPECT_EQ(p->checkpoints[20], nullptr);
+    EXPECT_TRUE(p->checkpointBox(20).size.width == 0);
+    EXPECT_TRUE(p->checkpointBox(0).size.width == 0);
+    EXPECT_FALSE(p->checkpoints[1]->isVisible());
+    EXPECT_EQ(p->checkpoints[1]->zOrder(), 500);
+    EXPECT_EQ(p->toyCount, 9);
+    for (int i = 1; i <= 8; ++i) {
+        EXPECT_EQ(p->toys[i]->opacity(), 0) << i;
+        EXPECT_EQ(p->toys[i]->displayName(), "phase3_animal4.png");
+    }
+    EXPECT_EQ(p->toys[9], nullptr);
+    EXPECT_EQ(p->penToy()->position(), Vec2(548, 602));
+    EXPECT_EQ(p->penToy()->zOrder(), 15);
+    EXPECT_EQ(p->toys[2]->zOrder(), 14);
+}
+
+TEST_F(NumberScene, SwitchesAreWrittenToTheStoreAndReadBack) {
+    useStoreFile();
+    for (bool on : {false, true}) {
+        hideAnim = hideHint = hideAlpha = on;
+        open(2);
+        EXPECT_EQ(engine::store().getBool("hideAnim", !on), on);
+        EXPECT_EQ(engine::store().getBool("hideHint", !on), on);
+        EXPECT_EQ(engine::store().getBool("hideAlpha", !on), on);
+        engine::store().open(storePath());  // what a later start would read
+        EXPECT_EQ(engine::store().getBool("hideHint", !on), on);
+        EXPECT_EQ(hideAnim && hideHint && hideAlpha, on);
+    }
+}
+
+TEST_F(NumberScene, DigitOutsideZeroToTenOpensZero) {
+    for (int bad : {-1, 11, 1000}) {
+        engine::Log::instance().clear();
+        phase3_Numbers* p = open(bad);
+        EXPECT_EQ(p->digit(), 0) << bad;
+        EXPECT_EQ(Which_Number, 0) << bad;
+        EXPECT_EQ(p->checkpointCount, 13);
+        EXPECT_EQ(p->prevButton->tag(), 10);
+        EXPECT_TRUE(engine::Log::instance().contains("phase3_Numbers: number " + std::to_string(bad) +
+                                                     " out of range, showing 0"));
+        // The scene keeps its digit, whatever the global says later.
+        Which_Number = 7;
+        EXPECT_EQ(p->digit(), 0);
+    }
+}
+
+// ------------------------------------------------------------------------------ dispatch
+
+namespace {
+
+enum class Next { Reward, Tracing, Demonstration };
+
+struct DispatchCase {
+    bool hideHint, hideAlpha, hideAnim;
+    const char* log;  // nullptr: none
+    Next next;
+};
+
+class NumberDispatch : public NumberSceneFixture, public ::testing::WithParamInterface<DispatchCase> {};
+
+}  // namespace
+
+TEST_P(NumberDispatch, TheSwitchesChooseTheNextStep) {
+    const DispatchCase c = GetParam();
+    hideHint = c.hideHint;
+    hideAlpha = c.hideAlpha;
+    hideAnim = c.hideAnim;
+    phase3_Numbers* p = open(6);
+    const char* logs[] = {"Only Animation", "Animation and Alphabet", "Alphabet and Trace"};
+    auto dispatched = [&] {
+        for (const char* l : logs)
+            if (engine::Log::instance().contains(l)) return true;
+        return p->isScheduled(&phase3_Numbers::create_hint) ||
+               p->isScheduled(&phase3_Numbers::move_animation);
+    };
+    if (!c.hideAnim) {
+        // The counting animals first: the dispatch waits 5.0 s.
+        EXPECT_TRUE(p->dispatchPending);
+        EXPECT_TRUE(p->isScheduled(&phase3_Numbers::startView));
+        EXPECT_FALSE(dispatched());
+        stepFrames(299);
+        EXPECT_FALSE(dispatched());
+        stepFrames(1);
+    }
+    ASSERT_TRUE(dispatched());
+    EXPECT_FALSE(p->dispatchPending);
+    EXPECT_TRUE(p->isScheduled(&phase3_Numbers::move_animation));
+    EXPECT_EQ(p->revealTexture->position(), Vec2(512, 384));
+    for (const char* l : logs)
+        EXPECT_EQ(engine::Log::instance().contains(l), c.log && std::string(l) == c.log) << l;
+    EXPECT_EQ(p->isScheduled(&phase3_Numbers::completeAlphabet), c.next == Next::Reward);
+    EXPECT_EQ(p->isScheduled(&phase3_Numbers::first_time_color_letter_show), c.next == Next::Tracing);
+    EXPECT_EQ(p->isScheduled(&phase3_Numbers::create_hint), c.next == Next::Demonstration);
+    const Vec2 letters = c.next == Next::Demonstration ? kCentre : kParked;
+    EXPECT_EQ(p->blackLetters[6]->position(), letters);
+    EXPECT_EQ(p->colourLetters[6]->position(), letters);
+
+    // With guided tracing on, the way into it cancels the dispatch still pending from the set-up.
+    if (!c.hideHint) {
+        stepSeconds(0.2);
+        EXPECT_FALSE(p->isScheduled(&phase3_Numbers::startView));
+        EXPECT_TRUE(p->isScheduled(&phase3_Numbers::first_animal_show));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Branches, NumberDispatch,
+    ::testing::Values(DispatchCase{true, true, false, "Only Animation", Next::Reward},
+                      DispatchCase{true, true, true, "Only Animation", Next::Reward},
+                      DispatchCase{false, true, false, "Animation and Alphabet", Next::Tracing},
+                      DispatchCase{false, true, true, "Animation and Alphabet", Next::Tracing},
+                      DispatchCase{true, false, false, "Alphabet and Trace", Next::Demonstration},
+                      DispatchCase{true, false, true, "Alphabet and Trace", Next::Demonstration},
+                      DispatchCase{false, false, false, nullptr, Next::Demonstration},
+                      DispatchCase{false, false, true, nullptr, Next::Demonstration}),
+    [](const auto& info) {
+        const DispatchCase& c = info.param;
+        return std::string(c.hideHint ? "NoHint" : "Hint") + (c.hideAlpha ? "NoAlpha" : "Alpha") +
+               (c.hideAnim ? "NoAnim" : "Anim");
+    });
+
+TEST_F(NumberScene, WayIntoTracingShowsTheGreyDigitAndItsVoice) {
+    hideAnim = true;
+    phase3_Numbers* p = open(3);
+    // The demonstration ends at once for now: 0.1 s to create_hint, its end call in the same frame.
+    stepSeconds(0.1);
+    EXPECT_EQ(p->eraserBrush->position(), kParked);
+    EXPECT_TRUE(p->isScheduled(&phase3_Numbers::first_animal_show));
+    stepSeconds(2.45);
+    EXPECT_EQ(effectCount("sndNumber3.mp3"), 0);
+    stepSeconds(0.1);
+    EXPECT_EQ(effectCount("sndNumber3.mp3"), 1);
+    EXPECT_EQ(p->greyLetters[3]->position(), kCentre);
+    EXPECT_EQ(p->blackLetters[3]->opacity(), 0);
+    stepSeconds(1.0);
+    EXPECT_EQ(p->greyLetters[3]->opacity(), 255);
+    EXPECT_EQ(p->colourLetters[3]->opacity(), 0);
+}
+
+// ------------------------------------------------------------------------------ navigation
+
+TEST_F(NumberScene, CharacterButtonsLeadToTheirDigitAfterOneSecond) {
+    struct Case {
+        int digit, prev, next;
+    };
+    for (Case c : {Case{0, 10, 1}, Case{4, 3, 5}, Case{10, 9, 0}}) {
+        for (bool previous : {true, false}) {
+            SCOPED_TRACE(testing::Message() << c.digit << (previous ? " previous" : " next"));
+            engine::audio().reset();
+            phase3_Numbers* p = open(c.digit);
+            EXPECT_EQ(p->prevButton->tag(), c.prev);
+            EXPECT_EQ(p->nextButton->tag(), c.next);
+            EXPECT_EQ(p->prevButton->displayName(), "phase3_PannelDigit" + std::to_string(c.prev) + ".png");
+            EXPECT_EQ(p->nextButton->displayName(), "phase3_PannelDigit" + std::to_string(c.next) + ".png");
+            EXPECT_EQ(p->prevButton->position(), Vec2(185, 235));
+            EXPECT_EQ(p->nextButton->position(), Vec2(837, 233));
+            const int target = previous ? c.prev : c.next;
+            // During the counting animals: the pending dispatch goes with every other selector.
+            stepSeconds(1.0);
+            tapDesign(previous ? Vec2(185, 235) : Vec2(837, 233));
+            EXPECT_EQ(Which_Number, target);
+            EXPECT_FALSE(p->isTouchEnabled());
+            EXPECT_FALSE(p->isScheduled(&phase3_Numbers::startView));
+            EXPECT_FALSE(p->isScheduled(&phase3_Numbers::check_keyPad));
+            EXPECT_FALSE(p->isScheduled(&SceneFrame::ScaleMyView));
+            EXPECT_EQ(effectCount("tap button.mp3"), 1);
+            stepFrames(57);
+            EXPECT_EQ(running(), p);
+            stepFrames(2);
+            phase3_Numbers* next = running();
+            ASSERT_NE(next, nullptr);
+            EXPECT_NE(next, p);
+            EXPECT_EQ(next->digit(), target);
+            EXPECT_EQ(engine::director().runningTransition(), nullptr);
+        }
+    }
+}
+
+TEST_F(NumberScene, BackKeyWaitsThreeSecondsAndTouchedBackThenLeadsToTheChooser) {
+    phase3_Numbers* p = open(5);
+    engine::director().dispatchBackKey();
+    stepFrames(1);
+    EXPECT_EQ(running(), p);
+    stepFrames(178);
+    EXPECT_FALSE(p->isKeypadEnabled());
+    stepFrames(1);
+    EXPECT_TRUE(p->isKeypadEnabled());
+
+    touchedBack = true;
+    stepFrames(1);
+    EXPECT_FALSE(p->isKeypadEnabled());
+    engine::director().dispatchBackKey();
+    stepFrames(1);
+    EXPECT_EQ(running(), p);
+
+    touchedBack = false;
+    p->setKeypadEnabled(true);
+    engine::director().dispatchBackKey();
+    EXPECT_FALSE(p->isKeypadEnabled());
+    auto* t = engine::director().runningTransition();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->transitionName(), "CCTransitionRoundFade");
+    EXPECT_DOUBLE_EQ(t->duration(), 1.0);
+    stepSeconds(1.1);
+    EXPECT_EQ(sceneName(), "phase3_screen");
+}
+
+TEST_F(NumberScene, CornerMenuButtonLeadsToTheActivityChooser) {
+    phase3_Numbers* p = open(8);
+    tapDesign({45, 720});
+    EXPECT_EQ(effectCount("Other button.mp3"), 1);
+    EXPECT_FALSE(p->isKeypadEnabled());
+    auto* t = engine::director().runningTransition();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->transitionName(), "CCTransitionRoundFade");
+    stepSeconds(1.1);
+    EXPECT_EQ(sceneName(), "SVL_LevelScreen");
+}
+
+TEST_F(NumberScene, TouchOutsideEveryButtonDoesNothingBeforeTheTapPhase) {
+    phase3_Numbers* p = open(2);
+    stepSeconds(1.0);
+    tapDesign({900, 600});
+    EXPECT_EQ(running(), p);
+    EXPECT_TRUE(p->isScheduled(&phase3_Numbers::startView));
+    EXPECT_EQ(p->dragging, 0);
+    EXPECT_TRUE(p->isTouchEnabled());
+}
+
+TEST_F(NumberScene, LongPhoneShiftsTheLayerButNotTheCover) {
+    isIphone5 = true;
+    I5_Width = 44;
+    hideAnim = true;  // the dispatch runs in the set-up
+    phase3_Numbers* p = open(1);
+    EXPECT_EQ(p->position().x, 44);
+    EXPECT_EQ(p->background->displayName(), "phase3_Back-iphone.png");
+    EXPECT_EQ(p->front->displayName(), "phase3_Front-iphone.png");
+    EXPECT_FLOAT_EQ(p->background->scaleX(), 1.0f);
+    EXPECT_FLOAT_EQ(p->backButton->scaleX(), 0.9f);
+    EXPECT_EQ(p3_setting->position(), Vec2(814, 0));
+    EXPECT_EQ(p->cornerMenu->position(), Vec2(45, 720));
+    // The cover is the whole design space where it stands on every window, also after the dispatch.
+    EXPECT_EQ(p->revealTexture->texture()->width(), 1024);
+    EXPECT_EQ(p->revealTexture->texture()->height(), 768);
+    EXPECT_EQ(p->revealTexture->position(), Vec2(512, 384));
+    EXPECT_TRUE(p->isScheduled(&phase3_Numbers::create_hint));
+}

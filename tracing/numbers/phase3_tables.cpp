@@ -1,0 +1,25 @@
+// The digit's tables as the tracing core reads them, and the guide toys' offer.
+#include "app/globals.h"
+#include "tracing/numbers/digit_tables.h"
+#include "tracing/numbers/phase3_numbers.h"
+
+const tracing::DigitTables& phase3_Numbers::digitTables() const {
+    return tracing::digitTables(letter_);
+}
+
+const tracing::LetterTables& phase3_Numbers::characterTables() const {
+    return digitTables().character;
+}
+
+void phase3_Numbers::animal_create() {
+    penGrabFlag = true;
+    TracingScene::animal_create();
+}
+
+SettingPanel* phase3_Numbers::settingPanel() const {
+    return p3_setting;
+}
+
+ParticleSetup* phase3_Numbers::particles() const {
+    return PtrclNumber;
+}
