@@ -16,6 +16,8 @@ namespace engine {
 namespace {
 
 constexpr double kEps = 1e-6;
+// Image pixels one target pixel may span along an axis before a picture counts as a sliver.
+constexpr double kMaxInverseScale = 4096;
 
 bool finite(const Affine& m) {
     return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) &&
@@ -286,6 +288,11 @@ void Canvas::drawTexture(const Texture& tex, const Rect& src, BlendFunc blend, b
     if (!finite(m)) return;
     double det = m.a * m.d - m.b * m.c;
     if (!(std::fabs(det) > 1e-12)) return;
+    // A picture squeezed to a sliver (a card turning through scale 0) covers no pixel, and an
+    // inverse beyond pixman's fixed-point range would put the whole target in an error state.
+    const Affine inv = m.inverse();
+    if (std::max({std::fabs(inv.a), std::fabs(inv.b), std::fabs(inv.c), std::fabs(inv.d)}) > kMaxInverseScale)
+        return;
     Box box = deviceBox(m, sw, sh, target_->width(), target_->height());
     if (box.empty()) return;
 

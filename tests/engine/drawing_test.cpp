@@ -562,3 +562,21 @@ TEST(DrawingLabel, DimensionsColourAndChanges) {
     EXPECT_GT(red, 100);
     EXPECT_EQ(other, 0);
 }
+
+TEST(DrawingSprite, SliverDrawsNothingAndKeepsTheTargetWorking) {
+    // A card turning through scale 0 passes x scales like these on its way; one drawn sliver
+    // must not leave the target unable to draw or to be saved.
+    for (float sx : {1e-4f, 1e-5f, -1e-6f, 1e-9f}) {
+        Target t(64);
+        auto s = Sprite::createWithTexture(solidTexture(180, 180, {255, 255, 255, 255}));
+        s->setPosition(32, 32);
+        s->setScale(sx, 0.3f);
+        s->visit(t.canvas);
+        s->setRotation(30);
+        s->visit(t.canvas);
+        EXPECT_EQ(cairo_surface_status(t.tex->surface()), CAIRO_STATUS_SUCCESS) << sx;
+        EXPECT_EQ(opaqueCount(*t.tex), 0) << sx;
+        t.canvas.fillRect(Rect(0, 0, 5, 5), {255, 0, 0, 255});
+        EXPECT_EQ(opaqueCount(*t.tex), 25) << sx;
+    }
+}
