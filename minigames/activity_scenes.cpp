@@ -41,7 +41,9 @@ void setUpActivity(SceneFrame& activity, const ActivityParts& parts) {
     if (parts.nextButton) {
         auto next = engine::Sprite::create("Button_Back.png");
         next->setFlipX(true);
-        next->setPosition((974.0f + I5_Width) * POSX(), 620 * POSY());
+        // At the window edge: on a long phone it keeps the screen place it has elsewhere, the layer's
+        // shift undone.
+        next->setPosition((974.0f - I5_Width) * POSX(), 620 * POSY());
         activity.addChild(next, 10000);
         *parts.nextButton = next.get();
     }

@@ -220,7 +220,12 @@ TEST_F(BubbleNavigation, LongPhonesShiftTheLayerAndKeepPicturesUnscaled) {
         EXPECT_EQ(curtain->displayName(), "phase4_curtain-iphone.png");
         for (Sprite* s : {back, front, curtain}) EXPECT_EQ(s->scaleX(), 1);
         EXPECT_EQ(front->zOrder(), 10);
-        EXPECT_EQ(nextButton()->position(), Vec2(974 + 44, 620));
+        // Its screen place stays where it is on other windows: the layer's shift is undone.
+        EXPECT_EQ(nextButton()->position(), Vec2(974 - 44, 620));
+        const Rect box = nextButton()->boundingBox();
+        Node* layer = nextButton()->parent();
+        EXPECT_GE(layer->convertToWorldSpace(box.origin).x, 0);
+        EXPECT_LE(layer->convertToWorldSpace({box.maxX(), box.maxY()}).x, 1024) << "wholly on screen";
         EXPECT_FLOAT_EQ(nextButton()->scaleX(), 0.9f);
         EXPECT_FLOAT_EQ(previousButton()->scaleX(), 0.9f);
         if (letters) {

@@ -222,7 +222,8 @@ TEST_F(MemoryLayout, LongPhoneUsesThePhonePicturesAndShiftsTheLayer) {
         for (Sprite* s : {g->background, g->frontFrame, g->curtain}) EXPECT_EQ(s->scaleX(), 1.0f);
         EXPECT_EQ(g->cornerMenu->position(), Vec2(45, 720));
         if (g->nextButton) {
-            EXPECT_EQ(g->nextButton->position(), Vec2(974 + 44, 620));
+            // Its screen place stays where it is on other windows: the layer's shift is undone.
+            EXPECT_EQ(g->nextButton->position(), Vec2(974 - 44, 620));
             EXPECT_FLOAT_EQ(g->nextButton->scaleX(), 0.9f);
             EXPECT_FLOAT_EQ(g->previousButton->scaleX(), 0.9f);
         } else {

@@ -225,7 +225,7 @@ TEST_F(ActivityMenu, EveryActivityPlacesItsMenuParksTheItemsAndAddsItsButtons) {
             if (a.buttons == Buttons::NextAndPrevious) {
                 auto* next = dynamic_cast<Sprite*>(buttons[0]);
                 ASSERT_NE(next, nullptr);
-                EXPECT_EQ(next->position(), Vec2(974.0f + I5_Width, 620));
+                EXPECT_EQ(next->position(), Vec2(974.0f - I5_Width, 620));
                 EXPECT_TRUE(next->isFlipX());
             }
             EXPECT_EQ(buttons.back()->position(), kParked);
