@@ -74,8 +74,9 @@ void skeletonRun(S& s) {
     skeleton->setScale(POSX(), POSY());
 
     if (a.motion.kind == StartMotion::MoveAfter)
-        skeleton->runAction(Sequence::create({DelayTime::create(a.motion.delay),
-                                              MoveTo::create(a.motion.duration, detail::design(a.motion.target))}));
+        skeleton->runAction(
+            Sequence::create({DelayTime::create(a.motion.delay),
+                              MoveTo::create(a.motion.duration, detail::design(a.motion.target))}));
     else
         skeleton->runAction(Sequence::create({DelayTime::create(a.motion.delay), FadeTo::create(0, 0)}));
     if (a.soundCut) s.scheduleOnce(&S::sound_flag_method, *a.soundCut);
@@ -127,14 +128,15 @@ void bigToyRun(S& s) {
             motion = JumpBy::create(m.duration, {0, 0}, m.amount, m.count);
             break;
         case StartMotion::Pulses:
-            motion = Repeat::create(Sequence::create({ScaleTo::create(m.duration, m.amount * POSX(), m.amount * POSY()),
-                                                      ScaleTo::create(m.duration, POSX(), POSY())}),
-                                    m.count);
+            motion = Repeat::create(
+                Sequence::create({ScaleTo::create(m.duration, m.amount * POSX(), m.amount * POSY()),
+                                  ScaleTo::create(m.duration, POSX(), POSY())}),
+                m.count);
             break;
         case StartMotion::Rocks:
-            motion = Repeat::create(
-                Sequence::create({RotateTo::create(m.duration, -m.amount), RotateTo::create(m.duration, m.amount)}),
-                m.count);
+            motion = Repeat::create(Sequence::create({RotateTo::create(m.duration, -m.amount),
+                                                      RotateTo::create(m.duration, m.amount)}),
+                                    m.count);
             break;
         default:
             motion = DelayTime::create(m.delay);
@@ -184,10 +186,12 @@ void partsRun(S& s) {
             part->stopAllActions();
             partRun(part);
         }
-        static constexpr float kPulses[5][2] = {{0.4f, 0}, {0.5f, 0.1f}, {0.6f, 0.2f}, {0.7f, 0.3f}, {0.8f, 0.4f}};
+        static constexpr float kPulses[5][2] = {
+            {0.4f, 0}, {0.5f, 0.1f}, {0.6f, 0.2f}, {0.7f, 0.3f}, {0.8f, 0.4f}};
         for (int i = 2; i <= 6; ++i)
             if (s.xyloParts[i])
-                CCActionEffects::CCEntryAction(s.xyloParts[i], kPulses[i - 2][0], kPulses[i - 2][1], GrowPulse);
+                CCActionEffects::CCEntryAction(s.xyloParts[i], kPulses[i - 2][0], kPulses[i - 2][1],
+                                               GrowPulse);
     }
     if (s.tapPhaseFlag && rewardOnce) s.scheduleOnce(&S::Img_random_pos, 2.8);
     s.intro_cut();
