@@ -630,3 +630,49 @@ TEST_F(Phase2Presentation, TapOnEveryKindOfAnimalLeadsToOneRewardStep) {
         EXPECT_EQ(effectCount(kEntrySound), rewards + 3);
     }
 }
+
+// Every letter animal, where the reward step puts it, keeps clear of the again buttons and the
+// character buttons on both sides, so that a tap means one thing. The vase is hit at any
+// opacity and where its parts stand in the scene, the parts layer's offset left out.
+TEST_F(Phase2Presentation, AnimalsAtTheirTargetsKeepClearOfTheButtons) {
+    for (int letter = 1; letter <= 26; ++letter) {
+        for (int side = 1; side <= 2; ++side) {
+            SCOPED_TRACE(testing::Message() << "letter " << letter << " side " << side);
+            engine::Director::reset();
+            hideAlpha2 = true;
+            Phase2* p = open(letter);
+            stepSeconds(3.5);
+            rewardOnSide(p, side);
+            stepSeconds(3.1);
+            std::vector<engine::Rect> boxes;
+            auto inScene = [p](engine::Sprite* part) {
+                engine::Rect b = part->boundingBox();
+                b.origin = b.origin + p->partsLayer->position();
+                return b;
+            };
+            switch (animalOf(letter)) {
+                case Animal::Skeleton:
+                    boxes.push_back(p->animalSkeleton->boundingBox());
+                    break;
+                case Animal::BigToy:
+                    boxes.push_back(p->bigToy->boundingBox());
+                    break;
+                case Animal::Vase:
+                    for (int i = 1; i <= 3; ++i) {
+                        boxes.push_back(inScene(p->vaseParts[i]));
+                        boxes.push_back(p->vaseParts[i]->boundingBox());
+                    }
+                    break;
+                case Animal::Xylophone:
+                    for (int i = 1; i <= 6; ++i) boxes.push_back(inScene(p->xyloParts[i]));
+                    break;
+            }
+            for (const engine::Rect& a : boxes) {
+                EXPECT_GT(a.size.width, 40);
+                for (engine::Sprite* b : {p->traceAgainButtons[letter], p->showAgainButtons[letter],
+                                          p->prevButton, p->nextButton})
+                    EXPECT_FALSE(a.intersectsRect(b->boundingBox())) << b->displayName();
+            }
+        }
+    }
+}
