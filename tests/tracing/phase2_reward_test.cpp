@@ -3,6 +3,7 @@
 // the tap phase.
 #include <cmath>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/log.h"
 #include "engine/platform.h"
 #include "engine/skeleton.h"
+#include "hosts/headless_player.h"
 #include "tests/tracing/paint_check.h"
 #include "tests/tracing/phase2_fixture.h"
 #include "tests/tracing/tracer.h"
@@ -675,4 +677,29 @@ TEST_F(Phase2Presentation, AnimalsAtTheirTargetsKeepClearOfTheButtons) {
             }
         }
     }
+}
+
+// The headless script from a fresh start through both choosers to l's reward step and one replay
+// of its animal.
+TEST_F(Phase2Presentation, HeadlessScriptReachesTheRewardAndReplaysTheAnimal) {
+    std::string text;
+    ASSERT_TRUE(engine::Files::readFile(ABC_SOURCE_DIR "/tests/scripts/lower_reward.txt", text));
+    engine::Director::reset();
+    hosts::HeadlessPlayer player(1024, 768);
+    std::ostringstream out;
+    for (const hosts::ScriptCommand& c : hosts::parseScript(text)) {
+        if (c.name == "shot" || c.name == "dump") continue;
+        player.execute(c, out);
+    }
+    Phase2* p = running();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->letter(), 12);
+    EXPECT_EQ(p->tapPhaseFlag, 1);
+    // The start run and the replay of the leopard; two reward steps of three entry sounds.
+    EXPECT_EQ(effectCount("animal1_s12.mp3"), 2);
+    EXPECT_EQ(effectCount(kEntrySound), 6);
+    EXPECT_EQ(effectCount("sound12.mp3"), 1);
+    const Vec2 target = tracing::letterAnimal(12).targets[p->entrySide - 1];
+    EXPECT_EQ(p->animalSkeleton->position(), target);
+    EXPECT_TRUE(p->isTouchEnabled());
 }
