@@ -117,6 +117,10 @@ TEST_F(Phase2Presentation, LetterVoiceThenBlackLetterAtItsPlace) {
         black->setOpacity(0);
         p->letter_show();
         EXPECT_EQ(black->opacity(), 255);
+        // The hand-over brings the grey letter to the same place.
+        stepSeconds(0.5);
+        stepSeconds(2.3 + 2 * kFrame);
+        EXPECT_EQ(p->greyLetters[letter]->position(), black->position());
     }
 }
 
@@ -703,3 +707,59 @@ TEST_F(Phase2Presentation, HeadlessScriptReachesTheRewardAndReplaysTheAnimal) {
     EXPECT_EQ(p->animalSkeleton->position(), target);
     EXPECT_TRUE(p->isTouchEnabled());
 }
+
+// Whole runs from the set-up to the tap phase for a letter of every animal kind under every
+// switch setting the settings screen allows (at most two off).
+struct WholeRun {
+    int letter;
+    int switches;  // bit 0 demonstration off, bit 1 guided tracing off, bit 2 animal intro off
+};
+
+class Phase2WholeRuns : public Phase2Presentation, public ::testing::WithParamInterface<WholeRun> {};
+
+TEST_P(Phase2WholeRuns, ReachTheTapPhaseWithTheAnimalAtItsTarget) {
+    const WholeRun& c = GetParam();
+    hideAlpha2 = c.switches & 1;
+    hideHint2 = c.switches & 2;
+    hideAnim2 = c.switches & 4;
+    Phase2* p = open(c.letter);
+    if (!hideHint2) {
+        tracer::Tracer<Phase2> t(p);
+        ASSERT_TRUE(t.traceAll());
+    }
+    for (int f = 0; f < 20 * 60 && !p->tapPhaseFlag; ++f) stepFrames(1);
+    ASSERT_EQ(p->tapPhaseFlag, 1);
+    stepSeconds(5.1);
+    EXPECT_TRUE(p->isTouchEnabled());
+    EXPECT_EQ(effectCount(kEntrySound), 3);
+    const Vec2 target = tracing::letterAnimal(c.letter).targets[p->entrySide - 1];
+    switch (animalOf(c.letter)) {
+        case Animal::Skeleton:
+            EXPECT_EQ(p->animalSkeleton->position(), target);
+            EXPECT_EQ(p->animalSkeleton->opacity(), 255);
+            break;
+        case Animal::BigToy:
+            EXPECT_TRUE(near(p->bigToy->position(), target));
+            EXPECT_EQ(p->bigToy->opacity(), 255);
+            break;
+        case Animal::Vase:
+        case Animal::Xylophone:
+            EXPECT_EQ(p->partsLayer->position(), target);
+            break;
+    }
+    EXPECT_EQ(p->blackLetters[c.letter]->opacity(), 0);
+    EXPECT_EQ(p->colourLetters[c.letter]->opacity(), 0);
+}
+
+std::vector<WholeRun> wholeRuns() {
+    std::vector<WholeRun> runs;
+    for (int letter : {3, 1, 22, 24})
+        for (int s = 0; s < 7; ++s) runs.push_back({letter, s});
+    return runs;
+}
+
+INSTANTIATE_TEST_SUITE_P(LettersAndSwitches, Phase2WholeRuns, ::testing::ValuesIn(wholeRuns()),
+                         [](const auto& info) {
+                             return std::string(1, char('a' + info.param.letter - 1)) + "_" +
+                                    std::to_string(info.param.switches);
+                         });
