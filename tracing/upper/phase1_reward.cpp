@@ -203,8 +203,9 @@ void phase1::tap_phase_touch() {
         setTouchEnabled(false);
         scheduleOnce(&phase1::set_touch, seconds);
     };
-    auto partsHome = [this] {
-        partsLayer->runAction(Sequence::create({DelayTime::create(1.0), MoveTo::create(0, {0, 0})}));
+    auto partsHome = [this, &tap] {
+        partsLayer->runAction(
+            Sequence::create({DelayTime::create(tap.partsHomeAfter), MoveTo::create(0, {0, 0})}));
     };
 
     switch (a.kind) {
@@ -228,7 +229,8 @@ void phase1::tap_phase_touch() {
             // The vase parts are tested against the scene layer's touch point.
             for (int i = 1; i <= 3; ++i) {
                 Sprite* part = vaseParts[i];
-                if (!part || !part->boundingBox().containsPoint(location) || part->opacity() <= 250) continue;
+                if (!part || !part->boundingBox().containsPoint(location)) continue;
+                if (tap.opaqueOnly && part->opacity() <= 250) continue;
                 pauseTouch(tap.touchPause);
                 parkButtons();
                 partsHome();

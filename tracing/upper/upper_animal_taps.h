@@ -1,5 +1,6 @@
-// What a tap on the letter animal in the upper-case scene's tap phase waits for: the replay run
-// of the animal and touch coming back on.
+// What a tap on the letter animal in the upper-case scene's tap phase does: how long it waits for
+// the replay run and for touch to come back, when the parts layer goes home, and whether a part
+// must be opaque to be hit.
 #pragma once
 
 #include "tracing/letters/letter_animals.h"
@@ -9,6 +10,8 @@ namespace tracing {
 struct AnimalTap {
     float replayDelay = 0;
     float touchPause = 0;
+    float partsHomeAfter = 1.0f;  // vase and xylophone
+    bool opaqueOnly = false;      // a part is hit only while (nearly) opaque
 };
 
 constexpr AnimalTap upperAnimalTap(AnimalKind kind) {
@@ -18,11 +21,11 @@ constexpr AnimalTap upperAnimalTap(AnimalKind kind) {
         case AnimalKind::BigToy:
             return {1.0f, 3.5f};
         case AnimalKind::Vase:
-            return {0.7f, 2.5f};
+            return {0.7f, 2.5f, 1.0f, true};
         case AnimalKind::Xylophone:
             break;
     }
-    return {1.0f, 2.5f};
+    return {1.0f, 2.5f, 1.0f, false};
 }
 
 }  // namespace tracing
