@@ -549,21 +549,27 @@ TEST_F(Phase2Presentation, ShowAgainRedrawsTheRevealAndEndsInTheRewardStep) {
         ASSERT_EQ(paintcheck::alphaAt(p->revealTexture, {512, 384}), 0);
         const int rewards = effectCount(kEntrySound);
 
-        p->showAgainFlag = 1;
-        p->color_small_letter_touch();
+        const Vec2 button = p->showAgainButtons[7]->position();
+        tracer::down(button);
+        tracer::up(button);
+        EXPECT_EQ(p->showAgainFlag, 1);
+        EXPECT_FALSE(p->isTouchEnabled());
+        stepSeconds(0.9);
+        stepFrames(1);
         EXPECT_EQ(paintcheck::alphaAt(p->revealTexture, {512, 384}), 255);
         EXPECT_EQ(p->colourLetters[7]->opacity(), 255);
         EXPECT_EQ(p->animalSkeleton->position(), kParked);
         EXPECT_EQ(p->traceAgainButtons[7]->position(), kParked);
-        EXPECT_FALSE(p->isTouchEnabled());
+        EXPECT_EQ(p->showAgainButtons[7]->position(), kParked);
         stepSeconds(0.1);
         stepFrames(1);
         EXPECT_EQ(p->blackLetters[7]->opacity(), 255);
-        stepSeconds(2);
-        EXPECT_TRUE(p->isTouchEnabled() || p->tapPhaseFlag);
-        // The demonstration ends in the reward step, whatever the switches, and no tracing starts.
+        // The demonstration ends in the reward step, whatever the switches, and no tracing starts;
+        // the banner comes down again even when that step finds it still leaving.
         stepSeconds(10);
         EXPECT_EQ(effectCount(kEntrySound), rewards + 3);
+        EXPECT_TRUE(near(p->wordBanner->position(), {517, 677}));
+        EXPECT_TRUE(p->isTouchEnabled());
         EXPECT_EQ(p->showAgainFlag, 0);
         EXPECT_FALSE(p->isScheduled(&Phase2::next_animal_show));
         EXPECT_EQ(p->greyLetters[7]->position(), kParked);
