@@ -769,3 +769,21 @@ INSTANTIATE_TEST_SUITE_P(LettersAndSwitches, Phase2WholeRuns, ::testing::ValuesI
                              return std::string(1, char('a' + info.param.letter - 1)) + "_" +
                                     std::to_string(info.param.switches);
                          });
+
+// The xylophone of x pulses along its parts every 4.0 s once the reward step has placed it.
+TEST_F(Phase2Presentation, XylophonePulsesEveryFourSecondsAfterTheReward) {
+    hideAlpha2 = true;
+    Phase2* p = open(24);
+    stepSeconds(8);
+    rewardOnSide(p, 1);
+    EXPECT_TRUE(p->isScheduled(&Phase2::x_animation_method));
+    engine::Sprite* part2 = p->xyloParts[2];
+    stepSeconds(4.0 - 2 * kFrame);
+    EXPECT_FLOAT_EQ(part2->scaleX(), 1.0f);
+    stepSeconds(0.5);
+    EXPECT_GT(part2->scaleX(), 1.05f);
+    stepSeconds(0.6);
+    EXPECT_NEAR(part2->scaleX(), 1.0f, 0.01f);
+    stepSeconds(3.4);
+    EXPECT_GT(part2->scaleX(), 1.05f);
+}
