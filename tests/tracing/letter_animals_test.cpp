@@ -1,6 +1,7 @@
 // The letter-animal table: hand-checked rows of each kind and motion, the four animation queues,
 // and properties over all letters that a shifted row or a slipped digit would break.
-#include "tracing/upper/letter_animals.h"
+#include "tracing/letters/letter_animals.h"
+#include "tracing/upper/upper_animal_taps.h"
 
 #include <gtest/gtest.h>
 
@@ -286,7 +287,7 @@ TEST(AnimalsTable, KindsCoverTheAlphabetAsTheSetUpStartsThem) {
                 EXPECT_EQ(fileOf(a), "big_toy" + std::to_string(i) + ".png");
                 EXPECT_NE(a.idle, BigToyIdle::None);
                 EXPECT_EQ(a.queue, QueueGroup::None);
-                EXPECT_FLOAT_EQ(a.replayDelay, 1.0f);
+                EXPECT_FLOAT_EQ(tracing::upperAnimalTap(a.kind).replayDelay, 1.0f);
                 EXPECT_FLOAT_EQ(a.scale, 1.0f);
                 EXPECT_FALSE(a.rewardScale);
                 break;
@@ -296,8 +297,8 @@ TEST(AnimalsTable, KindsCoverTheAlphabetAsTheSetUpStartsThem) {
                 EXPECT_NE(a.queue, QueueGroup::None);
                 EXPECT_TRUE(a.soundCut);
                 EXPECT_EQ(a.idle, BigToyIdle::None);
-                EXPECT_FLOAT_EQ(a.replayDelay, 0.5f);
-                EXPECT_FLOAT_EQ(a.tapTouchPause, 3.5f);
+                EXPECT_FLOAT_EQ(tracing::upperAnimalTap(a.kind).replayDelay, 0.5f);
+                EXPECT_FLOAT_EQ(tracing::upperAnimalTap(a.kind).touchPause, 3.5f);
                 // Every skeleton leaves the screen or fades out after its sound is cut.
                 if (a.motion.kind == StartMotion::FadeAfter) {
                     EXPECT_FLOAT_EQ(a.motion.delay, 3.4f);
@@ -311,7 +312,7 @@ TEST(AnimalsTable, KindsCoverTheAlphabetAsTheSetUpStartsThem) {
             case AnimalKind::Xylophone:
                 EXPECT_EQ(a.file, nullptr);
                 EXPECT_FALSE(a.soundCut);
-                EXPECT_FLOAT_EQ(a.tapTouchPause, 2.5f);
+                EXPECT_FLOAT_EQ(tracing::upperAnimalTap(a.kind).touchPause, 2.5f);
                 break;
         }
     }
@@ -319,8 +320,8 @@ TEST(AnimalsTable, KindsCoverTheAlphabetAsTheSetUpStartsThem) {
     EXPECT_EQ(skeletons.size(), 19u);
     EXPECT_EQ(letterAnimal(22).kind, AnimalKind::Vase);
     EXPECT_EQ(letterAnimal(24).kind, AnimalKind::Xylophone);
-    EXPECT_FLOAT_EQ(letterAnimal(22).replayDelay, 0.7f);
-    EXPECT_FLOAT_EQ(letterAnimal(24).replayDelay, 1.0f);
+    EXPECT_FLOAT_EQ(tracing::upperAnimalTap(letterAnimal(22).kind).replayDelay, 0.7f);
+    EXPECT_FLOAT_EQ(tracing::upperAnimalTap(letterAnimal(24).kind).replayDelay, 1.0f);
     // N and U are the silent big toys.
     EXPECT_FALSE(letterAnimal(14).soundCut);
     EXPECT_FALSE(letterAnimal(21).soundCut);
@@ -350,18 +351,22 @@ TEST(AnimalsTable, SkeletonScalesAtStartAndAfterTheReward) {
 }
 
 TEST(AnimalsTable, AnimationQueues) {
+    // The upper-case scene plays five Taps in the Tap group, the lower-case scene three.
     struct Expect {
         QueueGroup group;
+        int taps;
         const char* current;
         bool currentLoops;
         std::vector<std::pair<std::string, bool>> queued;
     };
     const Expect cases[] = {
         {QueueGroup::Tab,
+         5,
          "idle",
          false,
          {{"Tab", false}, {"Tab", false}, {"Tab", false}, {"Tab", false}, {"idle", true}}},
         {QueueGroup::Tap,
+         5,
          "idle",
          false,
          {{"Tap", false},
@@ -371,12 +376,22 @@ TEST(AnimalsTable, AnimationQueues) {
           {"Tap", false},
           {"idle_EB", false},
           {"idle", true}}},
-        {QueueGroup::Idel, "idel", true, {{"Tap", false}, {"idel_EB", false}, {"idle", true}}},
-        {QueueGroup::Idle, "Idle", true, {{"Tap", true}, {"Idle_EB", false}, {"idle", true}}},
+        {QueueGroup::Tap,
+         3,
+         "idle",
+         false,
+         {{"Tap", false}, {"Tap", false}, {"Tap", false}, {"idle_EB", false}, {"idle", true}}},
+        {QueueGroup::Tab,
+         3,
+         "idle",
+         false,
+         {{"Tab", false}, {"Tab", false}, {"Tab", false}, {"Tab", false}, {"idle", true}}},
+        {QueueGroup::Idel, 5, "idel", true, {{"Tap", false}, {"idel_EB", false}, {"idle", true}}},
+        {QueueGroup::Idle, 3, "Idle", true, {{"Tap", true}, {"Idle_EB", false}, {"idle", true}}},
     };
     for (const Expect& e : cases) {
-        SCOPED_TRACE(e.current);
-        const auto& q = animationQueue(e.group);
+        SCOPED_TRACE(testing::Message() << e.current << " " << e.taps);
+        const auto q = animationQueue(e.group, e.taps);
         ASSERT_NE(q.current.name, nullptr);
         EXPECT_STREQ(q.current.name, e.current);
         EXPECT_EQ(q.current.loop, e.currentLoops);
@@ -384,8 +399,8 @@ TEST(AnimalsTable, AnimationQueues) {
         for (const auto& entry : q.queued) got.emplace_back(entry.name, entry.loop);
         EXPECT_EQ(got, e.queued);
     }
-    EXPECT_EQ(animationQueue(QueueGroup::None).current.name, nullptr);
-    EXPECT_TRUE(animationQueue(QueueGroup::None).queued.empty());
+    EXPECT_EQ(animationQueue(QueueGroup::None, 5).current.name, nullptr);
+    EXPECT_TRUE(animationQueue(QueueGroup::None, 5).queued.empty());
     // D alone plays the Tab group; M and Z the idel group; F, K and S the Idle group.
     std::string tab, idel, idle;
     for (int i = 1; i <= 26; ++i) {

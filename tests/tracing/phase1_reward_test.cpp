@@ -14,7 +14,7 @@
 #include "hosts/headless_player.h"
 #include "tests/tracing/phase1_fixture.h"
 #include "tests/tracing/tracer.h"
-#include "tracing/upper/letter_animals.h"
+#include "tracing/letters/letter_animals.h"
 
 using engine::Vec2;
 
@@ -185,7 +185,8 @@ TEST_F(Phase1Reward, SkeletonsPlayTheQueueOfTheirGroup) {
         phase1* p = open(c.letter);
         stepFrames(1);
         ASSERT_NE(p->animalSkeleton, nullptr);
-        const auto& q = tracing::animationQueue(tracing::letterAnimal(c.letter).queue);
+        const auto q = tracing::animationQueue(tracing::letterAnimal(c.letter).queue,
+                                               phase1::animalPolicy().tapQueueTaps);
         EXPECT_EQ(p->animalSkeleton->currentAnimation(), q.current.name);
         EXPECT_EQ(p->animalSkeleton->currentLoop(), q.current.loop);
         std::vector<std::string> ends;

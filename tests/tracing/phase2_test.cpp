@@ -169,11 +169,12 @@ TEST_P(Phase2LetterSetUp, PlacesScalesAndTheLetterOwnRows) {
     EXPECT_EQ(p->toys[c.toys]->position(), Vec2(10000, 10000));
     EXPECT_EQ(p->penToy()->position(), c.pen);
 
-    // The vase parts stand on screen only for v, the xylophone only for x.
+    // The vase parts stand on screen only for v, the xylophone only for x; the start run of the
+    // letter's own parts has made them opaque.
     EXPECT_EQ(p->vaseParts[1]->position(), c.vase ? Vec2(543, 150) : Vec2(10000, 10000));
-    EXPECT_EQ(p->vaseParts[1]->opacity(), 0);
+    EXPECT_EQ(p->vaseParts[1]->opacity(), c.vase ? 255 : 0);
     EXPECT_EQ(p->xyloParts[2]->position(), c.xylophone ? Vec2(407, 414) : Vec2(0, 0));
-    EXPECT_EQ(p->xyloParts[2]->opacity(), 0);
+    EXPECT_EQ(p->xyloParts[2]->opacity(), c.xylophone ? 255 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -611,6 +612,13 @@ TEST_P(Phase2Switches, TheSceneRunsToItsEnd) {
         EXPECT_EQ(p->penToy()->opacity(), 0);
         return;
     }
+    if (hideAlpha2 && hideHint2 && !hideAnim2) {
+        // Only the animal intro: the reward step follows it, and nothing is traced.
+        stepSeconds(3.2);
+        EXPECT_EQ(p->tapPhaseFlag, 1);
+        EXPECT_FALSE(p->isScheduled(&Phase2::next_animal_show));
+        return;
+    }
     EXPECT_TRUE(t.traceAll());
     EXPECT_TRUE(p->isScheduled(&Phase2::Img_random_pos));
 }
@@ -742,6 +750,8 @@ INSTANTIATE_TEST_SUITE_P(Touches, Phase2Taps, ::testing::ValuesIn(kTaps),
 
 TEST_F(Phase2Fixture, VaseTapReplaysOncePerPartUnderThePoint) {
     Phase2* p = open(22);
+    // Past the start run's fade and rocking.
+    stepSeconds(8.5);
     p->tapPhaseFlag = 1;
     p->traceAgainButtons[22]->setPosition(250, 600);
     // Inside the first and the third part.
@@ -760,6 +770,7 @@ TEST_F(Phase2Fixture, VaseTapReplaysOncePerPartUnderThePoint) {
 
 TEST_F(Phase2Fixture, XylophoneIsHitInThePartsLayerSpace) {
     Phase2* p = open(24);
+    stepSeconds(5);  // past the start run
     p->tapPhaseFlag = 1;
     // The reward step moves the parts layer; part 2 then stands 100 units right and 50 up.
     p->partsLayer->setPosition(100, 50);
@@ -781,6 +792,7 @@ TEST_F(Phase2Fixture, XylophoneIsHitInThePartsLayerSpace) {
 
     // A point inside parts 1 and 4 runs the row twice.
     Phase2* q = open(24);
+    stepSeconds(5);
     q->tapPhaseFlag = 1;
     tracer::down(Vec2(519, 385));
     for (int k = 1; k <= 6; ++k) EXPECT_EQ(q->xyloParts[k]->numberOfRunningActions(), 2u) << k;
@@ -838,8 +850,9 @@ TEST_F(Phase2Fixture, TraceScriptCompletesEveryLetter) {
         const char* line = tracing::lowerStrokeTable(letter).strokes.back().completionLog;
         if (line) EXPECT_EQ(countLines(line), 1) << line;
     }
-    // a and b write no line: their completion shows as the small burst (one per letter).
-    EXPECT_EQ(effectCount("particle.mp3"), 26);
+    // a and b write no line: their completion shows as the small burst (one per letter), and
+    // each letter's reward step adds its one centre burst.
+    EXPECT_EQ(effectCount("particle.mp3"), 52);
     for (const std::string& l : engine::Log::instance().lines())
         EXPECT_EQ(l.rfind("Check Point Value", 0), std::string::npos) << l;
 }

@@ -13,6 +13,7 @@
 #include "engine/sprite.h"
 #include "screens/setting_panel.h"
 #include "tracing/core/tracing_scene.h"
+#include "tracing/letters/letter_animals.h"
 
 class ParticleSetup;
 
@@ -52,14 +53,25 @@ class Phase2 : public tracing::TracingScene<Phase2>, public SettingPanelOwner {
     // the reward step after a show-again tap or with guided tracing off, else the hand-over.
     void create_hint(float dt = 0);
 
-    // --- steps still to be built; each is a named scheduler entry that does nothing yet ---
+    // The letter's sound, the black letter, and the erase step that uncovers the colour letter
+    // along the eraser brush's way, every frame.
     void voice_over(float dt = 0);
     void letter_show(float dt = 0);
     void move_animation(float dt = 0);
+
+    // --- letter animals: the runs at scene start and on a replay, ending in the intro cut ---
     void Animation_create(float dt = 0);
     void custom_animation_create(float dt = 0);
     void notebook_method(float dt = 0);
+    void x_animation_method(float dt = 0);
+    void intro_cut();
+    static const tracing::AnimalPolicy& animalPolicy();
+    // The letter animal's node (skeleton, big toy or parts layer), or nullptr before it exists.
+    engine::Node* letterAnimalNode() const;
+
+    // --- reward: the reward step, its second half 0.5 s in, and the two replays ---
     void Img_random_pos(float dt = 0);
+    void animation_call_after_rend(float dt = 0);
     void color_small_letter_touch(float dt = 0);
     void grey_small_letter_touch(float dt = 0);
 

@@ -1,5 +1,4 @@
-// The lower-case scene's hand-over from the demonstration to guided tracing, and the steps that
-// the presentation, the letter animals and the reward step will fill.
+// The lower-case scene's hand-over from the demonstration to guided tracing.
 #include "app/globals.h"
 #include "engine/action.h"
 #include "tracing/lower/phase2.h"
@@ -43,15 +42,3 @@ void Phase2::create_hint(float) {
     else
         first_time_color_letter_show();
 }
-
-// Still to be built: the letter's sound, the black letter, the reveal along the eraser brush,
-// the letter animals, the reward step and the two replays.
-void Phase2::voice_over(float) {}
-void Phase2::letter_show(float) {}
-void Phase2::move_animation(float) {}
-void Phase2::Animation_create(float) {}
-void Phase2::custom_animation_create(float) {}
-void Phase2::notebook_method(float) {}
-void Phase2::Img_random_pos(float) {}
-void Phase2::color_small_letter_touch(float) {}
-void Phase2::grey_small_letter_touch(float) {}

@@ -13,6 +13,7 @@
 #include "engine/sprite.h"
 #include "screens/setting_panel.h"
 #include "tracing/core/tracing_scene.h"
+#include "tracing/letters/letter_animals.h"
 
 class ParticleSetup;
 
@@ -82,8 +83,8 @@ class phase1 : public tracing::TracingScene<phase1>, public SettingPanelOwner {
     void notebook_method(float dt = 0);
     // Grow pulses along the xylophone, every 4.0 s once the reward step has placed it.
     void x_animation_method(float dt = 0);
-    // Tag of the repeating idle of a big toy or a vase part, so that a new one replaces it.
-    static constexpr engine::Tag kAnimalIdleTag = 0x1d1e;
+    static constexpr engine::Tag kAnimalIdleTag = tracing::kAnimalIdleTag;
+    static const tracing::AnimalPolicy& animalPolicy();
     // Reward: the reward step that opens the tap phase (the completion pulse is the core's).
     void Img_random_pos(float dt = 0);
     // The reward step's second half, 0.5 s in: the letter animal arrives at its target.

@@ -11,8 +11,9 @@
 #include "engine/platform.h"
 #include "engine/skeleton.h"
 #include "screens/setting_panel.h"
-#include "tracing/upper/letter_animals.h"
+#include "tracing/letters/letter_animals.h"
 #include "tracing/upper/phase1.h"
+#include "tracing/upper/upper_animal_taps.h"
 
 using namespace engine;
 using tracing::AnimalKind;
@@ -184,6 +185,7 @@ void phase1::tap_phase_touch() {
         {DelayTime::create(0.5), EaseElasticOut::create(MoveTo::create(0.5, design({517, 6770})))}));
 
     const tracing::LetterAnimal& a = letterAnimal(letter_);
+    const tracing::AnimalTap tap = tracing::upperAnimalTap(a.kind);
     auto parkButtons = [this] {
         park(traceAgainButtons[letter_]);
         park(showAgainButtons[letter_]);
@@ -192,51 +194,52 @@ void phase1::tap_phase_touch() {
         setTouchEnabled(false);
         scheduleOnce(&phase1::set_touch, seconds);
     };
-    auto partsHome = [this] {
-        partsLayer->runAction(Sequence::create({DelayTime::create(1.0), MoveTo::create(0, {0, 0})}));
+    auto partsHome = [this, &tap] {
+        partsLayer->runAction(
+            Sequence::create({DelayTime::create(tap.partsHomeAfter), MoveTo::create(0, {0, 0})}));
     };
 
     switch (a.kind) {
         case AnimalKind::Skeleton:
             if (animalSkeleton && animalSkeleton->boundingBox().containsPoint(location)) {
-                pauseTouch(a.tapTouchPause);
-                scheduleOnce(&phase1::Animation_create, a.replayDelay);
+                pauseTouch(tap.touchPause);
+                scheduleOnce(&phase1::Animation_create, tap.replayDelay);
                 parkButtons();
             }
             break;
         case AnimalKind::BigToy:
             if (bigToy && bigToy->boundingBox().containsPoint(location)) {
                 bigToy->runAction(pulseTo(1.04f, 0.2f));
-                pauseTouch(a.tapTouchPause);
+                pauseTouch(tap.touchPause);
                 parkButtons();
                 tapPhaseFlag = 1;
-                scheduleOnce(&phase1::custom_animation_create, a.replayDelay);
+                scheduleOnce(&phase1::custom_animation_create, tap.replayDelay);
             }
             break;
         case AnimalKind::Vase:
             // The parts' boxes lie in the parts layer, which the reward step moves.
             for (int i = 1; i <= 3; ++i) {
                 Sprite* part = vaseParts[i];
-                if (!part || !part->boundingBox().containsPoint(partsTouchPoint) || part->opacity() <= 250)
-                    continue;
-                pauseTouch(a.tapTouchPause);
+                if (!part || !part->boundingBox().containsPoint(partsTouchPoint)) continue;
+                if (tap.opaqueOnly && part->opacity() <= 250) continue;
+                pauseTouch(tap.touchPause);
                 parkButtons();
                 partsHome();
                 for (int k = 1; k <= 3; ++k)
                     if (vaseParts[k]) vaseParts[k]->runAction(pulseTo(1.1f, 0.2f));
-                scheduleOnce(&phase1::notebook_method, a.replayDelay);
+                scheduleOnce(&phase1::notebook_method, tap.replayDelay);
             }
             break;
         case AnimalKind::Xylophone:
             for (int i = 1; i <= 6; ++i) {
                 Sprite* part = xyloParts[i];
                 if (!part || !part->boundingBox().containsPoint(partsTouchPoint)) continue;
-                pauseTouch(a.tapTouchPause);
+                pauseTouch(tap.touchPause);
                 for (int k = 1; k <= 6; ++k)
                     if (xyloParts[k]) xyloParts[k]->runAction(pulseTo(1.1f, 0.2f));
                 parkButtons();
                 partsHome();
-                scheduleOnce(&phase1::notebook_method, a.replayDelay);
+                scheduleOnce(&phase1::notebook_method, tap.replayDelay);
             }
             break;
     }

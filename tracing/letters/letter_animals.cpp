@@ -1,5 +1,5 @@
-// The letter animals of A to Z and the reward-step spots of the two again buttons.
-#include "tracing/upper/letter_animals.h"
+// The letter animals of the 26 letters and the reward-step spots of the two again buttons.
+#include "tracing/letters/letter_animals.h"
 
 #include "engine/log.h"
 
@@ -17,21 +17,19 @@ constexpr std::nullopt_t kKeepScale = std::nullopt;
 constexpr Motion kFade{StartMotion::FadeAfter, 3.4f};
 constexpr Motion kParts{StartMotion::Parts};
 
-// What every row shares: its letter, kind, reward targets and touch pause after a tap.
-constexpr LetterAnimal row(int letter, K kind, P side1, P side2, float replayDelay, float tapTouchPause) {
+// What every row shares: its letter, kind and reward targets.
+constexpr LetterAnimal row(int letter, K kind, P side1, P side2) {
     LetterAnimal a;
     a.letter = letter;
     a.name = static_cast<char>('A' + letter - 1);
     a.kind = kind;
     a.targets = {side1, side2};
-    a.replayDelay = replayDelay;
-    a.tapTouchPause = tapTouchPause;
     return a;
 }
 
 constexpr LetterAnimal skeleton(int letter, const char* file, P start, float scale, Motion motion, float cut,
                                 Q queue, P side1, P side2, std::optional<float> rewardScale) {
-    LetterAnimal a = row(letter, K::Skeleton, side1, side2, 0.5f, 3.5f);
+    LetterAnimal a = row(letter, K::Skeleton, side1, side2);
     a.file = file;
     a.start = start;
     a.scale = scale;
@@ -44,7 +42,7 @@ constexpr LetterAnimal skeleton(int letter, const char* file, P start, float sca
 
 constexpr LetterAnimal bigToy(int letter, const char* picture, P anchor, P start, Motion motion,
                               std::optional<float> cut, P side1, P side2, I idle) {
-    LetterAnimal a = row(letter, K::BigToy, side1, side2, 1.0f, 3.5f);
+    LetterAnimal a = row(letter, K::BigToy, side1, side2);
     a.file = picture;
     a.anchor = anchor;
     a.start = start;
@@ -54,8 +52,8 @@ constexpr LetterAnimal bigToy(int letter, const char* picture, P anchor, P start
     return a;
 }
 
-constexpr LetterAnimal parts(int letter, K kind, P side1, P side2, float replayDelay) {
-    LetterAnimal a = row(letter, kind, side1, side2, replayDelay, 2.5f);
+constexpr LetterAnimal parts(int letter, K kind, P side1, P side2) {
+    LetterAnimal a = row(letter, kind, side1, side2);
     a.motion = kParts;
     return a;
 }
@@ -90,27 +88,13 @@ const LetterAnimal kAnimals[26] = {
     skeleton(20, "Turtle", {500, 250}, 0.6f, kFade, 3.1f, Q::Tap, {600, 220}, {450, 150}, kKeepScale),
     bigToy(21, "big_toy21.png", {0.5f, 0}, {470, 210}, {StartMotion::Rocks, 0, 0.5f, {}, 10, 3}, kNoSound,
            {650, 180}, {520, 150}, I::Rock),
-    parts(22, K::Vase, {-20, 50}, {-40, 130}, 0.7f),
+    parts(22, K::Vase, {-20, 50}, {-40, 130}),
     skeleton(23, "Fish", {500, 250}, 0.6f, kFade, 3.1f, Q::Tap, {590, 320}, {490, 150}, 0.48f),
-    parts(24, K::Xylophone, {100, 30}, {0, -150}, 1.0f),
+    parts(24, K::Xylophone, {100, 30}, {0, -150}),
     bigToy(25, "big_toy25.png", kCentre, {550, 385}, {StartMotion::Jumps, 0, 3.2f, {}, 10, 4}, 2.8f,
            {690, 390}, {550, 350}, I::Breathe),
     skeleton(26, "Zebra", {500, 150}, 0.7f, kFade, 3.1f, Q::Idel, {650, 150}, {490, 150}, kKeepScale),
 };
-
-constexpr QueueEntry kTabQueue[] = {
-    {"Tab", false}, {"Tab", false}, {"Tab", false}, {"Tab", false}, {"idle", true}};
-constexpr QueueEntry kTapQueue[] = {{"Tap", false}, {"Tap", false},     {"Tap", false}, {"Tap", false},
-                                    {"Tap", false}, {"idle_EB", false}, {"idle", true}};
-constexpr QueueEntry kIdelQueue[] = {{"Tap", false}, {"idel_EB", false}, {"idle", true}};
-// The Tap of this group has its looping flag set, as the animals were made.
-constexpr QueueEntry kIdleQueue[] = {{"Tap", true}, {"Idle_EB", false}, {"idle", true}};
-
-const AnimationQueue kNoQueue{};
-const AnimationQueue kTab{{"idle", false}, kTabQueue};
-const AnimationQueue kTap{{"idle", false}, kTapQueue};
-const AnimationQueue kIdel{{"idel", true}, kIdelQueue};
-const AnimationQueue kIdle{{"Idle", true}, kIdleQueue};
 
 const RewardSpots kSpots[2] = {
     {{275, 511}, {275, 262}, EntryFromBottom, EntryFromTop, 1.0f},
@@ -119,20 +103,25 @@ const RewardSpots kSpots[2] = {
 
 }  // namespace
 
-const AnimationQueue& animationQueue(QueueGroup group) {
+AnimationQueue animationQueue(QueueGroup group, int taps) {
     switch (group) {
         case Q::Tab:
-            return kTab;
-        case Q::Tap:
-            return kTap;
+            return {{"idle", false}, {{"Tab", false}, {"Tab", false}, {"Tab", false}, {"Tab", false}, {"idle", true}}};
+        case Q::Tap: {
+            AnimationQueue q{{"idle", false}, std::vector<QueueEntry>(taps > 0 ? taps : 0, {"Tap", false})};
+            q.queued.push_back({"idle_EB", false});
+            q.queued.push_back({"idle", true});
+            return q;
+        }
         case Q::Idel:
-            return kIdel;
+            return {{"idel", true}, {{"Tap", false}, {"idel_EB", false}, {"idle", true}}};
         case Q::Idle:
-            return kIdle;
+            // The Tap of this group has its looping flag set, as the animals were made.
+            return {{"Idle", true}, {{"Tap", true}, {"Idle_EB", false}, {"idle", true}}};
         case Q::None:
             break;
     }
-    return kNoQueue;
+    return {};
 }
 
 const LetterAnimal& letterAnimal(int letter) {

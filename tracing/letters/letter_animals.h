@@ -1,6 +1,7 @@
-// The letter animals of the upper-case scene: which animal each letter has (a skeleton, a big toy
-// picture, the vase or the xylophone), where it starts, how it moves and sounds in its start and
-// replay runs, which animation queue its skeleton plays, and where the reward step puts it.
+// The letter animals of the two letter scenes (a letter and its capital share one): which animal
+// each letter has (a skeleton, a big toy picture, the vase or the xylophone), where it starts, how
+// it moves and sounds in its start and replay runs, which animation queue its skeleton plays, and
+// where the reward step puts it. What a tap on the animal does is each scene's own.
 //
 // Points are design points (1024 x 768, y up); the scene multiplies them by POSX and POSY. Scales
 // are factors of (POSX, POSY). Times are seconds from the start of the run.
@@ -8,8 +9,8 @@
 
 #include <array>
 #include <optional>
-#include <span>
 #include <string>
+#include <vector>
 
 #include "effects/action_effects.h"
 #include "engine/types.h"
@@ -52,11 +53,26 @@ struct QueueEntry {
 
 struct AnimationQueue {
     QueueEntry current;
-    std::span<const QueueEntry> queued;  // in order, after the current one
+    std::vector<QueueEntry> queued;  // in order, after the current one
 };
 
-// The queue of a group; empty (no current name) for None.
-const AnimationQueue& animationQueue(QueueGroup group);
+// The queue of a group; empty (no current name) for None. `taps` is how many "Tap" the Tap group
+// plays, which differs between the scenes.
+AnimationQueue animationQueue(QueueGroup group, int taps);
+
+// Tag of the repeating idle of a big toy or a vase part, so that a new one replaces it.
+inline constexpr engine::Tag kAnimalIdleTag = 0x1d1e;
+
+// What differs between the scenes in the animal runs.
+struct AnimalPolicy {
+    int tapQueueTaps = 5;
+    // A vase or xylophone replay, and the vase's animal-then-reward cut, call the reward step
+    // once; else once per part, each at the end of its part's fade.
+    bool partsRewardOnce = false;
+    // The cut's early demonstration drops the black letter still pending from the set-up, which
+    // would otherwise come back after a short demonstration.
+    bool earlyDemoDropsLetterShow = false;
+};
 
 // What the reward step's second half starts on a big toy.
 enum class BigToyIdle {
@@ -84,9 +100,6 @@ struct LetterAnimal {
     // The skeleton's scale once the reward step has placed it; none: it keeps `scale`.
     std::optional<float> rewardScale;
     BigToyIdle idle = BigToyIdle::None;
-    // From a tap on the animal in the tap phase to its replay run, and to touch coming back on.
-    float replayDelay = 0;
-    float tapTouchPause = 0;
 
     std::string skeletonJson() const { return std::string(file ? file : "") + ".json"; }
     std::string skeletonAtlas() const { return std::string(file ? file : "") + ".atlas"; }

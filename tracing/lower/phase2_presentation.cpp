@@ -1,0 +1,23 @@
+// The lower-case scene's presentation of its letter: the letter's sound, the black letter, and
+// the erase step that wipes the reveal texture wherever the eraser brush stands.
+#include "app/globals.h"
+#include "engine/audio.h"
+#include "engine/log.h"
+#include "tracing/demonstration/demonstration.h"
+#include "tracing/lower/phase2.h"
+
+using namespace engine;
+
+void Phase2::voice_over(float) {
+    audio().playEffect(format("sound%d.mp3", letter_), false);
+}
+
+void Phase2::letter_show(float) {
+    Sprite* black = blackLetters[letter_];
+    black->setOpacity(255);
+    black->setPosition(letterCentre());
+}
+
+void Phase2::move_animation(float) {
+    tracing::eraseStep(revealTexture, eraserBrush, this, eraserPoints);
+}
