@@ -470,5 +470,7 @@ TEST_F(DigitTracing, TraceScriptCompletesEveryDigitFromTheChooser) {
     auto* last = running();
     ASSERT_NE(last, nullptr);
     EXPECT_EQ(last->digit(), 10);
-    EXPECT_EQ(effectCount("particle.mp3"), 12);  // the chooser's tap and the eleven digits
+    // The chooser's tap, the eleven completions and the reward bursts (2.5 s after a completion)
+    // of the ten digits left by the next button; the script ends 2 s after the last completion.
+    EXPECT_EQ(effectCount("particle.mp3"), 22);
 }
