@@ -1,6 +1,6 @@
 // Guided tracing of the digits: a scripted tracer completes every digit, the stroke ends and the
 // 0's two-stage completion, restarts and releases, the pen grab, the brush stamps and the trace
-// sound.
+// sound, the toy shows, and the headless script from the number chooser.
 #include <cairo.h>
 #include <gtest/gtest.h>
 
@@ -13,33 +13,23 @@
 #include <vector>
 
 #include "effects/particle_setup.h"
+#include "engine/action.h"
 #include "engine/log.h"
 #include "hosts/headless_player.h"
 #include "tests/tracing/numbers_fixture.h"
+#include "tests/tracing/paint_check.h"
 #include "tests/tracing/phase1_fixture.h"
 #include "tests/tracing/tracer.h"
 #include "tracing/numbers/digit_tables.h"
 
 using engine::Vec2;
+using paintcheck::alphaAt;
 
 namespace {
 
-// Alpha of the texture at a design point.
-int alphaAt(const engine::RenderTexture* rt, Vec2 p) {
-    const auto& tex = rt->texture();
-    const int x = static_cast<int>(p.x), y = tex->height() - 1 - static_cast<int>(p.y);
-    if (x < 0 || y < 0 || x >= tex->width() || y >= tex->height()) return 0;
-    cairo_surface_flush(tex->surface());
-    return tex->pixel(x, y).a;
-}
-
 // Any painted pixel in the texture.
 bool painted(const engine::RenderTexture* rt) {
-    const auto& tex = rt->texture();
-    for (int y = 0; y < tex->height(); y += 2)
-        for (int x = 0; x < tex->width(); x += 2)
-            if (tex->pixel(x, y).a) return true;
-    return false;
+    return !paintcheck::paintedBox(rt).empty();
 }
 
 // The texture's bytes.
@@ -78,6 +68,7 @@ TEST_P(EveryDigit, ScriptedTracerCompletesTheDigit) {
     EXPECT_TRUE(p->isScheduled(&phase3_Numbers::completeAlphabet));
     EXPECT_TRUE(p->isScheduled(&phase3_Numbers::set_touch));
     EXPECT_GT(p->greyLetters[digit]->numberOfRunningActions(), 0u);
+    EXPECT_GT(p->strokeTextures[1]->numberOfRunningActions(), 0u);
     EXPECT_GT(p->paintedCount, 0);
     EXPECT_EQ(static_cast<int>(p->paintedPoints.size()), p->paintedCount);
     // Every stroke's checkpoints are painted in its own texture.
@@ -412,6 +403,7 @@ TEST_F(DigitTracing, MovesPaintOneStampPerUnitAndShortOnesNothing) {
     EXPECT_EQ(afterFirst, static_cast<int>(tr.finger.distance(a)));
     EXPECT_EQ(effectCount("number trace.mp3"), 1);
     EXPECT_EQ(p->traceSoundGate, 0);
+    EXPECT_TRUE(p->isScheduled(&phase3_Numbers::sndReset));
 
     // 1.0 unit and less: nothing painted, nothing advanced, no test run.
     engine::Log::instance().clear();
@@ -473,4 +465,78 @@ TEST_F(DigitTracing, TraceScriptCompletesEveryDigitFromTheChooser) {
     // The chooser's tap, the eleven completions and the reward bursts (2.5 s after a completion)
     // of the ten digits left by the next button; the script ends 2 s after the last completion.
     EXPECT_EQ(effectCount("particle.mp3"), 22);
+}
+
+// ------------------------------------------------------------------------------ toy shows
+
+TEST_F(DigitTracing, ToyShowsStopEveryToyThenFadeTheSetOnTheLadder) {
+    phase3_Numbers* p = openTraceable(8);
+    stepSeconds(3.0);  // the demonstration of 8 has ended and scheduled the first show
+    ASSERT_TRUE(p->isScheduled(&phase3_Numbers::first_animal_show));
+    p->unschedule(&phase3_Numbers::first_animal_show);
+    // A toy still busy with something else is stopped by the show.
+    p->toys[9]->runAction(engine::MoveBy::create(10, Vec2(100, 0)));
+    engine::audio().reset();
+    p->first_animal_show();
+    EXPECT_FALSE(p->isScheduled(&phase3_Numbers::set_touch));
+    EXPECT_TRUE(engine::audio().calls().empty());
+    EXPECT_EQ(p->toys[9]->position(), Vec2(572, 545));
+    // Toy k starts its 0.5 s fade after the k-th delay: 0.1, 0.5, 1.0, 1.5, ... 4.0 s.
+    const double ladder[] = {0.1, 0.5, 1.0, 1.5, 2.0, 2.5, 3.0, 3.5, 4.0};
+    std::vector<double> started(10, -1), full(10, -1);
+    for (int f = 1; f <= 300; ++f) {
+        stepFrames(1);
+        for (int k = 1; k <= 9; ++k) {
+            if (started[k] < 0 && p->toys[k]->opacity() > 0) started[k] = f / 60.0;
+            if (full[k] < 0 && p->toys[k]->opacity() == 255) full[k] = f / 60.0;
+        }
+    }
+    for (int k = 1; k <= 9; ++k) {
+        EXPECT_NEAR(started[k], ladder[k - 1] + 1 / 60.0, 1.5 / 60) << k;
+        EXPECT_NEAR(full[k], ladder[k - 1] + 0.5, 1.5 / 60) << k;
+    }
+
+    // A second-stroke row moves the pen toy to its start but leaves its opacity alone.
+    phase3_Numbers* four = openTraceable(4);
+    stepSeconds(8.0);  // the first show of 4 runs at 6.6 s, after its demonstration
+    four->progressIndex = 11;
+    four->penToy()->setOpacity(100);
+    four->penToy()->setPosition(300, 300);
+    four->next_animal_show();
+    EXPECT_EQ(four->currentCheckpoint, 11);
+    EXPECT_EQ(four->penToy()->position(), Vec2(548, 602));
+    stepSeconds(1.0);
+    EXPECT_EQ(four->penToy()->opacity(), 100);
+    EXPECT_EQ(four->toys[6]->opacity(), 255);
+    EXPECT_EQ(four->toys[2]->opacity(), 255);  // from the first show; this set leaves it be
+}
+
+TEST_F(DigitTracing, AdvanceStampsSitLowerByTheLongPhoneHeight) {
+    // 7 starts along its top bar (y 583): only the advance stamps can reach below it.
+    for (int shift : {0, 44}) {
+        SCOPED_TRACE(shift);
+        I5_Height = shift;
+        phase3_Numbers* p = openTraceable(7);
+        tracer::Tracer<phase3_Numbers> tr(p);
+        ASSERT_TRUE(tr.traceUntil(3));
+        const engine::Rect box = paintcheck::paintedBox(p->strokeTextures[1]);
+        const float brushHalf = p->paintBrush->boundingBox().size.height / 2;
+        EXPECT_NEAR(box.origin.y, 582 - shift - brushHalf, 6);
+        tracer::up(tr.finger);
+    }
+}
+
+TEST_F(DigitTracing, RestartLeavesAPendingToyShowAndTouchAlone) {
+    phase3_Numbers* p = openTraceable(5);
+    tracer::Tracer<phase3_Numbers> tr(p);
+    ASSERT_TRUE(tr.waitTraceable());
+    ASSERT_TRUE(tr.grab());
+    p->scheduleOnce(&phase3_Numbers::first_animal_show, 2.0);
+    p->penToy()->setPosition(kDropped);
+    tracer::move(tr.finger + Vec2(0.5f, 0));
+    EXPECT_EQ(p->currentCheckpoint, 1);
+    EXPECT_TRUE(p->isScheduled(&phase3_Numbers::first_animal_show));
+    EXPECT_TRUE(p->isScheduled(&phase3_Numbers::next_animal_show));
+    EXPECT_FALSE(p->isScheduled(&phase3_Numbers::set_touch));
+    EXPECT_TRUE(p->isTouchEnabled());
 }

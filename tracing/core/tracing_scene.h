@@ -17,6 +17,7 @@
 //   void progressTested();                          // after the stroke tests of each brush pass
 //   void advanced();                                // after an advance to the next checkpoint
 //   void completionReached();                       // in place of the pulse and Img_random_pos
+//   static constexpr auto kSoundResetStep = &S::x;  // the step that reopens the trace-sound gate
 // Steps stay members with their scene names, so whoever schedules a step makes one timer entry.
 #pragma once
 

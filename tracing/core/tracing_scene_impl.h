@@ -208,7 +208,11 @@ void TracingScene<S>::traceStep(engine::Vec2 p, engine::Vec2 q) {
                 if (traceSoundGate == 1) {
                     traceSoundGate = 0;
                     lastEffectId = engine::audio().playEffect("number trace.mp3", false);
-                    this->scheduleOnce(&TracingScene::sound_flag_method, 0.5);
+                    // A scene may name the gate's reopening step itself.
+                    if constexpr (requires { S::kSoundResetStep; })
+                        this->scheduleOnce(S::kSoundResetStep, 0.5);
+                    else
+                        this->scheduleOnce(&TracingScene::sound_flag_method, 0.5);
                 }
                 paintBrush->setPosition(stamp);
                 paintBrush->visit();
@@ -313,7 +317,8 @@ void TracingScene<S>::reset() {
         clearStrokeTexture(row->texture);
         currentCheckpoint = row->restartIndex;
         for (int toy : row->hiddenToys) hideMarker(toy, row->opacityOnly);
-    } else if (policy.lostPenBackOnCheckpoint && currentCheckpoint >= 1 && currentCheckpoint <= lastCheckpoint()) {
+    } else if (policy.lostPenBackOnCheckpoint && currentCheckpoint >= 1 &&
+               currentCheckpoint <= lastCheckpoint()) {
         if (engine::Sprite* pen = penToy()) pen->setPosition(checkpointPositions[currentCheckpoint]);
     }
     self().restarted(row);

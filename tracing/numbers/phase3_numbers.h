@@ -59,6 +59,9 @@ class phase3_Numbers : public tracing::TracingScene<phase3_Numbers>, public Sett
     void penGrab();
     void first_animal_show(float dt = 0);
     void next_animal_show(float dt = 0);
+    // 0.5 s after the trace sound starts: the gate opens again and the sound is cut.
+    void sndReset(float dt = 0) { sound_flag_method(dt); }
+    static constexpr auto kSoundResetStep = &phase3_Numbers::sndReset;
     // What the tracing core asks of the scene.
     static const tracing::TracingPolicy& tracingPolicy();
     const tracing::LetterTables& characterTables() const;
@@ -95,6 +98,8 @@ class phase3_Numbers : public tracing::TracingScene<phase3_Numbers>, public Sett
     // Taps of the tap phase: show-again, trace-again and the first counting animal.
     void tapPhaseTouch();
 
+    // The digit this scene shows for its whole life: the core's letter_, Which_Number at set-up
+    // put into 0 .. 10.
     int digit() const { return letter_; }
 
     // Members, in the order the set-up builds them.
@@ -121,7 +126,7 @@ class phase3_Numbers : public tracing::TracingScene<phase3_Numbers>, public Sett
     engine::Sprite* nextButton = nullptr;
     engine::Sprite* pointerArrow = nullptr;
     engine::RenderTexture* revealTexture = nullptr;
-    // The stroke textures are strokeTextures[1] and [2] of the tracing core.
+    // (The stroke textures are the tracing core's strokeTextures[1] and [2].)
     // Every painted brush position; room for 10000 made at set-up.
     std::vector<engine::Vec2> paintedPoints;
     std::array<engine::Vec2, 2> eraserPoints{};
@@ -140,6 +145,4 @@ class phase3_Numbers : public tracing::TracingScene<phase3_Numbers>, public Sett
     void parkRewardSprites();
     void colourLetterPulse();
     void againButtonTap(engine::Sprite* button);
-    // The digit this scene shows, for its whole life, is the core's letter_ (Which_Number at
-    // set-up, put into 0 .. 10).
 };

@@ -11,6 +11,7 @@
 #include "engine/menu.h"
 #include "engine/platform.h"
 #include "engine/store.h"
+#include "tracing/letters/letter_scene.h"
 
 using namespace engine;
 
@@ -40,11 +41,7 @@ bool phase1::init() {
     GoogleAnalytics::sendScreen("AbcWimbrova_phase1");
 
     // A corrupt letter number would index past every per-letter table.
-    if (Which_level < 1 || Which_level > 26) {
-        log("phase1: letter %d out of range, showing A", Which_level);
-        Which_level = 1;
-    }
-    letter_ = Which_level;
+    letter_ = tracing::letters::letterInRange(Which_level, "phase1");
 
     dragging = 0;
     currentCheckpoint = 1;
@@ -110,7 +107,7 @@ bool phase1::init() {
         traceAgainButtons[i] = s.get();
         addParked(s, 50);
     }
-    colourLetters[letter_]->setPosition(letter_ <= 2 ? design(512, 370) : design(512, 384));
+    colourLetters[letter_]->setPosition(letterCentre());
 
     for (int i = 1; i <= 26; ++i) {
         auto s = Sprite::create(format("B_grey_letter%d.png", i));
@@ -200,8 +197,7 @@ bool phase1::init() {
     banner->addChild(word);
     wordLabel = word.get();
 
-    const int before = letter_ == 1 ? 26 : letter_ - 1;
-    const int after = letter_ == 26 ? 1 : letter_ + 1;
+    const auto [before, after] = tracing::letters::neighbours(letter_);
     auto prev = Sprite::create(format("w_letter%d.png", before));
     prev->setTag(before);
     prev->setScale(POSX(), POSY());

@@ -8,9 +8,12 @@
 #include "engine/audio.h"
 #include "engine/log.h"
 #include "engine/skeleton.h"
+#include "tracing/letters/letter_scene.h"
 #include "tracing/upper/phase1.h"
 
 using namespace engine;
+using tracing::letters::Animal;
+using tracing::letters::animalOf;
 
 namespace {
 
@@ -28,25 +31,6 @@ void cancelIntroSteps(phase1& p, bool voiceOver) {
     p.unschedule(&phase1::first_time_color_letter_show);
 }
 
-enum class Animal { Skeleton, BigToy, Vase, Xylophone };
-
-Animal animalOf(int letter) {
-    switch (letter) {
-        case 1:
-        case 2:
-        case 14:
-        case 21:
-        case 25:
-            return Animal::BigToy;
-        case 22:
-            return Animal::Vase;
-        case 24:
-            return Animal::Xylophone;
-        default:
-            return Animal::Skeleton;
-    }
-}
-
 void park(Node* n) {
     if (n) n->setPosition(kParked, kParked);
 }
@@ -54,7 +38,8 @@ void park(Node* n) {
 }  // namespace
 
 Vec2 phase1::letterCentre() const {
-    return letter_ <= 2 ? design(512, 370) : design(512, 384);
+    const Vec2 p = tracing::letters::letterPlace(letter_);
+    return design(p.x, p.y);
 }
 
 Node* phase1::letterAnimalNode() const {
