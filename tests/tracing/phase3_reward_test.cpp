@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/log.h"
 #include "engine/platform.h"
 #include "engine/skeleton.h"
+#include "hosts/headless_player.h"
 #include "tests/tracing/numbers_fixture.h"
 #include "tests/tracing/phase1_fixture.h"
 #include "tracing/numbers/counting_animals.h"
@@ -446,4 +448,49 @@ TEST_F(RewardStep, TouchOutsideTheThreeDoesNothing) {
     EXPECT_FALSE(p->isScheduled(&phase3_Numbers::ColorNumberRestart));
     EXPECT_FALSE(p->isScheduled(&phase3_Numbers::animAnimals));
     EXPECT_TRUE(p->isScheduled(&phase3_Numbers::check_keyPad));
+}
+
+// The QA scripts from the number chooser: each reaches the reward step, replays the animal, shows
+// the demonstration again and ends in guided tracing after trace-again.
+TEST_F(RewardStep, HeadlessScriptsTapEveryKindInTheTapPhase) {
+    struct Script {
+        const char* file;
+        int digit;
+        bool traced;  // guided tracing completed before the first reward
+    };
+    for (const Script& c : {Script{"number_reward_4.txt", 4, true}, Script{"number_reward_0.txt", 0, true},
+                            Script{"number_reward_7.txt", 7, true}, Script{"number_reward_10.txt", 10, false}}) {
+        SCOPED_TRACE(c.file);
+        std::string text;
+        ASSERT_TRUE(engine::Files::readFile(std::string(ABC_SOURCE_DIR "/tests/scripts/") + c.file, text));
+        engine::Director::reset();
+        engine::audio().reset();
+        engine::Log::instance().clear();
+        engine::Random::instance().seed(19);
+        hosts::HeadlessPlayer player(1024, 768);
+        std::ostringstream out;
+        bool completed = false;
+        for (const hosts::ScriptCommand& cmd : hosts::parseScript(text)) {
+            if (cmd.name == "shot" || cmd.name == "dump") continue;
+            player.execute(cmd, out);
+            if (auto* p = running(); p && p->tracingCompleted()) completed = true;
+        }
+        phase3_Numbers* p = running();
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->digit(), c.digit);
+        EXPECT_EQ(completed, c.traced);
+        // Three reward steps: after tracing (or the demonstration), after the replay and after
+        // show-again; the layouts the scripts' taps expect.
+        std::vector<std::string> layouts;
+        for (const auto& l : engine::Log::instance().lines())
+            if (l.find("----rndm") != std::string::npos) layouts.push_back(l.substr(l.find("----rndm")));
+        EXPECT_EQ(layouts, (std::vector<std::string>{"----rndm 1", "----rndm 2", "----rndm 1"}));
+        EXPECT_EQ(effectCount("animalSnd" + std::to_string(c.digit) + ".mp3"), 1);  // no voice in the replay
+        // Trace-again: the grey digit in the centre and the pen toy on its way in.
+        EXPECT_FALSE(p->traceAgainFlag);
+        EXPECT_EQ(p->greyLetters[c.digit]->position(), Vec2(507, 467));
+        EXPECT_EQ(p->greyLetters[c.digit]->opacity(), 255);
+        EXPECT_EQ(p->traceAgainButtons[c.digit]->position(), kParked);
+        EXPECT_GT(p->penToy()->opacity(), 0);
+    }
 }
