@@ -100,15 +100,17 @@ TEST_F(DigitDemonstration, ArrowHidesShowsAndTurnsAsEveryRowSays) {
                     const bool shows = s.kind == ScheduleStep::Show;
                     // The step before lasts long enough to look just before it.
                     if (t > 2 / 60.0 && k > 0 && row.schedule[k - 1].kind != ScheduleStep::Hide &&
-                        (row.schedule[k - 1].kind == ScheduleStep::Wait ? row.schedule[k - 1].value
-                                                                         : row.schedule[k - 1].seconds) > 2 / 60.0) {
+                        (row.schedule[k - 1].kind == ScheduleStep::Wait
+                             ? row.schedule[k - 1].value
+                             : row.schedule[k - 1].seconds) > 2 / 60.0) {
                         until(t - 1 / 60.0);
                         EXPECT_EQ(arrow->isVisible(), visible) << "before step " << k;
                     }
                     visible = shows;
-                    const double next = k + 1 < row.schedule.size() && row.schedule[k + 1].kind == ScheduleStep::Wait
-                                            ? row.schedule[k + 1].value
-                                            : 0;
+                    const double next =
+                        k + 1 < row.schedule.size() && row.schedule[k + 1].kind == ScheduleStep::Wait
+                            ? row.schedule[k + 1].value
+                            : 0;
                     if (next > 2 / 60.0) {
                         until(t + 1 / 60.0);
                         EXPECT_EQ(arrow->isVisible(), visible) << "after step " << k;
@@ -204,7 +206,8 @@ TEST_F(DigitDemonstration, CoverWipedAlongThePathAndNowhereElse) {
         const tracing::DemoRow& row = *tracing::digitDemoRow(d);
         const auto& path = tracing::rowPath(row);
         phase3_Numbers* p = scene(d);
-        for (Vec2 far : {Vec2(150, 150), Vec2(880, 600), Vec2(250, 700)}) EXPECT_EQ(alphaAt(p->revealTexture, far), 255);
+        for (Vec2 far : {Vec2(150, 150), Vec2(880, 600), Vec2(250, 700)})
+            EXPECT_EQ(alphaAt(p->revealTexture, far), 255);
         play(p);
         until(row.brushDuration + 0.1);
         for (std::size_t i = 1; i + 1 < path.size(); i += 7)
@@ -303,14 +306,16 @@ TEST_F(DemonstrationWays, FirstShowTapPhaseFormsAndShowAgainAsOneTable) {
             hideHint = !c.hint;
             engine::audio().reset();
             engine::Log::instance().clear();
-            engine::director().dispatchTouch(engine::TouchPhase::Began, 1,
-                                             c.start == ShowAgain ? Vec2(335, 768 - 351) : Vec2(327, 768 - 572));
+            engine::director().dispatchTouch(
+                engine::TouchPhase::Began, 1,
+                c.start == ShowAgain ? Vec2(335, 768 - 351) : Vec2(327, 768 - 572));
             engine::director().dispatchTouch(engine::TouchPhase::Ended, 1, Vec2(0, 0));
         }
         const Events e = watch(p, 8.0);
         auto near = [&](const std::vector<double>& got, const std::vector<double>& want, const char* what) {
             ASSERT_EQ(got.size(), want.size()) << what;
-            for (std::size_t i = 0; i < want.size(); ++i) EXPECT_NEAR(got[i], want[i], kTolerance) << what << " " << i;
+            for (std::size_t i = 0; i < want.size(); ++i)
+                EXPECT_NEAR(got[i], want[i], kTolerance) << what << " " << i;
         };
         auto at = [&](double got, double want, const char* what) {
             if (want < 0)

@@ -160,7 +160,8 @@ TEST_F(CountingAnimalsTest, CountingVoiceFromTwoSecondsCutByTheDispatch) {
         std::uint32_t id = 0;
         for (const auto& c : engine::audio().calls()) {
             if (c.op == "effect" && c.file == "animalSnd5.mp3") began = c.t - t0, id = c.id;
-            if (began >= 0 && cut < 0 && (c.op == "stop-all" || (c.op == "stop" && c.id == id))) cut = c.t - t0;
+            if (began >= 0 && cut < 0 && (c.op == "stop-all" || (c.op == "stop" && c.id == id)))
+                cut = c.t - t0;
         }
         EXPECT_NEAR(began, 2.0, 0.02);
         // Intro on: the dispatch at 5.0 s. Intro off: it runs under the demonstration of 5 until
@@ -213,7 +214,7 @@ TEST_F(RewardStep, EachLayoutPlacesTheButtonsAndBringsEveryDigitsAnimal) {
         {{599, 380}, {500, 360}, {495, 440}},
     };
     const float kScales[11] = {0.4f, 0.7f, 0.4f, 0.7f, 0.7f, 0.4f, 0.7f, 1.0f, 1.0f, 0.7f, 0.3f};
-    const char* kAnimations[11] = {"idle", "Idle", "idle", "idle", "idle", "idel",
+    const char* kAnimations[11] = {"idle", "Idle",  "idle", "idle", "idle", "idel",
                                    "idle", nullptr, "idle", "Idle", "idel"};
     for (int layout = 1; layout <= 3; ++layout) {
         const Layout& l = kLayouts[layout - 1];
@@ -285,12 +286,12 @@ TEST_F(RewardStep, TimelineOfPulsesBurstAndIdlePulses) {
     };
     // The step ran one frame in; samples are seconds after it.
     const Sample kSamples[] = {
-        {0.45, 1.0f, 1.3f, 1.3f, 1.3f, 0},  {0.65, 1.2f, 1.3f, 1.3f, 1.3f, 0},
-        {0.95, 1.0f, 1.3f, 1.3f, 1.3f, 0},  {1.45, 1.2f, 1.3f, 1.3f, 1.3f, 0},
-        {1.65, 1.0f, 1.3f, 1.3f, 1.3f, 1},  {1.95, 1.0f, 1.3f, 1.3f, 1.3f, 1},
-        {5.0, 1.0f, 1.3f, 1.3f, 1.3f, 1},   {5.5, 1.0f, 1.0f, 0.8f, 1.3f, 1},
-        {6.0, 1.0f, 1.3f, 1.3f, 1.3f, 1},   {7.0, 1.0f, 1.3f, 1.3f, 1.0f, 1},
-        {11.5, 1.0f, 1.0f, 0.8f, 1.3f, 1},  {14.5, 1.0f, 1.3f, 1.3f, 1.0f, 1},
+        {0.45, 1.0f, 1.3f, 1.3f, 1.3f, 0}, {0.65, 1.2f, 1.3f, 1.3f, 1.3f, 0},
+        {0.95, 1.0f, 1.3f, 1.3f, 1.3f, 0}, {1.45, 1.2f, 1.3f, 1.3f, 1.3f, 0},
+        {1.65, 1.0f, 1.3f, 1.3f, 1.3f, 1}, {1.95, 1.0f, 1.3f, 1.3f, 1.3f, 1},
+        {5.0, 1.0f, 1.3f, 1.3f, 1.3f, 1},  {5.5, 1.0f, 1.0f, 0.8f, 1.3f, 1},
+        {6.0, 1.0f, 1.3f, 1.3f, 1.3f, 1},  {7.0, 1.0f, 1.3f, 1.3f, 1.0f, 1},
+        {11.5, 1.0f, 1.0f, 0.8f, 1.3f, 1}, {14.5, 1.0f, 1.3f, 1.3f, 1.0f, 1},
     };
     double t = 0;
     for (const Sample& s : kSamples) {
@@ -416,7 +417,8 @@ TEST_F(RewardStep, AnimalTapReplaysTheCountingAnimalsTwiceInARow) {
             EXPECT_EQ(p->traceAgainButtons[d]->position(), kParked);
             const auto& row = tracing::countingAnimals(d);
             for (std::size_t i = 0; i < row.positions.size(); ++i) {
-                engine::Node* n = d == 7 ? static_cast<engine::Node*>(p->sevenObjects[i]) : p->countingAnimals[i];
+                engine::Node* n =
+                    d == 7 ? static_cast<engine::Node*>(p->sevenObjects[i]) : p->countingAnimals[i];
                 EXPECT_TRUE(n->isVisible()) << i;
                 EXPECT_EQ(n->position(), at(row.positions[i])) << i;
             }
@@ -458,8 +460,9 @@ TEST_F(RewardStep, HeadlessScriptsTapEveryKindInTheTapPhase) {
         int digit;
         bool traced;  // guided tracing completed before the first reward
     };
-    for (const Script& c : {Script{"number_reward_4.txt", 4, true}, Script{"number_reward_0.txt", 0, true},
-                            Script{"number_reward_7.txt", 7, true}, Script{"number_reward_10.txt", 10, false}}) {
+    for (const Script& c :
+         {Script{"number_reward_4.txt", 4, true}, Script{"number_reward_0.txt", 0, true},
+          Script{"number_reward_7.txt", 7, true}, Script{"number_reward_10.txt", 10, false}}) {
         SCOPED_TRACE(c.file);
         std::string text;
         ASSERT_TRUE(engine::Files::readFile(std::string(ABC_SOURCE_DIR "/tests/scripts/") + c.file, text));

@@ -85,9 +85,9 @@ void phase3_Numbers::buildCountingAnimals() {
         animal->setScale(sx, sy);
         animal->setPosition(at);
         if (row.motion == CountingMotion::Meet)
-            animal->runAction(Sequence::create({DelayTime::create(1.2),
-                                                MoveTo::create(0.2, design(row.meetTargets[i])),
-                                                DelayTime::create(1.1), ScaleTo::create(0.1, 0)}));
+            animal->runAction(
+                Sequence::create({DelayTime::create(1.2), MoveTo::create(0.2, design(row.meetTargets[i])),
+                                  DelayTime::create(1.1), ScaleTo::create(0.1, 0)}));
         else if (row.motion == CountingMotion::Wobble)
             animal->runAction(Repeat::create(
                 Sequence::create({DelayTime::create(0.5), RotateTo::create(0.5, 20), RotateTo::create(0.5, 0),
@@ -105,9 +105,10 @@ void phase3_Numbers::completeAlphabet(float) {
     unschedule(&phase3_Numbers::completeAlphabet);
 
     for (Sprite* button : {prevButton, nextButton})
-        button->runAction(Repeat::create(Sequence::create({DelayTime::create(0.5), ScaleTo::create(0.15, POSXY(1.2f)),
-                                                           ScaleTo::create(0.15, POSXY(1.0f))}),
-                                         2));
+        button->runAction(
+            Repeat::create(Sequence::create({DelayTime::create(0.5), ScaleTo::create(0.15, POSXY(1.2f)),
+                                             ScaleTo::create(0.15, POSXY(1.0f))}),
+                           2));
     hideCountingAnimals();
     tapPhaseFlag = true;
 
@@ -174,8 +175,9 @@ void phase3_Numbers::idealEffects(float) {
     if (!tapPhaseFlag) return;
     auto idle = [](Sprite* button, float delay) {
         const float sx = button->scaleX(), sy = button->scaleY();
-        button->runAction(RepeatForever::create(Sequence::create(
-            {DelayTime::create(delay), ScaleTo::create(0.5, sx - 0.3f, sy - 0.5f), ScaleTo::create(0.5, sx, sy)})));
+        button->runAction(RepeatForever::create(
+            Sequence::create({DelayTime::create(delay), ScaleTo::create(0.5, sx - 0.3f, sy - 0.5f),
+                              ScaleTo::create(0.5, sx, sy)})));
     };
     idle(showAgain, 5.0f);
     idle(traceAgain, 6.5f);
@@ -183,7 +185,8 @@ void phase3_Numbers::idealEffects(float) {
 
 void phase3_Numbers::againButtonTap(Sprite* button) {
     setTouchEnabled(false);
-    button->runAction(Sequence::create({ScaleTo::create(0.1, POSXY(1.3f)), ScaleTo::create(0.1, POSXY(1.2f))}));
+    button->runAction(
+        Sequence::create({ScaleTo::create(0.1, POSXY(1.3f)), ScaleTo::create(0.1, POSXY(1.2f))}));
     if (PtrclNumber) PtrclNumber->ResetParticle(false, button->position(), 0.1f);
     audio().playEffect("tap button.mp3", false);
 }
