@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -270,6 +271,38 @@ TEST(DigitDemoRows, PathsAndSchedulesKeepEveryStatedProperty) {
         EXPECT_LT(length, f.arrow);
     };
     for (const DigitFacts& f : kFacts) checkRow(f);
+}
+
+// The arrow's hides and shows fall between the stated points of its path (the move gives every
+// segment the same time), on the stretches that leave the digit.
+TEST(DigitDemoRows, ArrowHidesAndShowsBetweenTheStatedPoints) {
+    struct Case {
+        int digit;
+        std::vector<int> after;  // per hide or show step: the point it falls after
+    };
+    const Case kCases[] = {
+        {3, {13, 13}}, {4, {65, 124, 173}}, {5, {98, 120}}, {9, {100, 137}}, {10, {62, 135}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE("digit " + std::to_string(c.digit));
+        const DemoRow& row = *digitDemoRow(c.digit);
+        const double segment = row.arrowDuration / (row.path.count - 1);
+        std::vector<int> after;
+        double t = 0;
+        for (const ScheduleStep& s : row.schedule) {
+            if (s.kind == ScheduleStep::Hide || s.kind == ScheduleStep::Show)
+                after.push_back(int(std::floor(t / segment)) + 1);
+            t += s.kind == ScheduleStep::Turn ? s.seconds : s.kind == ScheduleStep::Wait ? s.value : 0;
+        }
+        EXPECT_EQ(after, c.after);
+        // Both ends of each hidden stretch are points the row pins (3 only turns unseen on its arc).
+        if (c.digit == 3) continue;
+        for (int n : c.after)
+            for (int end : {n, n + 1})
+                EXPECT_TRUE(std::any_of(row.path.anchors.begin(), row.path.anchors.end(),
+                                        [&](const PathAnchor& a) { return a.index == end; }))
+                    << "point " << end;
+    }
 }
 
 TEST(DigitDemoRows, NoRowOutsideZeroToTen) {

@@ -1,7 +1,8 @@
 // Demonstration rows of the digits 0 to 10. The anchors are the digits' telling points: the first
-// and the last point, the points named with their numbers and the ends of the stated runs. Those
-// marked "ours" are not telling points: they bend the path round the curves of the digit, or mark
-// an end whose number is not stated.
+// and the last point, the points named with their numbers, the ends of the stated runs and the
+// points between which the arrow hides and shows again. Those marked "ours" are placed by us: they
+// bend the path round the curves of the digit, mark an end whose number is not stated, or put a
+// numbered point where the shape says it lies.
 #include "tracing/numbers/digit_demo_rows.h"
 
 #include <array>
@@ -108,6 +109,8 @@ constexpr ScheduleStep k3Schedule[] = {
 constexpr PathAnchor k4Anchors[] = {
     {1, {513, 569}},
     {42, {406, 418}},
+    {65, {557, 413}} /* ours: the arrow hides after it */,
+    {66, {564, 413}} /* ours */,
     {86, {695, 409}},
     {90, {695, 452}} /* ours: end of the climb */,
     {100, {680, 600}} /* ours */,
@@ -115,7 +118,11 @@ constexpr PathAnchor k4Anchors[] = {
     {115, {585, 702}},
     {117, {556, 691}},
     {118, {555, 688}},
+    {124, {555, 643}} /* ours: the arrow shows after it */,
+    {125, {555, 636}} /* ours */,
     {150, {554, 450}} /* ours */,
+    {173, {556, 290}} /* ours: the arrow hides after it */,
+    {174, {556, 283}} /* ours */,
     {184, {557, 214}},
 };
 constexpr int k4Repeats[] = {127, 131};
@@ -138,6 +145,7 @@ constexpr PathAnchor k5Anchors[] = {
     {79, {490, 343}},
     {90, {420, 370}} /* ours */,
     {98, {393, 407}},
+    {99, {388, 414}} /* ours: the first point off the digit */,
     {103, {370, 440}} /* ours */,
     {107, {361, 470}},
     {111, {361, 520}},
@@ -229,9 +237,13 @@ constexpr PathAnchor k9Anchors[] = {
     {63, {540, 458}} /* ours */,
     {75, {580, 490}} /* ours */,
     {88, {586, 548}} /* ours */,
+    {100, {547, 584}} /* ours: the arrow hides after it */,
+    {101, {543, 587}} /* ours */,
     {102, {540, 590}} /* ours */,
     {123, {446, 586}},
     {132, {583, 566}},
+    {137, {589, 534}} /* ours: the arrow shows after it */,
+    {138, {590, 527}} /* ours */,
     {140, {593, 514}},
     {150, {593, 441}},
     {165, {565, 355}} /* ours */,
@@ -253,10 +265,14 @@ constexpr ScheduleStep k9Schedule[] = {
 constexpr PathAnchor k10Anchors[] = {
     {1, {344, 515}},
     {22, {435, 605}},
+    {62, {402, 334}} /* ours: the arrow hides after it */,
+    {63, {402, 327}} /* ours */,
     {70, {396, 280}},
     {100, {430, 585}} /* ours */,
     {122, {560, 656}},
     {125, {580, 656}},
+    {135, {586, 592}} /* ours: the arrow shows after it */,
+    {136, {587, 586}} /* ours */,
     {141, {590, 554}},
     {147, {587, 573}},
     {160, {530, 540}} /* ours */,
