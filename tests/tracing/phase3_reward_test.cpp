@@ -257,6 +257,33 @@ TEST_F(RewardStep, EachLayoutPlacesTheButtonsAndBringsEveryDigitsAnimal) {
     }
 }
 
+// One tap hits one thing: the big digits at their full 1.3, the character buttons at the 1.2 of
+// their pulse and the animal at its target never meet, in any layout, for any digit.
+TEST_F(RewardStep, ButtonsCharacterButtonsAndAnimalNeverMeet) {
+    auto grown = [](engine::Rect r, float by) {
+        const float w = r.size.width * by, h = r.size.height * by;
+        return engine::Rect(r.midX() - w / 2, r.midY() - h / 2, w, h);
+    };
+    for (int layout = 1; layout <= 3; ++layout) {
+        for (int d = 0; d <= 10; ++d) {
+            SCOPED_TRACE("layout " + std::to_string(layout) + " digit " + std::to_string(d));
+            phase3_Numbers* p = reward(d, layout);
+            stepSeconds(4.2);  // everything in place, before the first idle pulse
+            const std::vector<std::pair<const char*, engine::Rect>> boxes = {
+                {"show-again", p->showAgainButtons[d]->boundingBox()},
+                {"trace-again", p->traceAgainButtons[d]->boundingBox()},
+                {"animal", animal(p)->boundingBox()},
+                {"previous", grown(p->prevButton->boundingBox(), 1.2f)},
+                {"next", grown(p->nextButton->boundingBox(), 1.2f)},
+            };
+            for (std::size_t i = 0; i < boxes.size(); ++i)
+                for (std::size_t j = i + 1; j < boxes.size(); ++j)
+                    EXPECT_FALSE(boxes[i].second.intersectsRect(boxes[j].second))
+                        << boxes[i].first << " meets " << boxes[j].first;
+        }
+    }
+}
+
 TEST_F(RewardStep, SevensObjectKeepsItsWobbleAngleOutsideLayoutTwo) {
     for (int layout = 1; layout <= 3; ++layout) {
         SCOPED_TRACE(layout);
