@@ -524,3 +524,26 @@ TEST_F(RewardStep, HeadlessScriptsTapEveryKindInTheTapPhase) {
         EXPECT_GT(p->penToy()->opacity(), 0);
     }
 }
+
+// The layout comes from the game's seeded source: however many values the particle systems draw
+// from their own stream, a seeded run gets the same layouts.
+TEST_F(RewardStep, ParticleDrawsNeverShiftTheSeededLayout) {
+    auto layouts = [&](int particleDraws) {
+        engine::Random::instance().seed(7);
+        hideAnim = hideHint = hideAlpha = true;
+        std::vector<int> got;
+        for (int round = 0; round < 12; ++round) {
+            phase3_Numbers* p = open(round % 11);
+            for (int i = 0; i < particleDraws; ++i) engine::Random::particles().next();
+            stepFrames(2);
+            stepSeconds(2.0);  // the big burst at 1.5 s draws as many particles as it emits
+            got.push_back(p->rewardLayout);
+        }
+        return got;
+    };
+    const std::vector<int> plain = layouts(0);
+    EXPECT_EQ(layouts(997), plain);
+    EXPECT_EQ(layouts(13), plain);
+    // All three occur.
+    for (int l = 1; l <= 3; ++l) EXPECT_NE(std::find(plain.begin(), plain.end(), l), plain.end()) << l;
+}

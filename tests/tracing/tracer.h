@@ -61,9 +61,6 @@ class Tracer {
 
     // True once the pen toy can be grabbed and no toy show or touch pause is pending.
     bool traceable() const {
-        // Scenes that say when the pen toy may be taken (not during their demonstration).
-        if constexpr (requires { s_->penGrabFlag; })
-            if (!s_->penGrabFlag) return false;
         engine::Sprite* pen = s_->penToy();
         return pen && pen->isVisible() && s_->isTouchEnabled() && pen->opacity() == 255 && s_->dragging == 0 &&
                !firstShowPending() && !s_->isScheduled(&S::next_animal_show) && !s_->isScheduled(&S::set_touch);
