@@ -196,6 +196,9 @@ TEST_F(DigitDemonstration, EraserScaleOfRowsFourFiveAndTenOnANarrowWindow) {
             play(p);
             EXPECT_FLOAT_EQ(p->eraserBrush->scaleX(), kFactor[d] * uniform);
             EXPECT_FLOAT_EQ(p->eraserBrush->scaleY(), kFactor[d] * uniform);
+            // Kept after the row: only the next opening steps set 2.4 again.
+            until(tracing::digitDemoRow(d)->brushDuration + 0.1);
+            EXPECT_FLOAT_EQ(p->eraserBrush->scaleX(), kFactor[d] * uniform);
         }
     }
 }
