@@ -150,9 +150,9 @@ void phase3_Numbers::completeAlphabet(float) {
     CCActionEffects::CCEntryAction(traceAgain, 0.5f, layout.traceAgainDelay, layout.traceAgainEntry);
 
     Node* animal = firstCountingAnimal();
-    if (!animal) return;
-    animal->stopAllActions();
+    if (animal) animal->stopAllActions();
     idealEffects();
+    if (!animal) return;
     animal->setVisible(true);
     const bool sprite = letter_ == 7;
     if (sprite && rewardLayout == 2) animal->setRotation(0);
