@@ -547,3 +547,25 @@ TEST_F(RewardStep, ParticleDrawsNeverShiftTheSeededLayout) {
     // All three occur.
     for (int l = 1; l <= 3; ++l) EXPECT_NE(std::find(plain.begin(), plain.end(), l), plain.end()) << l;
 }
+
+// A touch on a big digit and the animal at once: the button's own effects happen, but the animal
+// tap cancels what the button scheduled, so only the replay follows.
+TEST_F(RewardStep, ButtonAndAnimalAtOnceLeadOnlyToTheReplay) {
+    for (bool trace : {false, true}) {
+        SCOPED_TRACE(trace ? "trace-again" : "show-again");
+        phase3_Numbers* p = reward(2, 1);
+        stepSeconds(4.2);
+        engine::Sprite* button = trace ? p->traceAgainButtons[2] : p->showAgainButtons[2];
+        animal(p)->stopAllActions();
+        animal(p)->setPosition(button->position());
+        engine::audio().reset();
+        tapDesign(button->position());
+        EXPECT_EQ(effectCount("tap button.mp3"), 2);
+        EXPECT_EQ(p->traceAgainFlag, trace);
+        EXPECT_FALSE(p->isScheduled(&phase3_Numbers::ColorNumberRestart));
+        EXPECT_FALSE(p->isScheduled(&phase3_Numbers::first_time_color_letter_show));
+        EXPECT_FALSE(p->isScheduled(&phase3_Numbers::animal_create));
+        EXPECT_TRUE(p->isScheduled(&phase3_Numbers::animAnimals));
+        EXPECT_TRUE(p->isScheduled(&phase3_Numbers::completeAlphabet));
+    }
+}
