@@ -169,7 +169,8 @@ TEST_P(NumberDispatch, TheSwitchesChooseTheNextStep) {
 
     // With guided tracing on, the way into it cancels the dispatch still pending from the set-up.
     if (!c.hideHint) {
-        stepSeconds(0.2);
+        // The demonstration of 6 ends 3.5 s after it starts.
+        stepSeconds(c.next == Next::Demonstration ? 3.7 : 0.2);
         EXPECT_FALSE(p->isScheduled(&phase3_Numbers::startView));
         EXPECT_TRUE(p->isScheduled(&phase3_Numbers::first_animal_show));
     }
@@ -194,14 +195,19 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(NumberScene, WayIntoTracingShowsTheGreyDigitAndItsVoice) {
     hideAnim = true;
     phase3_Numbers* p = open(3);
-    // The demonstration ends at once for now: 0.1 s to create_hint, its end call in the same frame.
-    stepSeconds(0.1);
+    // 0.1 s to create_hint, which names the digit; the end call when the eraser brush arrives
+    // 3.5 s later.
+    stepSeconds(0.12);
+    EXPECT_EQ(effectCount("sndNumber3.mp3"), 1);
+    stepSeconds(3.45);
+    EXPECT_FALSE(p->isScheduled(&phase3_Numbers::first_animal_show));
+    stepSeconds(0.05);
     EXPECT_EQ(p->eraserBrush->position(), kParked);
     EXPECT_TRUE(p->isScheduled(&phase3_Numbers::first_animal_show));
     stepSeconds(2.45);
-    EXPECT_EQ(effectCount("sndNumber3.mp3"), 0);
-    stepSeconds(0.1);
     EXPECT_EQ(effectCount("sndNumber3.mp3"), 1);
+    stepSeconds(0.1);
+    EXPECT_EQ(effectCount("sndNumber3.mp3"), 2);
     EXPECT_EQ(p->greyLetters[3]->position(), kCentre);
     EXPECT_EQ(p->blackLetters[3]->opacity(), 0);
     stepSeconds(1.0);

@@ -462,14 +462,16 @@ TEST_F(DigitTracing, TraceScriptCompletesEveryDigitFromTheChooser) {
     auto* last = running();
     ASSERT_NE(last, nullptr);
     EXPECT_EQ(last->digit(), 10);
-    EXPECT_EQ(effectCount("particle.mp3"), 12);  // the chooser's tap and the eleven digits
+    // The chooser's tap, the eleven completions and the reward bursts (2.5 s after a completion)
+    // of the ten digits left by the next button; the script ends 2 s after the last completion.
+    EXPECT_EQ(effectCount("particle.mp3"), 22);
 }
 
 // ------------------------------------------------------------------------------ toy shows
 
 TEST_F(DigitTracing, ToyShowsStopEveryToyThenFadeTheSetOnTheLadder) {
     phase3_Numbers* p = openTraceable(8);
-    stepSeconds(1.0);  // the way into tracing has scheduled the first show
+    stepSeconds(3.0);  // the demonstration of 8 has ended and scheduled the first show
     ASSERT_TRUE(p->isScheduled(&phase3_Numbers::first_animal_show));
     p->unschedule(&phase3_Numbers::first_animal_show);
     // A toy still busy with something else is stopped by the show.
@@ -496,7 +498,7 @@ TEST_F(DigitTracing, ToyShowsStopEveryToyThenFadeTheSetOnTheLadder) {
 
     // A second-stroke row moves the pen toy to its start but leaves its opacity alone.
     phase3_Numbers* four = openTraceable(4);
-    stepSeconds(5.0);
+    stepSeconds(8.0);  // the first show of 4 runs at 6.6 s, after its demonstration
     four->progressIndex = 11;
     four->penToy()->setOpacity(100);
     four->penToy()->setPosition(300, 300);

@@ -54,6 +54,9 @@ struct DemoRow {
     std::optional<float> startAngle;
     // A further sequence run on the pointer arrow beside the others.
     std::span<const ScheduleStep> extraArrowSteps;
+    // Extra step: sets the eraser brush to the uniform scale of this factor,
+    // (posx + posy) / 2 times it, before the moves start.
+    std::optional<float> uniformBrushScale;
 };
 
 // The row's built path; built on the first call and kept. An unbuildable row gives an empty path

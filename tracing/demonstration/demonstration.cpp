@@ -60,6 +60,7 @@ void playDemoRow(const DemoRow& row, engine::Sprite* arrow, engine::Sprite* brus
         brush->setScaleX(static_cast<float>(double(posx) * row.brushScale->x));
         brush->setScaleY(static_cast<float>(double(posy) * row.brushScale->y));
     }
+    if (row.uniformBrushScale) brush->setScale(*row.uniformBrushScale * (posx + posy) / 2.0f);
     if (row.arrowVisible) arrow->setVisible(true);
 
     std::vector<engine::FiniteActionPtr> arrowPath;

@@ -1,11 +1,12 @@
-// The way from the dispatch into guided tracing: the demonstration's opening (its rows come with
-// the next steps), the per-frame erase step, the hand-over to the first toy show, and the steps
-// the next issue fills.
+// The demonstration of the digit (its rows are in digit_demo_rows.cpp), the per-frame erase step,
+// the hand-over to guided tracing in its first and tap-phase forms, and the show-again replay.
 #include "app/globals.h"
 #include "effects/sound_action.h"
 #include "engine/action.h"
+#include "engine/audio.h"
 #include "engine/log.h"
 #include "tracing/demonstration/demonstration.h"
+#include "tracing/numbers/digit_demo_rows.h"
 #include "tracing/numbers/phase3_numbers.h"
 
 using namespace engine;
@@ -21,11 +22,25 @@ Vec2 design(float x, float y) {
 }  // namespace
 
 void phase3_Numbers::create_hint(float) {
-    // Until the digits' demonstration rows land, the demonstration ends as soon as it starts.
-    if (hideHint)
-        completeAlphabet();
-    else
-        first_time_color_letter_show();
+    setTouchEnabled(true);
+    audio().playEffect(format("sndNumber%d.mp3", letter_), false);
+    const float px = POSX(), py = POSY();
+    const tracing::DemoRow* row = tracing::digitDemoRow(letter_);
+    auto points = tracing::demoPoints(row ? tracing::rowPath(*row) : std::vector<tracing::PathPoint>{}, px, py);
+    eraserBrush->setScale(POSXY(2.4f));
+    pointerArrow->stopAllActions();
+    log("%d", letter_);
+    if (tapPhaseFlag) parkRewardSprites();
+    if (!row) return;
+    // Fixed now: a switch changed while the brush runs does not change where it leads.
+    const bool reward = hideHint;
+    auto endCall = [this, reward] {
+        if (reward)
+            completeAlphabet();
+        else
+            first_time_color_letter_show();
+    };
+    tracing::playDemoRow(*row, pointerArrow, eraserBrush, points, endCall, px, py);
 }
 
 void phase3_Numbers::move_animation(float) {
@@ -43,6 +58,14 @@ void phase3_Numbers::first_time_color_letter_show(float) {
         tapPhaseColorLetterShow();
         return;
     }
+    colourLetterPulse();
+    blackLetters[letter_]->runAction(FadeTo::create(0.5, 0));
+    greyLetters[letter_]->runAction(Sequence::create(
+        {DelayTime::create(2.3), MoveTo::create(0, design(507, 467)), FadeTo::create(1.0, 255)}));
+    scheduleOnce(&phase3_Numbers::first_animal_show, 3.1);
+}
+
+void phase3_Numbers::colourLetterPulse() {
     colourLetters[letter_]->runAction(Sequence::create({
         FadeTo::create(0.5, 210),
         FadeTo::create(0.5, 255),
@@ -50,22 +73,50 @@ void phase3_Numbers::first_time_color_letter_show(float) {
         ScaleTo::create(0.2, POSX(), POSY()),
         FadeTo::create(0.5, 0),
     }));
-    blackLetters[letter_]->runAction(FadeTo::create(0.5, 0));
-    greyLetters[letter_]->runAction(Sequence::create(
-        {DelayTime::create(2.3), MoveTo::create(0, design(507, 467)), FadeTo::create(1.0, 255)}));
-    scheduleOnce(&phase3_Numbers::first_animal_show, 3.1);
 }
 
-// ------------------------------------------------------------ filled by the next issue
+void phase3_Numbers::parkRewardSprites() {
+    for (Node* n : {static_cast<Node*>(showAgainButtons[letter_]), static_cast<Node*>(traceAgainButtons[letter_]),
+                    static_cast<Node*>(digitObjects[letter_]), firstCountingAnimal()})
+        if (n) n->setPosition(kParked, kParked);
+}
 
-void phase3_Numbers::buildCountingAnimals() {}
+void phase3_Numbers::tapPhaseColorLetterShow() {
+    for (Node* n : {showAgainButtons[letter_], traceAgainButtons[letter_], digitObjects[letter_]})
+        n->setPosition(kParked, kParked);
+    blackLetters[letter_]->setPosition(design(507, 467));
+    colourLetters[letter_]->setPosition(design(507, 467));
+    blackLetters[letter_]->runAction(FadeTo::create(0.5, 0));
+    if (traceAgainFlag) {
+        traceAgainFlag = false;
+        greyLetters[letter_]->runAction(
+            Sequence::create({MoveTo::create(0, design(507, 467)), FadeTo::create(1.0, 255)}));
+        scheduleOnce(&phase3_Numbers::first_animal_show, 1.1);
+    } else {
+        colourLetterPulse();
+        scheduleOnce(&phase3_Numbers::first_animal_show, 3.1);
+    }
+    if (Node* animal = firstCountingAnimal()) animal->setPosition(kParked, kParked);
+}
 
-void phase3_Numbers::tapPhaseColorLetterShow() {}
-
-void phase3_Numbers::ColorNumberRestart(float) {}
-
-void phase3_Numbers::completeAlphabet(float) {}
-
-void phase3_Numbers::idealEffects(float) {}
-
-void phase3_Numbers::tapPhaseTouch() {}
+void phase3_Numbers::ColorNumberRestart(float) {
+    setTouchEnabled(true);
+    if (tapPhaseFlag) parkRewardSprites();
+    unscheduleAllSelectors();
+    revealTexture->clear(0, 0, 0, 0);
+    revealTexture->begin();
+    background->visit();
+    front->visit();
+    panel->visit();
+    revealTexture->end();
+    blackLetters[letter_]->setOpacity(255);
+    colourLetters[letter_]->setOpacity(255);
+    reorderChild(blackLetters[letter_], 14);
+    reorderChild(colourLetters[letter_], 3);
+    reorderChild(revealTexture, 13);
+    blackLetters[letter_]->setPosition(design(507, 467));
+    colourLetters[letter_]->setPosition(design(507, 467));
+    schedule(&phase3_Numbers::move_animation);
+    scheduleOnce(&phase3_Numbers::create_hint, 0.1);
+    scheduleOnce(&phase3_Numbers::completeAlphabet, 4.5);
+}

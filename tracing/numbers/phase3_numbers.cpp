@@ -286,7 +286,7 @@ void phase3_Numbers::onTouchesBegan(const std::vector<Touch*>& touches) {
         characterButtonTap(prevButton);
     } else if (nextButton->boundingBox().containsPoint(location)) {
         characterButtonTap(nextButton);
+    } else if (tapPhaseFlag) {
+        tapPhaseTouch();
     }
-    if (!tapPhaseFlag) return;
-    tapPhaseTouch();
 }

@@ -87,7 +87,7 @@ class phase3_Numbers : public tracing::TracingScene<phase3_Numbers>, public Sett
     void move_animation(float dt = 0);
     void first_time_color_letter_show(float dt = 0);
 
-    // --- steps the next issue fills; empty until then ---
+    // --- counting animals, show-again, the reward step and its taps ---
     // The counting animals themselves and the counting voice.
     void buildCountingAnimals();
     // first_time_color_letter_show in the tap phase (after show-again or trace-again).
@@ -139,4 +139,10 @@ class phase3_Numbers : public tracing::TracingScene<phase3_Numbers>, public Sett
     void pulseButton(engine::Sprite* button);
     void characterButtonTap(engine::Sprite* button);
     void hideCountingAnimals();
+    // Counting animal 0, or the first object of 7.
+    engine::Node* firstCountingAnimal() const;
+    // The show-again and trace-again buttons, the digit object and the first counting animal.
+    void parkRewardSprites();
+    void colourLetterPulse();
+    void againButtonTap(engine::Sprite* button);
 };

@@ -1,0 +1,99 @@
+// The number scene's whole course: the erase step of one frame with the eraser brush on a digit's
+// path (target: at most 0.1 ms), and all eleven digits from set-up through the counting animals,
+// the demonstration and guided tracing to the reward step, headless (target: under 1 s).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+
+#include "app/globals.h"
+#include "engine/audio.h"
+#include "engine/director.h"
+#include "engine/log.h"
+#include "engine/store.h"
+#include "engine/texture.h"
+#include "tracing/numbers/phase3_numbers.h"
+
+using namespace engine;
+
+namespace {
+
+void freshEngine() {
+    Director::reset();
+    audio().reset();
+    store().openInMemory();
+    Log::instance().clear();
+    resetGlobals();
+    My_ScreenSize = Size(1024, 768);
+    director().setWindowSize({1024, 768});
+    TextureCache::instance().clear();
+    TextureCache::instance().placeholders().load(ABC_ASSETS_DIR "/placeholders.json");
+}
+
+Vec2 window(Vec2 design) {
+    return {design.x, 768 - design.y};
+}
+
+phase3_Numbers* openDigit(int digit) {
+    Which_Number = digit;
+    auto scene = phase3_Numbers::scene();
+    director().runWithScene(scene);
+    return static_cast<phase3_Numbers*>(scene->children().front().get());
+}
+
+bool offered(const phase3_Numbers* p) {
+    const Sprite* pen = p->penToy();
+    return pen && p->isTouchEnabled() && pen->opacity() == 255 && p->dragging == 0 &&
+           !p->isScheduled(&phase3_Numbers::first_animal_show) &&
+           !p->isScheduled(&phase3_Numbers::next_animal_show) && !p->isScheduled(&phase3_Numbers::set_touch);
+}
+
+// The child: waits for the pen toy, walks the checkpoint centres in moves of 6 units, a frame after
+// each, until the digit completes.
+bool traceDigit(phase3_Numbers* p) {
+    for (int grab = 0; grab < 20 && !p->tracingCompleted(); ++grab) {
+        for (int f = 0; f < 1800 && !offered(p); ++f) director().step(1.0 / 60);
+        if (!offered(p)) return false;
+        Vec2 finger = p->penToy()->position();
+        director().dispatchTouch(TouchPhase::Began, 1, window(finger));
+        for (int target = p->currentCheckpoint; p->dragging == 1 && target <= p->lastCheckpoint();) {
+            const Vec2 to = p->checkpointPositions[target];
+            const float left = (to - finger).length();
+            finger = left <= 6 ? to : finger + (to - finger) * (6 / left);
+            director().dispatchTouch(TouchPhase::Moved, 1, window(finger));
+            director().step(1.0 / 60);
+            if (finger == to) target = std::max(target, p->currentCheckpoint) + 1;
+        }
+        director().dispatchTouch(TouchPhase::Ended, 1, window(finger));
+        director().step(1.0 / 60);
+    }
+    return p->tracingCompleted();
+}
+
+void BM_Phase3EraseStepOnDigitPath(benchmark::State& state) {
+    freshEngine();
+    hideAnim = true;
+    phase3_Numbers* p = openDigit(8);
+    // 1.5 s into the demonstration of 8: the brush is on the lower loop.
+    for (int f = 0; f < 96; ++f) director().step(1.0 / 60);
+    for (auto _ : state) p->move_animation(0);
+    Director::reset();
+}
+BENCHMARK(BM_Phase3EraseStepOnDigitPath)->Unit(benchmark::kMicrosecond);
+
+void BM_Phase3WholeCourse(benchmark::State& state) {
+    freshEngine();
+    for (auto _ : state) {
+        for (int digit = 0; digit <= 10; ++digit) {
+            phase3_Numbers* p = openDigit(digit);
+            if (!traceDigit(p)) state.SkipWithError("a digit did not complete");
+            for (int f = 0; f < 120 && !p->tapPhaseFlag; ++f) director().step(1.0 / 60);
+            if (!p->tapPhaseFlag) state.SkipWithError("no reward step");
+            audio().reset();
+            Log::instance().clear();
+        }
+    }
+    Director::reset();
+}
+BENCHMARK(BM_Phase3WholeCourse)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+
+}  // namespace

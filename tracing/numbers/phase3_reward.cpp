@@ -1,0 +1,227 @@
+// The counting animals of the number scene (intro and replay), the reward step with its three
+// layouts, the idle pulses of the big digits and the taps of the tap phase.
+#include "app/globals.h"
+#include "effects/action_effects.h"
+#include "effects/particle_setup.h"
+#include "effects/sound_action.h"
+#include "engine/action.h"
+#include "engine/audio.h"
+#include "engine/log.h"
+#include "engine/platform.h"
+#include "engine/skeleton.h"
+#include "tracing/numbers/counting_animals.h"
+#include "tracing/numbers/phase3_numbers.h"
+
+using namespace engine;
+using tracing::CountingKind;
+using tracing::CountingMotion;
+
+namespace {
+
+constexpr float kParked = 10000.0f;
+constexpr const char* kEntrySound = "character & alphabet entry.mp3";
+
+Vec2 design(tracing::DesignPoint p) {
+    return {p.x * POSX(), p.y * POSY()};
+}
+
+void park(Node* n) {
+    if (n) n->setPosition(kParked, kParked);
+}
+
+}  // namespace
+
+Node* phase3_Numbers::firstCountingAnimal() const {
+    if (letter_ == 7) return sevenObjects[0];
+    return countingAnimals[0];
+}
+
+void phase3_Numbers::buildCountingAnimals() {
+    const tracing::CountingAnimals& row = tracing::countingAnimals(letter_);
+    const bool replay = tapPhaseFlag;
+    if (!replay)
+        runAction(Sequence::create(
+            {DelayTime::create(2.0), CCSoundAction::create(format("animalSnd%d.mp3", letter_), 10.0f)}));
+    else {
+        park(showAgainButtons[letter_]);
+        park(traceAgainButtons[letter_]);
+        park(digitObjects[letter_]);
+    }
+
+    for (std::size_t i = 0; i < row.positions.size(); ++i) {
+        const Vec2 at = design(row.positions[i]);
+        const float sx = (row.mirrorSecond && i == 1 ? -row.scale : row.scale) * POSX();
+        const float sy = row.scale * POSY();
+        Node* animal = nullptr;
+        if (row.kind == CountingKind::Sprite) {
+            if (!replay) {
+                auto s = Sprite::create(row.file);
+                addChild(s, row.z);
+                sevenObjects[i] = s.get();
+            }
+            animal = sevenObjects[i];
+        } else {
+            if (!replay) {
+                auto s = SkeletonAnimation::create(row.file, row.atlas, 1.0f);
+                addChild(s, row.z);
+                countingAnimals[i] = s.get();
+            }
+            SkeletonAnimation* skeleton = countingAnimals[i];
+            if (skeleton) {
+                skeleton->setToSetupPose();
+                skeleton->setTimeScale(1.0f);
+                if (row.second) {
+                    skeleton->setAnimation(row.first, false);
+                    skeleton->addAnimation(row.second, false, 0);
+                    skeleton->addAnimation(row.third, true, 0);
+                } else {
+                    skeleton->setAnimation(row.first, true);
+                }
+            }
+            animal = skeleton;
+        }
+        if (!animal) continue;
+        animal->setVisible(true);
+        animal->setScale(sx, sy);
+        animal->setPosition(at);
+        if (row.motion == CountingMotion::Meet)
+            animal->runAction(
+                Sequence::create({DelayTime::create(1.2), MoveTo::create(0.2, design(row.meetTargets[i])),
+                                  DelayTime::create(1.1), ScaleTo::create(0.1, 0)}));
+        else if (row.motion == CountingMotion::Wobble)
+            animal->runAction(Repeat::create(
+                Sequence::create({DelayTime::create(0.5), RotateTo::create(0.5, 20), RotateTo::create(0.5, 0),
+                                  RotateTo::create(0.5, -20), RotateTo::create(0.5, 0)}),
+                5));
+    }
+    if (replay) tapPhaseFlag = false;
+}
+
+void phase3_Numbers::completeAlphabet(float) {
+    if (p3_setting) p3_setting->ShowSettingPanel();
+    unschedule(&phase3_Numbers::startView);
+    audio().stopAllEffects();
+    if (PtrclNumber) PtrclNumber->ResetParticle(true, Vec2(512 * POSX(), 384 * POSY()), 1.5f);
+    unschedule(&phase3_Numbers::completeAlphabet);
+
+    for (Sprite* button : {prevButton, nextButton})
+        button->runAction(
+            Repeat::create(Sequence::create({DelayTime::create(0.5), ScaleTo::create(0.15, POSXY(1.2f)),
+                                             ScaleTo::create(0.15, POSXY(1.0f))}),
+                           2));
+    hideCountingAnimals();
+    tapPhaseFlag = true;
+
+    park(blackLetters[letter_]);
+    park(colourLetters[letter_]);
+    park(greyLetters[letter_]);
+    for (int i = 1; i < toyCount; ++i) park(toys[i]);
+    park(strokeTextures[1]);
+    park(strokeTextures[2]);
+
+    // Drawn from the game's own stream: particle bursts draw from theirs and shift nothing here.
+    rewardLayout = Random::instance().next() % 3 + 1;
+    const tracing::RewardLayout& layout = tracing::rewardLayout(rewardLayout);
+    if (layout.soundBeforeLog) {
+        audio().playEffect(kEntrySound, false);
+        log("%s", layout.log);
+    } else {
+        log("%s", layout.log);
+        if (layout.soundThrice)
+            runAction(Repeat::create(
+                Sequence::create({DelayTime::create(1.0), CCSoundAction::create(kEntrySound, 0.5f)}), 3));
+        else
+            audio().playEffect(kEntrySound, false);
+    }
+
+    const tracing::RewardAnimal& reward = tracing::rewardAnimal(letter_);
+    auto& spots = rewardPositions[rewardLayout];
+    spots[0] = design(layout.showAgain);
+    spots[1] = design(layout.traceAgain);
+    spots[2] = design(reward.targets[rewardLayout - 1]);
+
+    Sprite* showAgain = showAgainButtons[letter_];
+    Sprite* traceAgain = traceAgainButtons[letter_];
+    showAgain->stopAllActions();
+    traceAgain->stopAllActions();
+    showAgain->setPosition(spots[0]);
+    traceAgain->setPosition(spots[1]);
+    CCActionEffects::CCEntryAction(showAgain, 0.5f, layout.showAgainDelay, layout.showAgainEntry);
+    CCActionEffects::CCEntryAction(traceAgain, 0.5f, layout.traceAgainDelay, layout.traceAgainEntry);
+
+    Node* animal = firstCountingAnimal();
+    if (animal) animal->stopAllActions();
+    idealEffects();
+    if (!animal) return;
+    animal->setVisible(true);
+    const bool sprite = letter_ == 7;
+    if (sprite && rewardLayout == 2) animal->setRotation(0);
+    animal->setPosition(design(sprite ? layout.spriteStart : layout.skeletonStart));
+    if (!sprite) {
+        auto* skeleton = static_cast<SkeletonAnimation*>(animal);
+        skeleton->setToSetupPose();
+        skeleton->setAnimation(reward.animation, true);
+    }
+    animal->setScale(reward.scale * POSX(), reward.scale * POSY());
+    animal->runAction(
+        Sequence::create({DelayTime::create(layout.animalDelay), MoveTo::create(1.0, spots[2])}));
+}
+
+void phase3_Numbers::idealEffects(float) {
+    Sprite* showAgain = showAgainButtons[letter_];
+    Sprite* traceAgain = traceAgainButtons[letter_];
+    showAgain->setScale(1.3f * POSX(), 1.3f * POSY());
+    traceAgain->setScale(1.3f * POSX(), 1.3f * POSY());
+    if (!tapPhaseFlag) return;
+    auto idle = [](Sprite* button, float delay) {
+        const float sx = button->scaleX(), sy = button->scaleY();
+        button->runAction(RepeatForever::create(
+            Sequence::create({DelayTime::create(delay), ScaleTo::create(0.5, sx - 0.3f, sy - 0.5f),
+                              ScaleTo::create(0.5, sx, sy)})));
+    };
+    idle(showAgain, 5.0f);
+    idle(traceAgain, 6.5f);
+}
+
+void phase3_Numbers::againButtonTap(Sprite* button) {
+    setTouchEnabled(false);
+    button->runAction(
+        Sequence::create({ScaleTo::create(0.1, POSXY(1.3f)), ScaleTo::create(0.1, POSXY(1.2f))}));
+    if (PtrclNumber) PtrclNumber->ResetParticle(false, button->position(), 0.1f);
+    audio().playEffect("tap button.mp3", false);
+}
+
+void phase3_Numbers::tapPhaseTouch() {
+    Sprite* showAgain = showAgainButtons[letter_];
+    Sprite* traceAgain = traceAgainButtons[letter_];
+    if (showAgain->boundingBox().containsPoint(location)) {
+        againButtonTap(showAgain);
+        scheduleOnce(&phase3_Numbers::ColorNumberRestart, 1.0);
+    } else if (traceAgain->boundingBox().containsPoint(location)) {
+        againButtonTap(traceAgain);
+        traceAgainFlag = true;
+        unscheduleAllSelectors();
+        colourLetters[letter_]->setOpacity(0);
+        revealTexture->clear(0, 0, 0, 0);
+        dragging = 0;
+        paintedCount = 0;
+        currentCheckpoint = 1;
+        scheduleOnce(&phase3_Numbers::first_time_color_letter_show, 1.0);
+        scheduleOnce(&phase3_Numbers::animal_create, 1.0);
+        for (int i = 1; i <= 2; ++i) {
+            strokeTextures[i]->clear(0, 0, 0, 0);
+            strokeTextures[i]->setPosition(512 * POSX(), 384 * POSY());
+        }
+        // Where the set-up puts the cover on every window; shifted it would uncover the digit.
+        revealTexture->setPosition(512 * POSX(), 384 * POSY());
+    }
+    Node* animal = firstCountingAnimal();
+    if (animal && animal->boundingBox().containsPoint(location)) {
+        setTouchEnabled(false);
+        if (PtrclNumber) PtrclNumber->ResetParticle(false, animal->position(), 0.1f);
+        audio().playEffect("tap button.mp3", false);
+        unscheduleAllSelectors();
+        scheduleOnce(&phase3_Numbers::animAnimals, 1.0);
+        scheduleOnce(&phase3_Numbers::completeAlphabet, letter_ == 7 ? 3.5 : 5.5);
+    }
+}
