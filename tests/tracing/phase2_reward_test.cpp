@@ -643,9 +643,35 @@ TEST_F(Phase2Presentation, TapOnEveryKindOfAnimalLeadsToOneRewardStep) {
     }
 }
 
+// The reward step moves the parts layer to a side's target; a tap on the top of the vase the child
+// sees replays it on either side, transparent parts included.
+TEST_F(Phase2Presentation, VaseIsHitWhereItIsSeenOnBothSides) {
+    for (int side : {1, 2}) {
+        SCOPED_TRACE(side);
+        engine::Director::reset();
+        engine::audio().reset();
+        hideAlpha2 = true;
+        Phase2* p = open(22);
+        stepSeconds(8);
+        rewardOnSide(p, side);
+        stepSeconds(5);
+        ASSERT_TRUE(p->isTouchEnabled());
+        ASSERT_NE(p->partsLayer->position(), Vec2(0, 0));
+        int top = 1;
+        for (int i = 2; i <= 3; ++i)
+            if (p->vaseParts[i]->boundingBox().maxY() > p->vaseParts[top]->boundingBox().maxY()) top = i;
+        const engine::Rect box = p->vaseParts[top]->boundingBox();
+        const Vec2 at = p->partsLayer->convertToWorldSpace(Vec2(box.midX(), box.maxY() - 5));
+        tracer::down(at);
+        tracer::up(at);
+        EXPECT_TRUE(p->isScheduled(&Phase2::notebook_method));
+        EXPECT_FALSE(p->isTouchEnabled());
+    }
+}
+
 // Every letter animal, where the reward step puts it, keeps clear of the again buttons and the
 // character buttons on both sides, so that a tap means one thing. The vase is hit at any
-// opacity and where its parts stand in the scene, the parts layer's offset left out.
+// opacity, where the child sees it.
 TEST_F(Phase2Presentation, AnimalsAtTheirTargetsKeepClearOfTheButtons) {
     for (int letter = 1; letter <= 26; ++letter) {
         for (int side = 1; side <= 2; ++side) {
@@ -670,10 +696,7 @@ TEST_F(Phase2Presentation, AnimalsAtTheirTargetsKeepClearOfTheButtons) {
                     boxes.push_back(p->bigToy->boundingBox());
                     break;
                 case Animal::Vase:
-                    for (int i = 1; i <= 3; ++i) {
-                        boxes.push_back(inScene(p->vaseParts[i]));
-                        boxes.push_back(p->vaseParts[i]->boundingBox());
-                    }
+                    for (int i = 1; i <= 3; ++i) boxes.push_back(inScene(p->vaseParts[i]));
                     break;
                 case Animal::Xylophone:
                     for (int i = 1; i <= 6; ++i) boxes.push_back(inScene(p->xyloParts[i]));

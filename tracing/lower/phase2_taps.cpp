@@ -88,6 +88,8 @@ void Phase2::tapPhaseTouch() {
         partsLayer->runAction(Sequence::create({DelayTime::create(delay), MoveTo::create(0, {0, 0})}));
     };
 
+    // The vase and xylophone parts stand in the parts layer, which the reward step moves.
+    const Vec2 inParts = partsLayer->convertToNodeSpace(convertToWorldSpace(location));
     switch (tracing::letters::animalOf(letter_)) {
         case tracing::letters::Animal::BigToy:
             if (bigToy && bigToy->boundingBox().containsPoint(location)) {
@@ -111,7 +113,7 @@ void Phase2::tapPhaseTouch() {
         case tracing::letters::Animal::Vase:
             // Every part under the point replays the vase.
             for (int i = 1; i <= 3; ++i) {
-                if (!vaseParts[i]->boundingBox().containsPoint(location)) continue;
+                if (!vaseParts[i]->boundingBox().containsPoint(inParts)) continue;
                 setTouchEnabled(false);
                 parkButtons();
                 partsHome(0.7);
@@ -121,8 +123,6 @@ void Phase2::tapPhaseTouch() {
             }
             break;
         case tracing::letters::Animal::Xylophone: {
-            // The parts stand in the parts layer, which the reward step moves.
-            const Vec2 inParts = partsLayer->convertToNodeSpace(convertToWorldSpace(location));
             for (int i = 1; i <= 6; ++i) {
                 if (!xyloParts[i]->boundingBox().containsPoint(inParts)) continue;
                 setTouchEnabled(false);
