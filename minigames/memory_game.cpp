@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/design_space.h"
 #include "app/demo_class.h"
 #include "app/globals.h"
 #include "app/google_analytics.h"
@@ -100,10 +101,6 @@ const MemoryGameVariant kNumberMemory = {
 };
 
 namespace {
-
-Vec2 design(Vec2 p) {
-    return {p.x * POSX(), p.y * POSY()};
-}
 
 Ptr<Sprite> parkedSprite(const std::string& picture, Node* parent, int z) {
     auto s = Sprite::create(picture);

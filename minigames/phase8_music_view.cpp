@@ -1,5 +1,6 @@
 #include "minigames/phase8_music_view.h"
 
+#include "app/design_space.h"
 #include "app/demo_class.h"
 #include "app/globals.h"
 #include "effects/action_effects.h"
@@ -13,10 +14,6 @@
 using namespace engine;
 
 namespace {
-
-Vec2 design(Vec2 p) {
-    return Vec2(p.x * POSX(), p.y * POSY());
-}
 
 // Only the letters' y separates a letter waiting in the hat from one on its row.
 constexpr float kPopLine = 213;

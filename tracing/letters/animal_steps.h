@@ -12,6 +12,7 @@
 
 #include <vector>
 
+#include "app/design_space.h"
 #include "app/scene_frame.h"
 #include "effects/action_effects.h"
 #include "engine/action.h"
@@ -31,14 +32,6 @@ struct Switches {
 };
 
 namespace detail {
-
-inline engine::Vec2 design(engine::Vec2 p) {
-    return {p.x * POSX(), p.y * POSY()};
-}
-
-inline void park(engine::Node* n) {
-    if (n) n->setPosition(10000.0f, 10000.0f);
-}
 
 template <class S>
 engine::FiniteActionPtr rewardCall(S& s) {
@@ -76,7 +69,7 @@ void skeletonRun(S& s) {
     if (a.motion.kind == StartMotion::MoveAfter)
         skeleton->runAction(
             Sequence::create({DelayTime::create(a.motion.delay),
-                              MoveTo::create(a.motion.duration, detail::design(a.motion.target))}));
+                              MoveTo::create(a.motion.duration, ::design(a.motion.target))}));
     else
         skeleton->runAction(Sequence::create({DelayTime::create(a.motion.delay), FadeTo::create(0, 0)}));
     if (a.soundCut) s.scheduleOnce(&S::sound_flag_method, *a.soundCut);
@@ -95,7 +88,7 @@ void skeletonRun(S& s) {
         for (const QueueEntry& e : queue.queued) skeleton->addAnimation(e.name, e.loop, 0);
     }
     skeleton->setScale(a.scale * POSX(), a.scale * POSY());
-    skeleton->setPosition(detail::design(a.start));
+    skeleton->setPosition(::design(a.start));
 }
 
 // custom_animation_create: the big-toy letters.
@@ -116,13 +109,13 @@ void bigToyRun(S& s) {
     toy->stopActionByTag(kAnimalIdleTag);
     toy->setRotation(0);
     toy->setScale(a.scale * POSX(), a.scale * POSY());
-    toy->setPosition(detail::design(a.start));
+    toy->setPosition(::design(a.start));
 
     const Motion& m = a.motion;
     FiniteActionPtr motion;
     switch (m.kind) {
         case StartMotion::MoveNow:
-            motion = MoveTo::create(m.duration, detail::design(m.target));
+            motion = MoveTo::create(m.duration, ::design(m.target));
             break;
         case StartMotion::Jumps:
             motion = JumpBy::create(m.duration, {0, 0}, m.amount, m.count);
@@ -234,7 +227,7 @@ void introCut(S& s, Switches sw) {
                 if (skeleton) audio().stopAllEffects();
                 if (animal) {
                     animal->stopAllActions();
-                    if (skeleton) detail::park(animal);
+                    if (skeleton) ::park(animal);
                 }
                 s.introCutFlag = 1;
                 s.unschedule(&S::create_hint);
@@ -249,7 +242,7 @@ void introCut(S& s, Switches sw) {
                     audio().stopAllEffects();
                     if (animal) {
                         animal->stopAllActions();
-                        detail::park(animal);
+                        ::park(animal);
                     }
                 }
                 s.unschedule(&S::create_hint);

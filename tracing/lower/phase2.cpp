@@ -1,6 +1,7 @@
 // The lower-case scene's set-up, its navigation out of the scene and its small service steps.
 #include "tracing/lower/phase2.h"
 
+#include "app/design_space.h"
 #include "app/demo_class.h"
 #include "app/globals.h"
 #include "app/google_analytics.h"
@@ -15,16 +16,6 @@
 #include "tracing/letters/letter_scene.h"
 
 using namespace engine;
-
-namespace {
-
-constexpr float kParked = 10000.0f;
-
-Vec2 design(float x, float y) {
-    return {x * POSX(), y * POSY()};
-}
-
-}  // namespace
 
 Vec2 Phase2::letterCentre() const {
     const Vec2 p = tracing::letters::letterPlace(letter_);

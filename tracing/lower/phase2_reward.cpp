@@ -2,6 +2,7 @@
 // burst once per scene, the traced letter and its aids cleared away, the again buttons flying in
 // from a random side, the letter animal at its target, and the show-again and trace-again
 // replays.
+#include "app/design_space.h"
 #include "app/globals.h"
 #include "app/scene_frame.h"
 #include "effects/action_effects.h"
@@ -19,16 +20,6 @@ using tracing::AnimalKind;
 using tracing::letterAnimal;
 
 namespace {
-
-constexpr float kParked = 10000.0f;
-
-Vec2 design(Vec2 p) {
-    return {p.x * POSX(), p.y * POSY()};
-}
-
-void park(Node* n) {
-    if (n) n->setPosition(kParked, kParked);
-}
 
 // Entry delays of the trace-again and show-again buttons by side.
 constexpr float kEntryDelays[2][2] = {{1.0f, 1.0f}, {1.2f, 1.0f}};

@@ -1,5 +1,6 @@
 // The touch-began handler of the lower-case scene: the pen grab, the trace-again and show-again
 // buttons, the previous and next character buttons, and the taps of the tap phase.
+#include "app/design_space.h"
 #include "app/globals.h"
 #include "effects/particle_setup.h"
 #include "engine/action.h"
@@ -11,12 +12,6 @@
 using namespace engine;
 
 namespace {
-
-constexpr float kParked = 10000.0f;
-
-Vec2 design(float x, float y) {
-    return {x * POSX(), y * POSY()};
-}
 
 // The word banner leaves upward after the delay.
 Ptr<Action> bannerAway(double delay) {

@@ -1,5 +1,6 @@
 // The demonstration of the digit (its rows are in digit_demo_rows.cpp), the per-frame erase step,
 // the hand-over to guided tracing in its first and tap-phase forms, and the show-again replay.
+#include "app/design_space.h"
 #include "app/globals.h"
 #include "effects/sound_action.h"
 #include "engine/action.h"
@@ -10,16 +11,6 @@
 #include "tracing/numbers/phase3_numbers.h"
 
 using namespace engine;
-
-namespace {
-
-constexpr float kParked = 10000.0f;
-
-Vec2 design(float x, float y) {
-    return {x * POSX(), y * POSY()};
-}
-
-}  // namespace
 
 void phase3_Numbers::create_hint(float) {
     setTouchEnabled(true);

@@ -2,6 +2,7 @@
 // previous and next character buttons, the corner menu button and the back key.
 #include "tracing/numbers/phase3_numbers.h"
 
+#include "app/design_space.h"
 #include "app/globals.h"
 #include "app/google_analytics.h"
 #include "effects/particle_setup.h"
@@ -17,13 +18,6 @@
 using namespace engine;
 
 namespace {
-
-constexpr float kParked = 10000.0f;
-constexpr float kFarParked = 1e8f;
-
-Vec2 design(float x, float y) {
-    return {x * POSX(), y * POSY()};
-}
 
 // The switches go to the store and come back from it, as the settings screen would read them.
 void roundTripSwitch(const char* key, bool& value) {
@@ -93,7 +87,7 @@ bool phase3_Numbers::init() {
     panel = pnl.get();
 
     auto back = Sprite::create("Button_Back.png");
-    back->setPosition(kFarParked, kFarParked);
+    back->setPosition(kParkedFarthest, kParkedFarthest);
     back->setScale(isIphone5 ? 0.9f * POSX() : POSX(), POSY());
     addChild(back, 10000);
     backButton = back.get();

@@ -1,5 +1,6 @@
 // The counting animals of the number scene (intro and replay), the reward step with its three
 // layouts, the idle pulses of the big digits and the taps of the tap phase.
+#include "app/design_space.h"
 #include "app/globals.h"
 #include "effects/action_effects.h"
 #include "effects/particle_setup.h"
@@ -18,16 +19,12 @@ using tracing::CountingMotion;
 
 namespace {
 
-constexpr float kParked = 10000.0f;
 constexpr const char* kEntrySound = "character & alphabet entry.mp3";
 
 Vec2 design(tracing::DesignPoint p) {
     return {p.x * POSX(), p.y * POSY()};
 }
 
-void park(Node* n) {
-    if (n) n->setPosition(kParked, kParked);
-}
 
 }  // namespace
 
