@@ -4,6 +4,8 @@
 // most 10 ms), and thirty scripted letter questions without drawing (target: under 0.5 s).
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_fixture.h"
+
 #include "app/globals.h"
 #include "effects/particle_setup.h"
 #include "engine/audio.h"
@@ -23,16 +25,8 @@ namespace {
 constexpr double kFrame = 1.0 / 60;
 
 void freshEngine() {
-    Director::reset();
-    audio().reset();
-    store().openInMemory();
-    Log::instance().clear();
-    resetGlobals();
+    bench::freshEngine();
     Random::instance().seed(2412);
-    My_ScreenSize = Size(1024, 768);
-    director().setWindowSize({1024, 768});
-    TextureCache::instance().clear();
-    TextureCache::instance().placeholders().load(ABC_ASSETS_DIR "/placeholders.json");
 }
 
 template <class T>

@@ -3,6 +3,8 @@
 // who never misses through 13 rounds without drawing (target: under 1 s).
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_fixture.h"
+
 #include <algorithm>
 #include <chrono>
 
@@ -22,24 +24,15 @@ using namespace engine;
 
 namespace {
 
+using bench::trimLog;
+
 constexpr double kFrame = 1.0 / 60;
 
 void freshEngine() {
-    Director::reset();
-    audio().reset();
-    store().openInMemory();
-    Log::instance().clear();
-    resetGlobals();
-    My_ScreenSize = Size(1024, 768);
-    director().setWindowSize({1024, 768});
-    TextureCache::instance().clear();
-    TextureCache::instance().placeholders().load(ABC_ASSETS_DIR "/placeholders.json");
+    bench::freshEngine();
     Random::instance().seed(11);
 }
 
-void trimLog() {
-    if (Log::instance().lines().size() > 20000) Log::instance().clear();
-}
 
 void steps(double seconds) {
     for (long i = std::lround(seconds * 60); i > 0; --i) director().step(kFrame);

@@ -3,6 +3,8 @@
 // from an empty texture cache at most 20 ms; a pick with its refill and sort at most 20 us; a song
 // frame with all 26 letters out at most 3 ms of update and drawing.
 #include <benchmark/benchmark.h>
+
+#include "bench/bench_fixture.h"
 #include <unistd.h>
 
 #include <filesystem>
@@ -26,15 +28,7 @@ using namespace engine;
 namespace {
 
 void freshEngine() {
-    Director::reset();
-    audio().reset();
-    store().openInMemory();
-    Log::instance().clear();
-    resetGlobals();
-    My_ScreenSize = Size(1024, 768);
-    director().setWindowSize({1024, 768});
-    TextureCache::instance().clear();
-    TextureCache::instance().placeholders().load(ABC_ASSETS_DIR "/placeholders.json");
+    bench::freshEngine();
     static const std::string dir = [] {
         auto d = std::filesystem::temp_directory_path() / ("abc-bench-" + std::to_string(::getpid()));
         std::filesystem::create_directories(d);

@@ -3,6 +3,8 @@
 // the scripted tracer through all 26 letters without drawing frames (target: under 0.5 s).
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_fixture.h"
+
 #include "app/globals.h"
 #include "engine/audio.h"
 #include "engine/director.h"
@@ -10,29 +12,15 @@
 #include "engine/platform.h"
 #include "engine/store.h"
 #include "engine/texture.h"
-#include "tests/tracing/tracer.h"
+#include "tracing/core/tracer.h"
 #include "tracing/lower/phase2.h"
 
 using namespace engine;
 
 namespace {
 
-void freshEngine() {
-    Director::reset();
-    audio().reset();
-    store().openInMemory();
-    Log::instance().clear();
-    resetGlobals();
-    My_ScreenSize = Size(1024, 768);
-    director().setWindowSize({1024, 768});
-    TextureCache::instance().clear();
-    TextureCache::instance().placeholders().load(ABC_ASSETS_DIR "/placeholders.json");
-}
-
-// The log keeps every line; long runs would spend their time trimming it.
-void trimLog() {
-    if (Log::instance().lines().size() > 20000) Log::instance().clear();
-}
+using bench::freshEngine;
+using bench::trimLog;
 
 Phase2* openLetter(int letter) {
     Phase_2_Which_Level = letter;

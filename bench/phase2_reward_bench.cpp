@@ -4,6 +4,8 @@
 // under 2 s).
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_fixture.h"
+
 #include "app/globals.h"
 #include "engine/audio.h"
 #include "engine/director.h"
@@ -16,17 +18,7 @@ using namespace engine;
 
 namespace {
 
-void freshEngine() {
-    Director::reset();
-    audio().reset();
-    store().openInMemory();
-    Log::instance().clear();
-    resetGlobals();
-    My_ScreenSize = Size(1024, 768);
-    director().setWindowSize({1024, 768});
-    TextureCache::instance().clear();
-    TextureCache::instance().placeholders().load(ABC_ASSETS_DIR "/placeholders.json");
-}
+using bench::freshEngine;
 
 Phase2* openLetter(int letter) {
     Phase_2_Which_Level = letter;

@@ -3,6 +3,8 @@
 // their checkpoints without drawing frames (target: under 0.3 s).
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_fixture.h"
+
 #include <algorithm>
 
 #include "app/globals.h"
@@ -17,17 +19,7 @@ using namespace engine;
 
 namespace {
 
-void freshEngine() {
-    Director::reset();
-    audio().reset();
-    store().openInMemory();
-    Log::instance().clear();
-    resetGlobals();
-    My_ScreenSize = Size(1024, 768);
-    director().setWindowSize({1024, 768});
-    TextureCache::instance().clear();
-    TextureCache::instance().placeholders().load(ABC_ASSETS_DIR "/placeholders.json");
-}
+using bench::freshEngine;
 
 // Design point -> window pixels (the window is the design size).
 Vec2 window(Vec2 design) {

@@ -13,7 +13,7 @@
 #include "engine/log.h"
 #include "tests/app/app_fixture.h"
 #include "tests/tracing/paint_check.h"
-#include "tests/tracing/tracer.h"
+#include "tracing/core/tracer.h"
 #include "tracing/lower/phase2.h"
 #include "tracing/upper/phase1.h"
 

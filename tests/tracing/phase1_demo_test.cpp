@@ -12,7 +12,7 @@
 #include "hosts/headless_player.h"
 #include "tests/tracing/path_check.h"
 #include "tests/tracing/phase1_fixture.h"
-#include "tests/tracing/tracer.h"
+#include "tracing/core/tracer.h"
 #include "tracing/demonstration/demonstration.h"
 #include "tracing/upper/demo_rows_upper.h"
 

@@ -13,7 +13,7 @@
 #include "engine/skeleton.h"
 #include "hosts/headless_player.h"
 #include "tests/tracing/phase1_fixture.h"
-#include "tests/tracing/tracer.h"
+#include "tracing/core/tracer.h"
 #include "tracing/letters/letter_animals.h"
 
 using engine::Vec2;

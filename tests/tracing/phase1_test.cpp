@@ -17,7 +17,7 @@
 #include "engine/render_texture.h"
 #include "hosts/headless_player.h"
 #include "tests/tracing/phase1_fixture.h"
-#include "tests/tracing/tracer.h"
+#include "tracing/core/tracer.h"
 #include "tracing/upper/letter_tables.h"
 
 using engine::Rect;

@@ -14,7 +14,7 @@
 #include "hosts/headless_player.h"
 #include "tests/tracing/paint_check.h"
 #include "tests/tracing/phase2_fixture.h"
-#include "tests/tracing/tracer.h"
+#include "tracing/core/tracer.h"
 #include "tracing/letters/letter_animals.h"
 #include "tracing/letters/letter_scene.h"
 #include "tracing/lower/phase2.h"
