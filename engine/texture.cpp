@@ -14,9 +14,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <vector>
-#ifdef ABC_HAVE_ZLIB
 #include <zlib.h>
-#endif
 
 #include "engine/log.h"
 #include "engine/platform.h"
@@ -124,7 +122,6 @@ Color4B Texture::pixel(int x, int y) const {
             static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 24)};
 }
 
-#ifdef ABC_HAVE_ZLIB
 namespace {
 
 void putBE32(std::vector<unsigned char>& out, std::uint32_t v) {
@@ -216,17 +213,11 @@ bool writePng(cairo_surface_t* s, int w, int h, const std::string& path, int lev
 }
 
 }  // namespace
-#endif
 
 bool Texture::savePng(const std::string& path, int compression) const {
     if (!surface_ || width_ <= 0 || height_ <= 0) return false;
     cairo_surface_flush(surface_);
-#ifdef ABC_HAVE_ZLIB
     return writePng(surface_, width_, height_, path, std::clamp(compression, -1, 9));
-#else
-    (void)compression;
-    return cairo_surface_write_to_png(surface_, path.c_str()) == CAIRO_STATUS_SUCCESS;
-#endif
 }
 
 // ---------------------------------------------------------------- placeholder manifest
