@@ -46,6 +46,8 @@ struct DemoCase {
     bool hintOff, animOff;
     double start;  // the frame in which the brush first stands on point 1
     bool reward;   // ends in the reward step, else in the hand-over
+    // Guided tracing switched the other way once the demonstration runs: its end stays as chosen.
+    bool flip = false;
 };
 
 // Actions started in a frame take their first step in the next one, and the brush's call-back
@@ -54,15 +56,12 @@ struct DemoCase {
 // 0.017 s) and a's (a big toy, cut in the set-up) after a 0.002 s wait, v's parts after 0.01 s,
 // or after 0.1 s with guided tracing off.
 const DemoCase kDemoCases[] = {
-    {1, false, false, 4.0 + F, false},
-    {1, true, false, 4.0 + F, true},
-    {12, false, false, 4.0 + F, false},
-    {13, true, false, 4.0 + F, true},
-    {3, false, true, 4 * F, false},
-    {3, true, true, 4 * F, true},
-    {1, false, true, 3 * F, false},
-    {22, false, true, 2 * F, false},
-    {22, true, true, 0.1 + F, true},
+    {1, false, false, 4.0 + F, false},      {1, true, false, 4.0 + F, true},
+    {12, false, false, 4.0 + F, false},     {13, true, false, 4.0 + F, true},
+    {3, false, true, 4 * F, false},         {3, true, true, 4 * F, true},
+    {1, false, true, 3 * F, false},         {22, false, true, 2 * F, false},
+    {22, true, true, 0.1 + F, true},        {1, false, false, 4.0 + F, false, true},
+    {13, true, false, 4.0 + F, true, true},
 };
 
 }  // namespace
@@ -70,12 +69,15 @@ const DemoCase kDemoCases[] = {
 class Phase2Demo : public LowerSceneFixture {
   protected:
     // Plays the scene frame by frame for `seconds` and notes when each step first happened.
-    DemoTimes play(Phase2* p, double seconds) {
+    DemoTimes play(Phase2* p, double seconds, bool flipHint = false) {
         const auto& path = tracing::rowPath(*tracing::lowerDemoRow(p->letter()));
         DemoTimes t;
         for (int f = 0; f <= seconds * 60; ++f) {
             const double at = now();
-            if (t.start < 0 && onPoint(p->eraserBrush, path.front())) t.start = at;
+            if (t.start < 0 && onPoint(p->eraserBrush, path.front())) {
+                t.start = at;
+                if (flipHint) hideHint2 = !hideHint2;
+            }
             if (t.handOver < 0 && p->isScheduled(&Phase2::next_animal_show)) t.handOver = at;
             if (t.reward < 0 && p->tapPhaseFlag) t.reward = at;
             stepFrames(1);
@@ -94,15 +96,16 @@ class Phase2Demo : public LowerSceneFixture {
 
 TEST_F(Phase2Demo, StartsWhenTheSceneSaysAndEndsWhereTheSwitchesLead) {
     for (const DemoCase& c : kDemoCases) {
-        SCOPED_TRACE(::testing::Message()
-                     << "letter " << c.letter << " hintOff " << c.hintOff << " animOff " << c.animOff);
+        SCOPED_TRACE(::testing::Message() << "letter " << c.letter << " hintOff " << c.hintOff << " animOff "
+                                          << c.animOff << " flip " << c.flip);
         engine::Director::reset();
         engine::audio().reset();
         hideHint2 = c.hintOff;
         hideAnim2 = c.animOff;
         Phase2* p = open(c.letter);
         const double seconds = demoSeconds(c.letter);
-        const DemoTimes t = play(p, c.start + seconds + 1.0);
+        const DemoTimes t = play(p, c.start + seconds + 1.0, c.flip);
+        if (c.flip) EXPECT_EQ(hideHint2, !c.hintOff);
         EXPECT_NEAR(t.start, c.start, F / 2);
         // No voice, no sound: nothing plays as the demonstration starts.
         EXPECT_EQ(effectsAround(t0 + t.start), 0);
