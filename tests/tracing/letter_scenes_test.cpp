@@ -208,15 +208,16 @@ void PrintTo(const TimelineCase& c, std::ostream* os) {
 }
 
 // Upper B: its demonstration (with its voice) runs 5.8 s from the frame after it starts; the first
-// show then fades the toys in and switches touch on after 1.5 s. Lower: the hand-over at 4.0 s
+// show then fades the toys in and switches touch on after 1.5 s. Lower: the demonstration of a
+// and of d runs 4 s from the frame after it starts at 4.0 s (none without it); the hand-over
 // schedules the first stroke 3.1 s later; the pen toy fades in after 0.1 s (a) or at once (d)
 // over 0.5 s.
 const TimelineCase kTimelines[] = {
     {Kind::Upper, 2, false, false, 4.0 + 5.8 + 1.0 / 60 + 3.1 + 1.5, 2},
     {Kind::Upper, 3, true, true, 4.0 + 3.1 + 1.5, 1},
-    {Kind::Lower, 1, false, false, 4.0 + 3.1 + 0.1 + 0.5, 1},
+    {Kind::Lower, 1, false, false, 4.0 + 4.0 + 1.0 / 60 + 3.1 + 0.1 + 0.5, 1},
     {Kind::Lower, 1, true, false, 4.0 + 3.1 + 0.1 + 0.5, 1},
-    {Kind::Lower, 4, false, true, 4.0 + 3.1 + 0.5, 1},
+    {Kind::Lower, 4, false, true, 4.0 + 4.0 + 1.0 / 60 + 3.1 + 0.5, 1},
     {Kind::Lower, 22, true, false, 4.0 + 3.1 + 0.1 + 0.5, 1},
 };
 

@@ -4,6 +4,7 @@
 
 #include "app/scenes.h"
 #include "tests/app/app_fixture.h"
+#include "tracing/lower/demo_rows_lower.h"
 #include "tracing/lower/phase2.h"
 
 class LowerSceneFixture : public ShellFixture {
@@ -23,6 +24,9 @@ class LowerSceneFixture : public ShellFixture {
         t0 = engine::director().time();
         return scene_ = static_cast<Phase2*>(scene->children().front().get());
     }
+
+    // How long the letter's demonstration runs: its eraser brush's path move.
+    static double demoSeconds(int letter) { return tracing::lowerDemoRow(letter)->brushDuration; }
 
     Phase2* running() const { return dynamic_cast<Phase2*>(mainLayer()); }
     double now() const { return engine::director().time() - t0; }

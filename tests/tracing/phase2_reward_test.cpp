@@ -117,8 +117,8 @@ TEST_F(Phase2Presentation, LetterVoiceThenBlackLetterAtItsPlace) {
         black->setOpacity(0);
         p->letter_show();
         EXPECT_EQ(black->opacity(), 255);
-        // The hand-over brings the grey letter to the same place.
-        stepSeconds(0.5);
+        // The hand-over at the demonstration's end brings the grey letter to the same place.
+        stepSeconds(0.5 + demoSeconds(letter));
         stepSeconds(2.3 + 2 * kFrame);
         EXPECT_EQ(p->greyLetters[letter]->position(), black->position());
     }

@@ -582,12 +582,12 @@ TEST_F(Phase2Fixture, DemonstrationEndsInTheStepItsSwitchesChoose) {
     // Guided tracing off: the end call is the reward step, so no toy show follows.
     hideHint2 = true;
     Phase2* p = open(6);
-    stepSeconds(4.1);
+    stepSeconds(4.1 + demoSeconds(6));
     EXPECT_FALSE(p->isScheduled(&Phase2::next_animal_show));
     EXPECT_EQ(p->greyLetters[6]->numberOfRunningActions(), 0u);
     hideHint2 = false;
     p = open(6);
-    stepSeconds(4.1);
+    stepSeconds(4.1 + demoSeconds(6));
     EXPECT_TRUE(p->isScheduled(&Phase2::next_animal_show));
     EXPECT_EQ(p->eraserBrush->position(), Vec2(10000, 10000));
 }

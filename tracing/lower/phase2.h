@@ -49,8 +49,8 @@ class Phase2 : public tracing::TracingScene<Phase2>, public SettingPanelOwner {
 
     // --- presentation and the hand-over from the demonstration to guided tracing ---
     void first_time_color_letter_show(float dt = 0);
-    // The demonstration. Until it is played here, it runs at once the end call it would choose:
-    // the reward step after a show-again tap or with guided tracing off, else the hand-over.
+    // The demonstration: the letter's row on the pointer arrow and the eraser brush, ending in the
+    // reward step after a show-again tap or with guided tracing off, else in the hand-over.
     void create_hint(float dt = 0);
 
     // The letter's sound, the black letter, and the erase step that uncovers the colour letter

@@ -1,6 +1,7 @@
-// The lower-case scene's hand-over from the demonstration to guided tracing.
+// The lower-case scene's demonstration and its hand-over to guided tracing.
 #include "app/globals.h"
 #include "engine/action.h"
+#include "tracing/lower/lower_demo.h"
 #include "tracing/lower/phase2.h"
 
 using namespace engine;
@@ -37,8 +38,6 @@ void Phase2::first_time_color_letter_show(float) {
 }
 
 void Phase2::create_hint(float) {
-    if (showAgainFlag || hideHint2)
-        Img_random_pos();
-    else
-        first_time_color_letter_show();
+    tracing::playLowerDemo(pointerArrow, eraserBrush, showAgainFlag != 0, hideHint2, letter_,
+                           [this] { first_time_color_letter_show(); }, [this] { Img_random_pos(); });
 }
