@@ -11,7 +11,7 @@
 #include "hosts/headless_player.h"
 #include "tests/tracing/paint_check.h"
 #include "tests/tracing/phase2_fixture.h"
-#include "tests/tracing/tracer.h"
+#include "tracing/core/tracer.h"
 #include "tracing/demonstration/demonstration.h"
 
 using engine::Vec2;
