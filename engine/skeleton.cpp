@@ -385,7 +385,10 @@ std::shared_ptr<SkeletonData> parse(const std::string& jsonText, const std::stri
 
         const Json& anims = root.value("animations", Json::object());
         if (!anims.is_object()) fail(file, "\"animations\" is not an object");
-        for (auto& [animName, a] : anims.items()) {
+        for (auto& item : anims.items()) {
+            // Named, not a structured binding: the lambda below captures it.
+            const std::string animName = item.key();
+            const Json& a = item.value();
             AnimationData ad;
             auto keys = [&](const Json& list, const std::string& what) -> const Json& {
                 where = "animation \"" + animName + "\", " + what;
@@ -677,9 +680,7 @@ SkeletonAnimation::~SkeletonAnimation() = default;
 
 Ptr<SkeletonAnimation> SkeletonAnimation::create(const std::string& jsonFile, const std::string& atlasFile,
                                                  float scale) {
-    auto node = engine::create<SkeletonAnimation>();
-    node->file_ = jsonFile;
-    State& s = *node->state_;
+    std::shared_ptr<SkeletonData> data;
     std::string jsonPath = Files::instance().assetPath(jsonFile),
                 atlasPath = Files::instance().assetPath(atlasFile);
     // Parsed once per pair of files; failures are tried again (and logged once).
@@ -687,7 +688,7 @@ Ptr<SkeletonAnimation> SkeletonAnimation::create(const std::string& jsonFile, co
     auto& cache = loadedSkeletons();
     std::string json, atlas;
     if (auto it = cache.find(key); it != cache.end()) {
-        s.data = it->second.data;
+        data = it->second.data;
     } else if (jsonPath.empty() || !Files::readFile(jsonPath, json)) {
         Log::instance().once("missing-skeleton:" + jsonFile, "assets", "missing skeleton " + jsonFile);
     } else if (atlasPath.empty() || !Files::readFile(atlasPath, atlas)) {
@@ -696,17 +697,26 @@ Ptr<SkeletonAnimation> SkeletonAnimation::create(const std::string& jsonFile, co
         try {
             auto slash = atlasFile.rfind('/');
             std::string dir = slash == std::string::npos ? std::string() : atlasFile.substr(0, slash + 1);
-            s.data = parse(json, atlas, dir, scale, jsonFile);
-            cache[key] = {s.data};
+            data = parse(json, atlas, dir, scale, jsonFile);
+            cache[key] = {data};
         } catch (const SkeletonError& e) {
             Log::instance().once("bad-skeleton:" + jsonFile, "assets",
                                  std::string("malformed skeleton ") + e.what());
         }
     }
+    return createWithData(std::move(data), jsonFile, scale);
+}
+
+Ptr<SkeletonAnimation> SkeletonAnimation::createWithData(std::shared_ptr<SkeletonData> data,
+                                                         const std::string& name, float scale) {
+    auto node = engine::create<SkeletonAnimation>();
+    node->file_ = name;
+    State& s = *node->state_;
+    s.data = std::move(data);
     if (!s.data) {
-        PlaceholderSpec look = TextureCache::instance().placeholders().lookup(jsonFile);
+        PlaceholderSpec look = TextureCache::instance().placeholders().lookup(name);
         s.placeholderSize = Size(look.size.width * scale, look.size.height * scale);
-        s.placeholderTexture = makePlaceholderTexture(jsonFile, look);
+        s.placeholderTexture = makePlaceholderTexture(name, look);
     }
     s.pose();
     return node;
@@ -845,7 +855,8 @@ Rect SkeletonAnimation::boundingBox() const {
 
 void SkeletonAnimation::draw(Canvas& canvas) {
     State& s = *state_;
-    const DrawState& st = canvas.state();
+    // A copy: the pushes below may move the canvas's state stack.
+    const DrawState st = canvas.state();
     if (!s.data) {
         if (!s.placeholderTexture) return;
         const Texture& t = *s.placeholderTexture;

@@ -29,6 +29,9 @@ public:
     // accepts every animation name with a default length.
     static Ptr<SkeletonAnimation> create(const std::string& jsonFile, const std::string& atlasFile,
                                          float scale = 1);
+    // A node of data parsed already (nullptr: the placeholder box of that name).
+    static Ptr<SkeletonAnimation> createWithData(std::shared_ptr<SkeletonData> data, const std::string& name,
+                                                 float scale = 1);
 
     // Track 0 only. Unknown names are logged and ignored.
     void setAnimation(const std::string& name, bool loop);

@@ -258,6 +258,23 @@ TEST_F(MediaSkeleton, MissingFilesGiveAPlaceholderBox) {
     EXPECT_TRUE(Log::instance().contains("gone.atlas"));
 }
 
+TEST_F(MediaSkeleton, AMissingPagePictureDrawsEveryPartAsABox) {
+    // Each part pushes a drawing state of its own: the later parts must not read a moved one.
+    std::string atlas = mediaText("rig.atlas");
+    atlas.replace(atlas.find("rig.png"), 7, "gone.png");
+    auto s = SkeletonAnimation::createWithData(parseSkeleton(mediaText("rig.json"), atlas, "", 1, "rig.json"),
+                                               "rig.json");
+    ASSERT_FALSE(s->isPlaceholder());
+    s->setPosition(100, 0);
+    auto target = Texture::createEmpty(200, 300);
+    Canvas canvas(target, Canvas::designToSurface(Size(200, 300), 200, 300));
+    canvas.clear({0, 0, 0, 0});
+    s->visit(canvas);
+    EXPECT_NEAR(target->pixel(100, 300 - 70).a, 160, 2);   // body
+    EXPECT_NEAR(target->pixel(100, 300 - 125).a, 160, 2);  // head, drawn after two pushes
+    EXPECT_EQ(target->pixel(100, 300 - 5).a, 0);
+}
+
 TEST_F(MediaSkeleton, MalformedFilesGiveClearErrors) {
     const std::string json = mediaText("rig.json"), atlas = mediaText("rig.atlas");
     auto edit = [&](const std::function<void(nlohmann::json&)>& change) {
