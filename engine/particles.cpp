@@ -140,7 +140,13 @@ TexturePtr embeddedPicture(const std::string& text, const std::string& file) {
             static_cast<unsigned char>(bytes[0]) == 0x1f || static_cast<unsigned char>(bytes[0]) == 0x78;
         std::string png;
         if (!compressed || inflateAll(bytes, png, why)) {
-            if (auto t = pngFromMemory(compressed ? png : bytes, file + "#texture")) return t;
+            const std::string& picture = compressed ? png : bytes;
+            long w = 0, h = 0;
+            if (pngHeaderSize(reinterpret_cast<const unsigned char*>(picture.data()), picture.size(), w, h) &&
+                (w > kMaxTextureSide || h > kMaxTextureSide))
+                why = format("%ldx%ld, larger than %d pixels a side", w, h, kMaxTextureSide);
+            else if (auto t = pngFromMemory(picture, file + "#texture"))
+                return t;
             if (why.empty()) why = "not a PNG";
         }
     }

@@ -133,6 +133,9 @@ std::map<std::string, const AtlasRegion*> parseAtlas(const std::string& text, co
     int lineNo = 0;
     while (std::getline(in, raw)) {
         ++lineNo;
+        if (raw.size() > kMaxAtlasLine)
+            fail(file, "atlas line " + std::to_string(lineNo) + ": longer than " + std::to_string(kMaxAtlasLine) +
+                           " characters");
         std::string line = trim(raw);
         if (line.empty()) {
             expectPage = true;
@@ -186,6 +189,14 @@ std::map<std::string, const AtlasRegion*> parseAtlas(const std::string& text, co
     }
     if (d.pages.empty()) fail(file, "atlas has no page");
     return byName;
+}
+
+// A member without copying it (a copy of a deeply nested value recurses once per level);
+// a null value when absent.
+const Json& member(const Json& j, const char* key) {
+    static const Json none;
+    auto it = j.find(key);
+    return it == j.end() ? none : *it;
 }
 
 float num(const Json& j, const char* key, float def) {
@@ -291,7 +302,7 @@ std::shared_ptr<SkeletonData> parse(const std::string& jsonText, const std::stri
     try {
         std::map<std::string, int> boneIndex, slotIndex;
         where = "bones";
-        const Json& bones = root.value("bones", Json());
+        const Json& bones = member(root, "bones");
         if (!bones.is_array() || bones.empty()) fail(file, "no \"bones\" list");
         for (const Json& b : bones) {
             BoneData bd;
@@ -319,8 +330,8 @@ std::shared_ptr<SkeletonData> parse(const std::string& jsonText, const std::stri
         }
 
         where = "slots";
-        const Json& slots = root.value("slots", Json::array());
-        if (!slots.is_array()) fail(file, "\"slots\" is not a list");
+        const Json& slots = member(root, "slots");
+        if (!slots.is_array() && !slots.is_null()) fail(file, "\"slots\" is not a list");
         std::vector<std::string> setupAttachment;
         for (const Json& s : slots) {
             SlotData sd;
@@ -383,8 +394,8 @@ std::shared_ptr<SkeletonData> parse(const std::string& jsonText, const std::stri
             if (it != d->skin[i].end()) d->slots[i].attachment = &it->second;
         }
 
-        const Json& anims = root.value("animations", Json::object());
-        if (!anims.is_object()) fail(file, "\"animations\" is not an object");
+        const Json& anims = member(root, "animations");
+        if (!anims.is_object() && !anims.is_null()) fail(file, "\"animations\" is not an object");
         for (auto& item : anims.items()) {
             // Named, not a structured binding: the lambda below captures it.
             const std::string animName = item.key();

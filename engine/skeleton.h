@@ -16,6 +16,8 @@ struct SkeletonData;  // parsed file, shared between nodes of one file
 struct SkeletonError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+// The longest atlas line, in bytes without its end of line: a longer one is a damaged file.
+inline constexpr std::size_t kMaxAtlasLine = 4096;
 // Throw SkeletonError naming the file and what is wrong.
 std::shared_ptr<SkeletonData> parseSkeleton(const std::string& json, const std::string& atlasText,
                                             const std::string& atlasDir, float scale,

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -43,12 +45,37 @@ cairo_surface_t* toArgb32(cairo_surface_t* s) {
 
 cairo_surface_t* loadPngSurface(const std::string& path) {
     if (path.empty()) return nullptr;
+    unsigned char head[24];
+    std::size_t got = 0;
+    if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
+        got = std::fread(head, 1, sizeof head, f);
+        std::fclose(f);
+    }
+    long w = 0, h = 0;
+    if (pngHeaderSize(head, got, w, h) && (w > kMaxTextureSide || h > kMaxTextureSide)) {
+        Log::instance().once("picture-too-large:" + path, "assets",
+                             format("picture %s is %ldx%ld, larger than %d pixels a side: not loaded",
+                                    path.c_str(), w, h, kMaxTextureSide));
+        return nullptr;
+    }
     return toArgb32(cairo_image_surface_create_from_png(path.c_str()));
 }
 
 }  // namespace
 
 // ---------------------------------------------------------------- Texture
+
+bool pngHeaderSize(const unsigned char* b, std::size_t size, long& width, long& height) {
+    static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (size < 24 || std::memcmp(b, signature, 8) != 0 || std::memcmp(b + 12, "IHDR", 4) != 0) return false;
+    auto word = [&](std::size_t i) {
+        return static_cast<long>(std::uint32_t(b[i]) << 24 | std::uint32_t(b[i + 1]) << 16 |
+                                 std::uint32_t(b[i + 2]) << 8 | std::uint32_t(b[i + 3]));
+    };
+    width = word(16);
+    height = word(20);
+    return true;
+}
 
 Texture::Texture(cairo_surface_t* surface, std::string name, bool placeholder)
     : surface_(surface),
@@ -302,8 +329,8 @@ void drawCentredText(cairo_t* cr, const std::string& text, double w, double h, d
 }  // namespace
 
 TexturePtr makePlaceholderTexture(const std::string& name, const PlaceholderSpec& look) {
-    int w = std::clamp(static_cast<int>(std::lround(look.size.width)), 1, 4096);
-    int h = std::clamp(static_cast<int>(std::lround(look.size.height)), 1, 4096);
+    int w = std::clamp(static_cast<int>(std::lround(look.size.width)), 1, kMaxTextureSide);
+    int h = std::clamp(static_cast<int>(std::lround(look.size.height)), 1, kMaxTextureSide);
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     cairo_t* cr = cairo_create(s);
     const Color4B neutral{214, 214, 208, 255};

@@ -27,9 +27,13 @@ done
 
 command -v clang++ >/dev/null || { echo "fuzz.sh: clang++ is missing (scripts/setup.sh installs it)"; exit 2; }
 build="$root/build-fuzz"
-CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DABC_FUZZ=ON \
-  -DABC_BENCH=OFF >/dev/null
-cmake --build "$build" --target fuzz -j"$(nproc)" >/dev/null
+mkdir -p "$build"
+if ! { CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DABC_FUZZ=ON \
+         -DABC_BENCH=OFF && cmake --build "$build" --target fuzz -j"$(nproc)"; } >"$build/build.log" 2>&1; then
+  tail -30 "$build/build.log"
+  echo "fuzz.sh: the fuzz targets do not build (see $build/build.log)"
+  exit 2
+fi
 
 targets=()
 if [ ${#only[@]} -gt 0 ]; then

@@ -304,6 +304,13 @@ TEST_F(MediaSkeleton, MalformedFilesGiveClearErrors) {
         {json, mediaText("broken.atlas"), "atlas line 5"},
         {json, "  xy: 1, 2\nbody\n", "a field before any page name"},
         {json, "", "atlas has no page"},
+        {json, "rig.png\n" + std::string(kMaxAtlasLine + 1, 'x') + "\n", "atlas line 2: longer than 4096 characters"},
+        // Read without recursing into them: deeper than any stack.
+        {R"({"bones": )" + std::string(200000, '[') + std::string(200000, ']') + "}", atlas,
+         "a bone without a name"},
+        {R"({"bones": [{"name": "root"}], "slots": )" + std::string(200000, '[') + std::string(200000, ']') +
+             "}",
+         atlas, "unknown bone"},
     };
     for (const auto& c : cases) {
         try {
@@ -315,6 +322,12 @@ TEST_F(MediaSkeleton, MalformedFilesGiveClearErrors) {
             EXPECT_EQ(what.rfind("case.json: ", 0), 0u) << what;
         }
     }
+    // A line at the longest is read.
+    std::string padded = atlas;
+    const std::size_t at = padded.find("  xy: 0, 0"), end = padded.find('\n', at);
+    padded.insert(end, kMaxAtlasLine - (end - at), ' ');
+    EXPECT_NO_THROW(parseSkeleton(json, padded, "", 1, "case.json"));
+
     // Through the node: a placeholder and a log line, no crash.
     auto s = SkeletonAnimation::create("broken.json", "rig.atlas");
     EXPECT_TRUE(s->isPlaceholder());
