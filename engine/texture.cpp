@@ -12,6 +12,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <vector>
 
 #include "engine/log.h"
 #include "engine/platform.h"
@@ -132,36 +133,62 @@ bool isPattern(const std::string& s) {
 }
 
 // printf-style match: each %d (or %02d) takes a run of digits; %% is a literal percent.
-// The value of the first number goes to *first.
-bool matchPattern(const char* p, const char* s, long* first) {
-    while (*p) {
-        if (p[0] == '%' && p[1] == '%') {
-            if (*s != '%') return false;
-            p += 2;
-            ++s;
-            continue;
-        }
-        if (*p == '%') {
-            const char* q = p + 1;
-            while (std::isdigit(static_cast<unsigned char>(*q))) ++q;
-            if (*q == 'd') {
-                std::size_t run = 0;
-                while (std::isdigit(static_cast<unsigned char>(s[run]))) ++run;
-                // Longest run first; shorter ones when the rest needs digits too.
-                for (std::size_t n = run; n >= 1; --n) {
-                    if (matchPattern(q + 1, s + n, nullptr)) {
-                        if (first) *first = std::strtol(std::string(s, n).c_str(), nullptr, 10);
-                        return true;
-                    }
-                }
-                return false;
-            }
-        }
-        if (*p != *s) return false;
-        ++p;
-        ++s;
+// The value of the first number goes to *first. Positions that failed once are remembered:
+// "%d%d%d..." would otherwise try every split of a digit run, without end for a long name.
+class PatternMatch {
+  public:
+    PatternMatch(const char* pattern, const char* name)
+        : p0_(pattern), s0_(name), names_(std::strlen(name) + 1),
+          failed_((std::strlen(pattern) + 1) * names_, false) {}
+    bool run(long* first) { return from(p0_, s0_, first); }
+
+  private:
+    bool from(const char* p, const char* s, long* first) {
+        const std::size_t at = static_cast<std::size_t>(p - p0_) * names_ + static_cast<std::size_t>(s - s0_);
+        if (failed_[at]) return false;
+        if (step(p, s, first)) return true;
+        failed_[at] = true;
+        return false;
     }
-    return *s == 0;
+    bool step(const char* p, const char* s, long* first) {
+        while (*p) {
+            if (p[0] == '%' && p[1] == '%') {
+                if (*s != '%') return false;
+                p += 2;
+                ++s;
+                continue;
+            }
+            if (*p == '%') {
+                const char* q = p + 1;
+                while (std::isdigit(static_cast<unsigned char>(*q))) ++q;
+                if (*q == 'd') {
+                    std::size_t run = 0;
+                    while (std::isdigit(static_cast<unsigned char>(s[run]))) ++run;
+                    // Longest run first; shorter ones when the rest needs digits too.
+                    for (std::size_t n = run; n >= 1; --n) {
+                        if (from(q + 1, s + n, nullptr)) {
+                            if (first) *first = std::strtol(std::string(s, n).c_str(), nullptr, 10);
+                            return true;
+                        }
+                    }
+                    return false;
+                }
+            }
+            if (*p != *s) return false;
+            ++p;
+            ++s;
+        }
+        return *s == 0;
+    }
+
+    const char* p0_;
+    const char* s0_;
+    std::size_t names_;
+    std::vector<bool> failed_;
+};
+
+bool matchPattern(const char* p, const char* s, long* first) {
+    return PatternMatch(p, s).run(first);
 }
 
 std::string selectedText(const std::string& text, long n) {
