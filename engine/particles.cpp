@@ -253,8 +253,15 @@ ParticleConfig parseParticleConfig(const std::string& plistXml, const std::strin
     colour("finishColorVariance", c.endColorVariance);
     r.get("sourcePositionVariancex", c.sourcePositionVariance.x);
     r.get("sourcePositionVariancey", c.sourcePositionVariance.y);
-    if (r.number("blendFuncSource", v)) c.blend.src = static_cast<BlendFactor>(static_cast<int>(v));
-    if (r.number("blendFuncDestination", v)) c.blend.dst = static_cast<BlendFactor>(static_cast<int>(v));
+    // Any whole value is passed on (an unknown one is drawn over, logged); past an int's range it is no
+    // factor at all, and would not even convert.
+    auto factor = [&](const char* key, BlendFactor& out) {
+        if (!r.number(key, v)) return;
+        if (!(std::fabs(v) < 2147483648.0f)) r.fail(key, "is not a blend factor");
+        out = static_cast<BlendFactor>(static_cast<int>(v));
+    };
+    factor("blendFuncSource", c.blend.src);
+    factor("blendFuncDestination", c.blend.dst);
     c.textureFileName = root["textureFileName"].asString();
     if (embeddedTexture) {
         *embeddedTexture = nullptr;

@@ -836,9 +836,9 @@ void SkeletonAnimation::update(float dt) {
     for (;;) {
         // Cycle ends crossed in this step.
         if (e->duration > 0 && e->loop) {
-            long cycles = static_cast<long>(std::floor(e->time / e->duration)) -
-                          static_cast<long>(std::floor(before / e->duration));
-            for (long k = 0; k < std::min(cycles, 16L); ++k) ended.push_back(e->name);
+            // In floating point: a very short cycle makes more of them than a long holds.
+            const double cycles = std::floor(double(e->time) / e->duration) - std::floor(double(before) / e->duration);
+            for (int k = 0; k < std::min(cycles, 16.0); ++k) ended.push_back(e->name);
         } else if (!e->ended && e->time >= e->duration && (e->time > before || e->duration <= 0)) {
             e->ended = true;
             ended.push_back(e->name);

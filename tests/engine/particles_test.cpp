@@ -147,6 +147,7 @@ TEST_F(MediaParticles, MalformedFilesGiveClearErrors) {
         {replaced("<key>speed</key>\n    <integer>120</integer>",
                   "<key>speed</key>\n    <string>fast</string>"),
          "\"speed\" is not a number"},
+        {replaced("<integer>770</integer>", "<integer>99999999999</integer>"), "\"blendFuncSource\" is not a blend factor"},
     };
     for (const auto& c : cases) {
         try {

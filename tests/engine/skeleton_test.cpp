@@ -96,6 +96,20 @@ TEST_F(MediaSkeleton, LoopsAndTimeScale) {
     EXPECT_NEAR(s->currentTime(), 0.5, 1e-3);
 }
 
+TEST_F(MediaSkeleton, AVeryShortLoopReportsAtMostSixteenEndsAStep) {
+    // 1e30 cycles in one step: counted without a conversion that overflows.
+    auto s = SkeletonAnimation::createWithData(
+        parseSkeleton(R"({"bones": [{"name": "root"}],
+                          "animations": {"blink": {"bones": {"root": {"rotate": [{"time": 1e-30}]}}}}})",
+                      mediaText("rig.atlas"), "", 1, "short.json"),
+        "short.json");
+    int ends = 0;
+    s->setEndListener([&](const std::string& name) { ends += name == "blink"; });
+    s->setAnimation("blink", true);
+    advance(*s, 1);
+    EXPECT_EQ(ends, 16);
+}
+
 TEST_F(MediaSkeleton, QueuedEntriesFollowTheirPredecessor) {
     auto s = rig();
     std::vector<std::string> ended;
