@@ -188,7 +188,10 @@ TEST(DataPlist, NestingUpToTheDeepestLevelIsReadAndDeeperIsRefused) {
         return wrap(body);
     };
     PlistValue v = parsePlist(nested(engine::kMaxPlistDepth), "deep.plist");
-    for (int i = 1; i < engine::kMaxPlistDepth; ++i) v = v.at(0);
+    for (int i = 1; i < engine::kMaxPlistDepth; ++i) {
+        PlistValue inner = v.at(0);  // a copy: v's own child must not be assigned over v
+        v = inner;
+    }
     EXPECT_EQ(v.asString(), "core");
     for (int levels : {engine::kMaxPlistDepth + 1, 100000}) {
         try {
