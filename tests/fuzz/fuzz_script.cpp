@@ -53,6 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine::store().openInMemory();
     engine::Random::instance().seed(5);
     engine::Files::instance().setAssetsDir(ABC_ASSETS_DIR);
+    engine::Files::instance().setWritableDir(fuzz::scratchDir());  // saved pictures land there
     resetGlobals();
     hosts::installRecordingServices();
     {

@@ -12,10 +12,12 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::quiet();
-    // Page pictures are looked up in an empty folder: each becomes a placeholder.
+    // One page picture is there ("rig.png", as the seed names it, 128 x 64), so regions are cut
+    // from a real picture; any other page becomes a placeholder.
     static const std::string dir = [] {
         std::string d = fuzz::scratchDir() + "/skeleton";
         std::filesystem::create_directories(d);
+        engine::Texture::createEmpty(128, 64)->savePng(d + "/rig.png");
         return d;
     }();
     engine::Files::instance().setAssetsDir(dir);
