@@ -1,10 +1,9 @@
 // The placeholder manifest: loaded from its file, then looked up by names like its own keys
 // (patterns filled in with numbers) and each found look drawn, as a missing picture is.
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/texture.h"
 #include "tests/fuzz/fuzz_support.h"
@@ -38,7 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::string> names = {"missing.png", "B_p1_main3.png"};
     auto doc = nlohmann::json::parse(input, nullptr, false);
     if (doc.is_object())
-        for (auto it = doc.begin(); it != doc.end() && names.size() < 6; ++it) names.push_back(filled(it.key()));
+        for (auto it = doc.begin(); it != doc.end() && names.size() < 6; ++it)
+            names.push_back(filled(it.key()));
     for (const auto& name : names) {
         engine::PlaceholderSpec look = manifest.lookup(name);
         auto picture = engine::makePlaceholderTexture(name, look);

@@ -28,7 +28,8 @@ long framesOf(const hosts::ScriptCommand& c) {
     if (c.name == "wait") return seconds(0);
     if (c.name == "drag") return seconds(4) < 0 ? -1 : std::max(1L, seconds(4));
     if (c.name == "tap") return 1;
-    if (c.name == "monkey") return c.args[0].size() > 6 || std::stol(c.args[0]) > kMonkeyBudget ? -1 : seconds(1);
+    if (c.name == "monkey")
+        return c.args[0].size() > 6 || std::stol(c.args[0]) > kMonkeyBudget ? -1 : seconds(1);
     return 0;
 }
 

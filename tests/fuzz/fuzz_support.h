@@ -20,8 +20,8 @@ namespace fuzz {
 // A folder of this process only: several targets run side by side.
 inline const std::string& scratchDir() {
     static const std::string dir = [] {
-        std::string d = std::filesystem::temp_directory_path().string() + "/abc-fuzz-" +
-                        std::to_string(::getpid());
+        std::string d =
+            std::filesystem::temp_directory_path().string() + "/abc-fuzz-" + std::to_string(::getpid());
         std::filesystem::create_directories(d);
         return d;
     }();
