@@ -294,7 +294,7 @@ std::shared_ptr<SkeletonData> parse(const std::string& jsonText, const std::stri
     Json root;
     try {
         root = Json::parse(jsonText);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {  // also a number too large for a double (out_of_range)
         fail(file, std::string("not JSON (") + e.what() + ")");
     }
     if (!root.is_object()) fail(file, "not a skeleton object");

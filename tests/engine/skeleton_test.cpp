@@ -302,6 +302,7 @@ TEST_F(MediaSkeleton, MalformedFilesGiveClearErrors) {
     } cases[] = {
         {mediaText("broken.json"), atlas, "not JSON"},
         {"[1, 2]", atlas, "not a skeleton object"},
+        {R"({"bones": [{"name": "root", "x": 1e400}]})", atlas, "not JSON"},
         {R"({"slots": []})", atlas, "no \"bones\" list"},
         {edit([](auto& j) { j["bones"][2]["parent"] = "torso"; }), atlas, "unknown parent \"torso\""},
         {edit([](auto& j) { j["slots"][2]["bone"] = "neck"; }), atlas,
