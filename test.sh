@@ -22,6 +22,6 @@ echo "== Sanitizer tests"
    ctest --output-on-failure -j"$jobs" -E 'window') || status=1
 # Fuzz targets (clang, build-fuzz/): the checked-in corpus replayed, then each reader for 20 s.
 echo "== Fuzz targets"
-./scripts/fuzz.sh -j "$jobs" 20 || status=1
+./scripts/fuzz.sh -j "$jobs" -f 20 || status=1
 [ $status -eq 0 ] && echo "== All tests passed" || echo "== Some tests FAILED (see above)"
 exit $status

@@ -2,13 +2,15 @@
 # Coverage-guided fuzzing of every reader with clang's libFuzzer, under AddressSanitizer and
 # UndefinedBehaviorSanitizer (targets in tests/fuzz/, built in build-fuzz/).
 #
-#   scripts/fuzz.sh [-j N] [-t TARGET]... [SECONDS]
+#   scripts/fuzz.sh [-j N] [-t TARGET]... [-f] [SECONDS]
 #
 # Replays the checked-in corpus (tests/fuzz/corpus/TARGET/) first, then runs each target for
 # SECONDS (default 60; 0 replays only), N targets at a time. An input that crashes, hangs or
 # runs out of memory is kept as tests/fuzz/found/TARGET/crash-... (or timeout-, oom-): fix the
 # reader, then move the file into the target's corpus so the fault stays fixed. New inputs
-# that reach new code go to build-fuzz/corpus/TARGET (kept between runs, not checked in).
+# that reach new code go to build-fuzz/corpus/TARGET (kept between runs, not checked in); with
+# -f they go to a temporary folder, so that a short run (./test.sh) does not first replay all
+# that earlier runs gathered.
 # Exits 1 when any target found something.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,11 +18,13 @@ root="$(pwd)"
 seconds=60
 jobs=1
 only=()
+fresh=0
 while [ $# -gt 0 ]; do
   case "$1" in
     -j) jobs="$2"; shift 2 ;;
     -t) only+=("$2"); shift 2 ;;
-    -h|--help) sed -n '2,12p' "$0"; exit 0 ;;
+    -f) fresh=1; shift ;;
+    -h|--help) sed -n '2,14p' "$0"; exit 0 ;;
     *) seconds="$1"; shift ;;
   esac
 done
@@ -55,6 +59,7 @@ mkdir -p "$logs"
 fuzz_one() {
   local t="$1" bin="$build/fuzz-$1" corpus="$root/tests/fuzz/corpus/$1" found="$root/tests/fuzz/found/$1"
   local work="$build/corpus/$1" log="$logs/$1.log"
+  [ "$fresh" -eq 1 ] && work="$(mktemp -d)"
   mkdir -p "$work" "$found"
   local seeds=()
   mapfile -t seeds < <(find "$corpus" -type f | sort)
@@ -74,6 +79,7 @@ fuzz_one() {
     ft="$(grep -o 'ft: [0-9]*' "$log" | tail -1 | cut -d' ' -f2)"
     corp="$(grep -o 'corp: [0-9]*' "$log" | tail -1 | cut -d' ' -f2)"
     secs="$(grep -o 'Done [0-9]* runs in [0-9]* second' "$log" | tail -1 | awk '{print $5}')"
+    [ "$fresh" -eq 1 ] && rm -rf "$work"
     echo "$t: ${runs:-?} runs in ${secs:-$seconds} s, coverage ${cov:-?} edges, ${ft:-?} features, corpus ${corp:-?}, nothing found"
   else
     echo "$t: corpus of ${#seeds[@]} replayed, nothing found"
