@@ -22,5 +22,8 @@ echo "== Sanitizer tests"
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
    LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0" \
    ctest --output-on-failure -j"$jobs" -E 'window') || status=1
+# Fuzz targets (clang, build-fuzz/): the checked-in corpus replayed, then each reader for 20 s.
+echo "== Fuzz targets"
+./scripts/fuzz.sh -j "$jobs" -f 20 || status=1
 [ $status -eq 0 ] && echo "== All tests passed" || echo "== Some tests FAILED (see above)"
 exit $status

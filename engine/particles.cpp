@@ -133,7 +133,13 @@ TexturePtr embeddedPicture(const std::string& text, const std::string& file) {
             static_cast<unsigned char>(bytes[0]) == 0x1f || static_cast<unsigned char>(bytes[0]) == 0x78;
         std::string png;
         if (!compressed || inflateAll(bytes, png, why)) {
-            if (auto t = pngFromMemory(compressed ? png : bytes, file + "#texture")) return t;
+            const std::string& picture = compressed ? png : bytes;
+            long w = 0, h = 0;
+            if (pngHeaderSize(reinterpret_cast<const unsigned char*>(picture.data()), picture.size(), w, h) &&
+                (w > kMaxTextureSide || h > kMaxTextureSide))
+                why = format("%ldx%ld, larger than %d pixels a side", w, h, kMaxTextureSide);
+            else if (auto t = pngFromMemory(picture, file + "#texture"))
+                return t;
             if (why.empty()) why = "not a PNG";
         }
     }
@@ -240,8 +246,15 @@ ParticleConfig parseParticleConfig(const std::string& plistXml, const std::strin
     colour("finishColorVariance", c.endColorVariance);
     r.get("sourcePositionVariancex", c.sourcePositionVariance.x);
     r.get("sourcePositionVariancey", c.sourcePositionVariance.y);
-    if (r.number("blendFuncSource", v)) c.blend.src = static_cast<BlendFactor>(static_cast<int>(v));
-    if (r.number("blendFuncDestination", v)) c.blend.dst = static_cast<BlendFactor>(static_cast<int>(v));
+    // Any whole value is passed on (an unknown one is drawn over, logged); past an int's range it is no
+    // factor at all, and would not even convert.
+    auto factor = [&](const char* key, BlendFactor& out) {
+        if (!r.number(key, v)) return;
+        if (!(std::fabs(v) < 2147483648.0f)) r.fail(key, "is not a blend factor");
+        out = static_cast<BlendFactor>(static_cast<int>(v));
+    };
+    factor("blendFuncSource", c.blend.src);
+    factor("blendFuncDestination", c.blend.dst);
     c.textureFileName = root["textureFileName"].asString();
     if (embeddedTexture) {
         *embeddedTexture = nullptr;

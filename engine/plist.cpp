@@ -118,7 +118,7 @@ class Parser {
     }
 
     PlistValue value(const pugi::xml_node& e, int depth) const {
-        if (depth > 512) fail(e, "nesting too deep");
+        if (depth >= kMaxPlistDepth) fail(e, "nesting deeper than " + std::to_string(kMaxPlistDepth) + " levels");
         const char* n = e.name();
         if (!std::strcmp(n, "dict")) {
             PlistValue::Dict d;

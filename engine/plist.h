@@ -54,6 +54,10 @@ struct PlistError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// Values nest at most this many levels deep (the plist's top value is the first level): the
+// reader recurses once per level, and no file of ours comes near it.
+inline constexpr int kMaxPlistDepth = 512;
+
 // Throw PlistError naming the file and what is wrong.
 PlistValue parsePlist(const std::string& xml, const std::string& nameForErrors = "plist");
 PlistValue loadPlist(const std::string& path);

@@ -133,6 +133,9 @@ std::map<std::string, const AtlasRegion*> parseAtlas(const std::string& text, co
     int lineNo = 0;
     while (std::getline(in, raw)) {
         ++lineNo;
+        if (raw.size() > kMaxAtlasLine)
+            fail(file, "atlas line " + std::to_string(lineNo) + ": longer than " + std::to_string(kMaxAtlasLine) +
+                           " characters");
         std::string line = trim(raw);
         if (line.empty()) {
             expectPage = true;
@@ -186,6 +189,14 @@ std::map<std::string, const AtlasRegion*> parseAtlas(const std::string& text, co
     }
     if (d.pages.empty()) fail(file, "atlas has no page");
     return byName;
+}
+
+// A member without copying it (a copy of a deeply nested value recurses once per level);
+// a null value when absent.
+const Json& member(const Json& j, const char* key) {
+    static const Json none;
+    auto it = j.find(key);
+    return it == j.end() ? none : *it;
 }
 
 float num(const Json& j, const char* key, float def) {
@@ -283,7 +294,7 @@ std::shared_ptr<SkeletonData> parse(const std::string& jsonText, const std::stri
     Json root;
     try {
         root = Json::parse(jsonText);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {  // also a number too large for a double (out_of_range)
         fail(file, std::string("not JSON (") + e.what() + ")");
     }
     if (!root.is_object()) fail(file, "not a skeleton object");
@@ -291,7 +302,7 @@ std::shared_ptr<SkeletonData> parse(const std::string& jsonText, const std::stri
     try {
         std::map<std::string, int> boneIndex, slotIndex;
         where = "bones";
-        const Json& bones = root.value("bones", Json());
+        const Json& bones = member(root, "bones");
         if (!bones.is_array() || bones.empty()) fail(file, "no \"bones\" list");
         for (const Json& b : bones) {
             BoneData bd;
@@ -319,8 +330,8 @@ std::shared_ptr<SkeletonData> parse(const std::string& jsonText, const std::stri
         }
 
         where = "slots";
-        const Json& slots = root.value("slots", Json::array());
-        if (!slots.is_array()) fail(file, "\"slots\" is not a list");
+        const Json& slots = member(root, "slots");
+        if (!slots.is_array() && !slots.is_null()) fail(file, "\"slots\" is not a list");
         std::vector<std::string> setupAttachment;
         for (const Json& s : slots) {
             SlotData sd;
@@ -383,9 +394,12 @@ std::shared_ptr<SkeletonData> parse(const std::string& jsonText, const std::stri
             if (it != d->skin[i].end()) d->slots[i].attachment = &it->second;
         }
 
-        const Json& anims = root.value("animations", Json::object());
-        if (!anims.is_object()) fail(file, "\"animations\" is not an object");
-        for (auto& [animName, a] : anims.items()) {
+        const Json& anims = member(root, "animations");
+        if (!anims.is_object() && !anims.is_null()) fail(file, "\"animations\" is not an object");
+        for (auto& item : anims.items()) {
+            // Named, not a structured binding: the lambda below captures it.
+            const std::string animName = item.key();
+            const Json& a = item.value();
             AnimationData ad;
             auto keys = [&](const Json& list, const std::string& what) -> const Json& {
                 where = "animation \"" + animName + "\", " + what;
@@ -677,9 +691,7 @@ SkeletonAnimation::~SkeletonAnimation() = default;
 
 Ptr<SkeletonAnimation> SkeletonAnimation::create(const std::string& jsonFile, const std::string& atlasFile,
                                                  float scale) {
-    auto node = engine::create<SkeletonAnimation>();
-    node->file_ = jsonFile;
-    State& s = *node->state_;
+    std::shared_ptr<SkeletonData> data;
     std::string jsonPath = Files::instance().assetPath(jsonFile),
                 atlasPath = Files::instance().assetPath(atlasFile);
     // Parsed once per pair of files; failures are tried again (and logged once).
@@ -687,7 +699,7 @@ Ptr<SkeletonAnimation> SkeletonAnimation::create(const std::string& jsonFile, co
     auto& cache = loadedSkeletons();
     std::string json, atlas;
     if (auto it = cache.find(key); it != cache.end()) {
-        s.data = it->second.data;
+        data = it->second.data;
     } else if (jsonPath.empty() || !Files::readFile(jsonPath, json)) {
         Log::instance().once("missing-skeleton:" + jsonFile, "assets", "missing skeleton " + jsonFile);
     } else if (atlasPath.empty() || !Files::readFile(atlasPath, atlas)) {
@@ -696,17 +708,26 @@ Ptr<SkeletonAnimation> SkeletonAnimation::create(const std::string& jsonFile, co
         try {
             auto slash = atlasFile.rfind('/');
             std::string dir = slash == std::string::npos ? std::string() : atlasFile.substr(0, slash + 1);
-            s.data = parse(json, atlas, dir, scale, jsonFile);
-            cache[key] = {s.data};
+            data = parse(json, atlas, dir, scale, jsonFile);
+            cache[key] = {data};
         } catch (const SkeletonError& e) {
             Log::instance().once("bad-skeleton:" + jsonFile, "assets",
                                  std::string("malformed skeleton ") + e.what());
         }
     }
+    return createWithData(std::move(data), jsonFile, scale);
+}
+
+Ptr<SkeletonAnimation> SkeletonAnimation::createWithData(std::shared_ptr<SkeletonData> data,
+                                                         const std::string& name, float scale) {
+    auto node = engine::create<SkeletonAnimation>();
+    node->file_ = name;
+    State& s = *node->state_;
+    s.data = std::move(data);
     if (!s.data) {
-        PlaceholderSpec look = TextureCache::instance().placeholders().lookup(jsonFile);
+        PlaceholderSpec look = TextureCache::instance().placeholders().lookup(name);
         s.placeholderSize = Size(look.size.width * scale, look.size.height * scale);
-        s.placeholderTexture = makePlaceholderTexture(jsonFile, look);
+        s.placeholderTexture = makePlaceholderTexture(name, look);
     }
     s.pose();
     return node;
@@ -815,9 +836,9 @@ void SkeletonAnimation::update(float dt) {
     for (;;) {
         // Cycle ends crossed in this step.
         if (e->duration > 0 && e->loop) {
-            long cycles = static_cast<long>(std::floor(e->time / e->duration)) -
-                          static_cast<long>(std::floor(before / e->duration));
-            for (long k = 0; k < std::min(cycles, 16L); ++k) ended.push_back(e->name);
+            // In floating point: a very short cycle makes more of them than a long holds.
+            const double cycles = std::floor(double(e->time) / e->duration) - std::floor(double(before) / e->duration);
+            for (int k = 0; k < std::min(cycles, 16.0); ++k) ended.push_back(e->name);
         } else if (!e->ended && e->time >= e->duration && (e->time > before || e->duration <= 0)) {
             e->ended = true;
             ended.push_back(e->name);
@@ -845,7 +866,8 @@ Rect SkeletonAnimation::boundingBox() const {
 
 void SkeletonAnimation::draw(Canvas& canvas) {
     State& s = *state_;
-    const DrawState& st = canvas.state();
+    // A copy: the pushes below may move the canvas's state stack.
+    const DrawState st = canvas.state();
     if (!s.data) {
         if (!s.placeholderTexture) return;
         const Texture& t = *s.placeholderTexture;

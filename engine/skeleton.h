@@ -16,6 +16,8 @@ struct SkeletonData;  // parsed file, shared between nodes of one file
 struct SkeletonError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+// The longest atlas line, in bytes without its end of line: a longer one is a damaged file.
+inline constexpr std::size_t kMaxAtlasLine = 4096;
 // Throw SkeletonError naming the file and what is wrong.
 std::shared_ptr<SkeletonData> parseSkeleton(const std::string& json, const std::string& atlasText,
                                             const std::string& atlasDir, float scale,
@@ -29,6 +31,9 @@ public:
     // accepts every animation name with a default length.
     static Ptr<SkeletonAnimation> create(const std::string& jsonFile, const std::string& atlasFile,
                                          float scale = 1);
+    // A node of data parsed already (nullptr: the placeholder box of that name).
+    static Ptr<SkeletonAnimation> createWithData(std::shared_ptr<SkeletonData> data, const std::string& name,
+                                                 float scale = 1);
 
     // Track 0 only. Unknown names are logged and ignored.
     void setAnimation(const std::string& name, bool loop);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -48,12 +49,37 @@ cairo_surface_t* toArgb32(cairo_surface_t* s) {
 
 cairo_surface_t* loadPngSurface(const std::string& path) {
     if (path.empty()) return nullptr;
+    unsigned char head[24];
+    std::size_t got = 0;
+    if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
+        got = std::fread(head, 1, sizeof head, f);
+        std::fclose(f);
+    }
+    long w = 0, h = 0;
+    if (pngHeaderSize(head, got, w, h) && (w > kMaxTextureSide || h > kMaxTextureSide)) {
+        Log::instance().once("picture-too-large:" + path, "assets",
+                             format("picture %s is %ldx%ld, larger than %d pixels a side: not loaded",
+                                    path.c_str(), w, h, kMaxTextureSide));
+        return nullptr;
+    }
     return toArgb32(cairo_image_surface_create_from_png(path.c_str()));
 }
 
 }  // namespace
 
 // ---------------------------------------------------------------- Texture
+
+bool pngHeaderSize(const unsigned char* b, std::size_t size, long& width, long& height) {
+    static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (size < 24 || std::memcmp(b, signature, 8) != 0 || std::memcmp(b + 12, "IHDR", 4) != 0) return false;
+    auto word = [&](std::size_t i) {
+        return static_cast<long>(std::uint32_t(b[i]) << 24 | std::uint32_t(b[i + 1]) << 16 |
+                                 std::uint32_t(b[i + 2]) << 8 | std::uint32_t(b[i + 3]));
+    };
+    width = word(16);
+    height = word(20);
+    return true;
+}
 
 Texture::Texture(cairo_surface_t* surface, std::string name, bool placeholder)
     : surface_(surface),
@@ -235,36 +261,62 @@ bool isPattern(const std::string& s) {
 }
 
 // printf-style match: each %d (or %02d) takes a run of digits; %% is a literal percent.
-// The value of the first number goes to *first.
-bool matchPattern(const char* p, const char* s, long* first) {
-    while (*p) {
-        if (p[0] == '%' && p[1] == '%') {
-            if (*s != '%') return false;
-            p += 2;
-            ++s;
-            continue;
-        }
-        if (*p == '%') {
-            const char* q = p + 1;
-            while (std::isdigit(static_cast<unsigned char>(*q))) ++q;
-            if (*q == 'd') {
-                std::size_t run = 0;
-                while (std::isdigit(static_cast<unsigned char>(s[run]))) ++run;
-                // Longest run first; shorter ones when the rest needs digits too.
-                for (std::size_t n = run; n >= 1; --n) {
-                    if (matchPattern(q + 1, s + n, nullptr)) {
-                        if (first) *first = std::strtol(std::string(s, n).c_str(), nullptr, 10);
-                        return true;
-                    }
-                }
-                return false;
-            }
-        }
-        if (*p != *s) return false;
-        ++p;
-        ++s;
+// The value of the first number goes to *first. Positions that failed once are remembered:
+// "%d%d%d..." would otherwise try every split of a digit run, without end for a long name.
+class PatternMatch {
+  public:
+    PatternMatch(const char* pattern, const char* name)
+        : p0_(pattern), s0_(name), names_(std::strlen(name) + 1),
+          failed_((std::strlen(pattern) + 1) * names_, false) {}
+    bool run(long* first) { return from(p0_, s0_, first); }
+
+  private:
+    bool from(const char* p, const char* s, long* first) {
+        const std::size_t at = static_cast<std::size_t>(p - p0_) * names_ + static_cast<std::size_t>(s - s0_);
+        if (failed_[at]) return false;
+        if (step(p, s, first)) return true;
+        failed_[at] = true;
+        return false;
     }
-    return *s == 0;
+    bool step(const char* p, const char* s, long* first) {
+        while (*p) {
+            if (p[0] == '%' && p[1] == '%') {
+                if (*s != '%') return false;
+                p += 2;
+                ++s;
+                continue;
+            }
+            if (*p == '%') {
+                const char* q = p + 1;
+                while (std::isdigit(static_cast<unsigned char>(*q))) ++q;
+                if (*q == 'd') {
+                    std::size_t run = 0;
+                    while (std::isdigit(static_cast<unsigned char>(s[run]))) ++run;
+                    // Longest run first; shorter ones when the rest needs digits too.
+                    for (std::size_t n = run; n >= 1; --n) {
+                        if (from(q + 1, s + n, nullptr)) {
+                            if (first) *first = std::strtol(std::string(s, n).c_str(), nullptr, 10);
+                            return true;
+                        }
+                    }
+                    return false;
+                }
+            }
+            if (*p != *s) return false;
+            ++p;
+            ++s;
+        }
+        return *s == 0;
+    }
+
+    const char* p0_;
+    const char* s0_;
+    std::size_t names_;
+    std::vector<bool> failed_;
+};
+
+bool matchPattern(const char* p, const char* s, long* first) {
+    return PatternMatch(p, s).run(first);
 }
 
 std::string selectedText(const std::string& text, long n) {
@@ -432,8 +484,8 @@ void drawCentredText(cairo_t* cr, const std::string& text, double w, double h, d
 }  // namespace
 
 TexturePtr makePlaceholderTexture(const std::string& name, const PlaceholderSpec& look) {
-    int w = std::clamp(static_cast<int>(std::lround(look.size.width)), 1, 4096);
-    int h = std::clamp(static_cast<int>(std::lround(look.size.height)), 1, 4096);
+    int w = std::clamp(static_cast<int>(std::lround(look.size.width)), 1, kMaxTextureSide);
+    int h = std::clamp(static_cast<int>(std::lround(look.size.height)), 1, kMaxTextureSide);
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     cairo_t* cr = cairo_create(s);
     const Color4B neutral{214, 214, 208, 255};

@@ -2,6 +2,7 @@
 // placeholder pictures that stand in for missing assets.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <optional>
@@ -13,6 +14,15 @@ typedef struct _cairo_surface cairo_surface_t;
 
 namespace engine {
 
+// The largest picture side read from a file or a particle file, and of a placeholder: a PNG
+// of a few kilobytes can claim gigabytes, so larger ones are refused from their header,
+// before any decoding. No picture of the game comes near it.
+inline constexpr int kMaxTextureSide = 4096;
+
+// Width and height from the header of a PNG (its first 24 bytes); false when the bytes do not
+// start one.
+bool pngHeaderSize(const unsigned char* bytes, std::size_t size, long& width, long& height);
+
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
     // Takes ownership of the surface (must be CAIRO_FORMAT_ARGB32).
@@ -23,7 +33,7 @@ public:
 
     // Transparent picture of the given pixel size.
     static std::shared_ptr<Texture> createEmpty(int width, int height, std::string name = {});
-    // nullptr when the file is missing or not a PNG.
+    // nullptr when the file is missing, not a PNG, or larger than kMaxTextureSide a side.
     static std::shared_ptr<Texture> loadPng(const std::string& path);
 
     cairo_surface_t* surface() const { return surface_; }

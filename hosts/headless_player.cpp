@@ -184,6 +184,8 @@ std::vector<ScriptCommand> parseScript(const std::string& text) {
     bool started = false;
     while (std::getline(in, raw)) {
         ++line;
+        if (raw.size() > kMaxScriptLine)
+            throw ScriptError(line, "line longer than " + std::to_string(kMaxScriptLine) + " characters");
         if (auto hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
         auto head = splitWords(raw, 1, true);
         if (head.empty()) continue;

@@ -34,6 +34,10 @@ class ScriptError : public std::runtime_error {
     int line_;
 };
 
+// The longest script line, in bytes without its end of line: scripts are written by hand
+// and a longer line is a damaged file, refused with its number.
+inline constexpr std::size_t kMaxScriptLine = 4096;
+
 // Decimal numbers only: optional sign, digits, optional fraction.
 std::optional<double> parseDecimal(const std::string& s);
 // Checks every line (command, argument count, numbers, store before start, ...) and throws

@@ -3,7 +3,8 @@
 set -euo pipefail
 packages=(cmake g++ pkg-config libcairo2-dev libpango1.0-dev libsdl2-dev libsdl2-mixer-dev libpugixml-dev
           nlohmann-json3-dev zlib1g-dev libgtest-dev libbenchmark-dev xvfb xauth fonts-dejavu-core fonts-noto-core
-          fonts-noto-cjk)
+          fonts-noto-cjk
+          clang libclang-rt-14-dev)  # the fuzz targets: clang and its libFuzzer runtime
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -123,6 +123,31 @@ TEST(DrawingPlaceholders, SizesFromManifestExactPatternAndDefault) {
     EXPECT_EQ(m.defaultSize(), Size(40, 30));
 }
 
+TEST(DrawingPlaceholders, PatternsOfManyNumbersMatchWithoutTryingEverySplit) {
+    // Twenty numbers in a row over a name of forty digits: trying every split takes hours.
+    const std::string numbers = [] {
+        std::string s;
+        for (int i = 0; i < 20; ++i) s += "%d";
+        return s;
+    }();
+    const std::string digits(40, '7');
+    PlaceholderManifest m;
+    m.set(numbers + "x.png", {Size(3, 3), std::nullopt, {}});
+    m.set("n%d_%d.png", {Size(5, 5), std::nullopt, "{digit}"});
+    struct Case {
+        std::string name;
+        Size size;
+        std::string text;
+    } cases[] = {
+        {digits + "x.png", {3, 3}, ""},  {digits + "y.png", {64, 64}, ""},       {"7x.png", {64, 64}, ""},
+        {"n3_45.png", {5, 5}, "3"},      {"n3_.png", {64, 64}, ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(m.lookup(c.name).size, c.size) << c.name;
+        EXPECT_EQ(m.lookup(c.name).text, c.text) << c.name;
+    }
+}
+
 TEST(DrawingPlaceholders, TextSelectsTheCharacterOfTheNumber) {
     PlaceholderManifest m;
     m.set("up%d.png", {Size(10, 10), std::nullopt, "{upper}"});

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "engine/canvas.h"
@@ -112,6 +114,53 @@ TEST_F(MediaParticles, UnusableEmbeddedPictureFallsBackToTheTextureName) {
     }
 }
 
+std::string base64(const std::string& in) {
+    static const char* digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    for (std::size_t i = 0; i < in.size(); i += 3) {
+        std::uint32_t v = std::uint32_t(static_cast<unsigned char>(in[i])) << 16;
+        if (i + 1 < in.size()) v |= std::uint32_t(static_cast<unsigned char>(in[i + 1])) << 8;
+        if (i + 2 < in.size()) v |= static_cast<unsigned char>(in[i + 2]);
+        for (std::size_t k = 0; k < 4; ++k)
+            out.push_back(k <= in.size() - i ? digits[(v >> (18 - 6 * k)) & 63] : '=');
+    }
+    return out;
+}
+
+TEST_F(MediaParticles, PicturesUpToTheLargestSideAreReadAndLargerOnesRefused) {
+    // The same limit holds for picture files and for pictures embedded in a particle file, and
+    // a refused one is refused from its header.
+    const std::string dir = ::testing::TempDir() + "abc-largest-picture";
+    std::filesystem::create_directories(dir);
+    struct Case {
+        int w, h;
+        bool read;
+    } cases[] = {{kMaxTextureSide, 1, true}, {1, kMaxTextureSide, true}, {kMaxTextureSide + 1, 1, false},
+                 {1, kMaxTextureSide + 1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        const std::string path = dir + "/" + std::to_string(c.w) + "x" + std::to_string(c.h) + ".png";
+        ASSERT_TRUE(Texture::createEmpty(c.w, c.h)->savePng(path));
+        Log::instance().clear();
+        auto file = Texture::loadPng(path);
+        EXPECT_EQ(file != nullptr, c.read);
+        if (file) EXPECT_EQ(file->width(), c.w);
+        EXPECT_EQ(Log::instance().contains("larger than 4096 pixels a side"), !c.read);
+
+        std::string png;
+        ASSERT_TRUE(Files::readFile(path, png));
+        const std::string plist = "<plist><dict><key>maxParticles</key><integer>1</integer>"
+                                  "<key>textureImageData</key><string>" +
+                                  base64(png) + "</string></dict></plist>";
+        TexturePtr embedded;
+        parseParticleConfig(plist, "large.plist", &embedded);
+        EXPECT_EQ(embedded != nullptr, c.read);
+        if (embedded) EXPECT_EQ(embedded->height(), c.h);
+        EXPECT_EQ(Log::instance().contains("larger than 4096 pixels a side"), !c.read);
+    }
+    std::filesystem::remove_all(dir);
+}
+
 TEST_F(MediaParticles, MalformedFilesGiveClearErrors) {
     const std::string good = mediaText("burst.plist");
     auto replaced = [&](const std::string& from, const std::string& to) {
@@ -135,6 +184,7 @@ TEST_F(MediaParticles, MalformedFilesGiveClearErrors) {
         {replaced("<key>speed</key>\n    <integer>120</integer>",
                   "<key>speed</key>\n    <string>fast</string>"),
          "\"speed\" is not a number"},
+        {replaced("<integer>770</integer>", "<integer>99999999999</integer>"), "\"blendFuncSource\" is not a blend factor"},
     };
     for (const auto& c : cases) {
         try {

@@ -179,6 +179,31 @@ TEST(DataPlist, Base64DecodesBothAlphabetsSkipsBlanksAndRejectsStrayText) {
     }
 }
 
+TEST(DataPlist, NestingUpToTheDeepestLevelIsReadAndDeeperIsRefused) {
+    auto nested = [](int levels) {
+        std::string body;
+        for (int i = 1; i < levels; ++i) body += "<array>";
+        body += "<string>core</string>";
+        for (int i = 1; i < levels; ++i) body += "</array>";
+        return wrap(body);
+    };
+    PlistValue v = parsePlist(nested(engine::kMaxPlistDepth), "deep.plist");
+    for (int i = 1; i < engine::kMaxPlistDepth; ++i) {
+        PlistValue inner = v.at(0);  // a copy: v's own child must not be assigned over v
+        v = inner;
+    }
+    EXPECT_EQ(v.asString(), "core");
+    for (int levels : {engine::kMaxPlistDepth + 1, 100000}) {
+        try {
+            parsePlist(nested(levels), "deep.plist");
+            ADD_FAILURE() << levels << " levels accepted";
+        } catch (const PlistError& e) {
+            EXPECT_NE(std::string(e.what()).find("deep.plist: nesting deeper than 512 levels"), std::string::npos)
+                << e.what();
+        }
+    }
+}
+
 TEST(DataPlist, ErrorsGiveWhereInTheFile) {
     try {
         parsePlist("<plist>\n<dict>\n<key>a</key>\n<string>x</dict>\n</plist>", "bad.plist");

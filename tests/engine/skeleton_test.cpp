@@ -96,6 +96,20 @@ TEST_F(MediaSkeleton, LoopsAndTimeScale) {
     EXPECT_NEAR(s->currentTime(), 0.5, 1e-3);
 }
 
+TEST_F(MediaSkeleton, AVeryShortLoopReportsAtMostSixteenEndsAStep) {
+    // 1e30 cycles in one step: counted without a conversion that overflows.
+    auto s = SkeletonAnimation::createWithData(
+        parseSkeleton(R"({"bones": [{"name": "root"}],
+                          "animations": {"blink": {"bones": {"root": {"rotate": [{"time": 1e-30}]}}}}})",
+                      mediaText("rig.atlas"), "", 1, "short.json"),
+        "short.json");
+    int ends = 0;
+    s->setEndListener([&](const std::string& name) { ends += name == "blink"; });
+    s->setAnimation("blink", true);
+    advance(*s, 1);
+    EXPECT_EQ(ends, 16);
+}
+
 TEST_F(MediaSkeleton, QueuedEntriesFollowTheirPredecessor) {
     auto s = rig();
     std::vector<std::string> ended;
@@ -258,6 +272,23 @@ TEST_F(MediaSkeleton, MissingFilesGiveAPlaceholderBox) {
     EXPECT_TRUE(Log::instance().contains("gone.atlas"));
 }
 
+TEST_F(MediaSkeleton, AMissingPagePictureDrawsEveryPartAsABox) {
+    // Each part pushes a drawing state of its own: the later parts must not read a moved one.
+    std::string atlas = mediaText("rig.atlas");
+    atlas.replace(atlas.find("rig.png"), 7, "gone.png");
+    auto s = SkeletonAnimation::createWithData(parseSkeleton(mediaText("rig.json"), atlas, "", 1, "rig.json"),
+                                               "rig.json");
+    ASSERT_FALSE(s->isPlaceholder());
+    s->setPosition(100, 0);
+    auto target = Texture::createEmpty(200, 300);
+    Canvas canvas(target, Canvas::designToSurface(Size(200, 300), 200, 300));
+    canvas.clear({0, 0, 0, 0});
+    s->visit(canvas);
+    EXPECT_NEAR(target->pixel(100, 300 - 70).a, 160, 2);   // body
+    EXPECT_NEAR(target->pixel(100, 300 - 125).a, 160, 2);  // head, drawn after two pushes
+    EXPECT_EQ(target->pixel(100, 300 - 5).a, 0);
+}
+
 TEST_F(MediaSkeleton, MalformedFilesGiveClearErrors) {
     const std::string json = mediaText("rig.json"), atlas = mediaText("rig.atlas");
     auto edit = [&](const std::function<void(nlohmann::json&)>& change) {
@@ -271,6 +302,7 @@ TEST_F(MediaSkeleton, MalformedFilesGiveClearErrors) {
     } cases[] = {
         {mediaText("broken.json"), atlas, "not JSON"},
         {"[1, 2]", atlas, "not a skeleton object"},
+        {R"({"bones": [{"name": "root", "x": 1e400}]})", atlas, "not JSON"},
         {R"({"slots": []})", atlas, "no \"bones\" list"},
         {edit([](auto& j) { j["bones"][2]["parent"] = "torso"; }), atlas, "unknown parent \"torso\""},
         {edit([](auto& j) { j["slots"][2]["bone"] = "neck"; }), atlas,
@@ -287,6 +319,13 @@ TEST_F(MediaSkeleton, MalformedFilesGiveClearErrors) {
         {json, mediaText("broken.atlas"), "atlas line 5"},
         {json, "  xy: 1, 2\nbody\n", "a field before any page name"},
         {json, "", "atlas has no page"},
+        {json, "rig.png\n" + std::string(kMaxAtlasLine + 1, 'x') + "\n", "atlas line 2: longer than 4096 characters"},
+        // Read without recursing into them: deeper than any stack.
+        {R"({"bones": )" + std::string(200000, '[') + std::string(200000, ']') + "}", atlas,
+         "a bone without a name"},
+        {R"({"bones": [{"name": "root"}], "slots": )" + std::string(200000, '[') + std::string(200000, ']') +
+             "}",
+         atlas, "unknown bone"},
     };
     for (const auto& c : cases) {
         try {
@@ -298,6 +337,12 @@ TEST_F(MediaSkeleton, MalformedFilesGiveClearErrors) {
             EXPECT_EQ(what.rfind("case.json: ", 0), 0u) << what;
         }
     }
+    // A line at the longest is read.
+    std::string padded = atlas;
+    const std::size_t at = padded.find("  xy: 0, 0"), end = padded.find('\n', at);
+    padded.insert(end, kMaxAtlasLine - (end - at), ' ');
+    EXPECT_NO_THROW(parseSkeleton(json, padded, "", 1, "case.json"));
+
     // Through the node: a placeholder and a log line, no crash.
     auto s = SkeletonAnimation::create("broken.json", "rig.atlas");
     EXPECT_TRUE(s->isPlaceholder());

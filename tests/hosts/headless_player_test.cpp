@@ -170,6 +170,15 @@ TEST_F(HostsHeadlessPlayer, ScriptErrorsNameTheirLine) {
         {"start\ndown 1 2\nmonkey 10 1", 3, "touch is down"},
         {"start\nshot /nonexistent-dir/x.png", 2, "cannot write"},
     };
+    // The longest line is read; one byte more is refused, even as a comment.
+    const std::string longest = "# " + std::string(hosts::kMaxScriptLine - 2, 'x');
+    EXPECT_EQ(hosts::parseScript("start\n" + longest + "\nwait 1\n").size(), 2u);
+    try {
+        hosts::parseScript("start\n" + longest + "x\n");
+        ADD_FAILURE() << "a line past the longest accepted";
+    } catch (const hosts::ScriptError& e) {
+        EXPECT_STREQ(e.what(), "script:2: line longer than 4096 characters");
+    }
     engine::GlobalRegistry::instance().add("hostsTestFlag", &hostsTestFlag);
     for (const auto& c : cases) {
         SetUp();
