@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/scene_frame.h"
+#include "engine/menu.h"
 #include "engine/sprite.h"
 
 class ParticleSetup;
@@ -28,3 +29,21 @@ struct ActivityParts {
 // flipped next button (top right) and the parked back button, then applies the banner room and
 // follows it every frame.
 void setUpActivity(SceneFrame& activity, const ActivityParts& parts);
+
+// The navigation buttons' width scale: a little narrower on a long phone.
+float navButtonScaleX();
+
+// A picture of the stage, ipad or long-phone art; only the ipad art is scaled to the design.
+engine::Sprite* addStagePicture(SceneFrame& activity, const char* ipad, const char* phone, engine::Vec2 at,
+                                int z);
+
+// The curtain's sound and its rise off the top, its two legs lasting rise and exit seconds.
+void openCurtain(engine::Sprite* curtain, double rise, double exit);
+
+// The settings button in the top left corner; it calls onTap when touched.
+engine::Menu* addCornerMenu(SceneFrame& activity, float scale, engine::MenuCallback onTap,
+                            engine::MenuItemImage** item = nullptr);
+
+// Leaves for a scene registered by name: the back key off, every effect stopped, the button click
+// when asked, then the round fade.
+void leaveActivity(SceneFrame& activity, const char* className, bool click = false);

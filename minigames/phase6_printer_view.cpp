@@ -104,15 +104,7 @@ bool Phase6_printerView::init() {
 
     guardBackKey();
 
-    auto item = MenuItemImage::create("main_Sett_menu.png", "main_Sett_menu.png",
-                                      [this](MenuItem* sender) { method_level(sender); });
-    item->setScale(s);
-    item->setTag(1001);
-    auto menu = Menu::create({item});
-    menu->setPosition(design(45, 720));
-    addChild(menu, 100);
-    cornerMenuItem = item.get();
-    cornerMenu = menu.get();
+    cornerMenu = addCornerMenu(*this, s, [this](MenuItem* sender) { method_level(sender); }, &cornerMenuItem);
     return true;
 }
 
@@ -384,26 +376,17 @@ void Phase6_printerView::PrintVocal(float) {
 }
 
 void Phase6_printerView::NextScene(float) {
-    setKeypadEnabled(false);
-    audio().stopAllEffects();
-    if (auto s = sceneNamed("Matching_Number")) replaceWithRoundFade(s);
+    leaveActivity(*this, "Matching_Number");
 }
 
 void Phase6_printerView::PreviousScene(float) {
-    setKeypadEnabled(false);
-    audio().stopAllEffects();
-    if (auto s = sceneNamed("Phase5_countView")) replaceWithRoundFade(s);
+    leaveActivity(*this, "Phase5_countView");
 }
 
 void Phase6_printerView::method_level(MenuItem*) {
-    setKeypadEnabled(false);
-    audio().stopAllEffects();
-    audio().playEffect("Other button.mp3", false);
-    if (auto s = sceneNamed("SVL_LevelScreen")) replaceWithRoundFade(s);
+    leaveActivity(*this, "SVL_LevelScreen", true);
 }
 
 void Phase6_printerView::onBackKey() {
-    setKeypadEnabled(false);
-    audio().stopAllEffects();
-    if (auto s = sceneNamed("SVL_LevelScreen")) replaceWithRoundFade(s);
+    leaveActivity(*this, "SVL_LevelScreen");
 }
