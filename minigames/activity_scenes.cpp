@@ -82,6 +82,13 @@ void openCurtain(engine::Sprite* curtain, double rise, double exit) {
                       0.4f));
 }
 
+void pressNavButton(engine::Sprite* button, float scaleX, float scaleY) {
+    using namespace engine;
+    audio().playEffect("Other button.mp3", false);
+    button->runAction(
+        Sequence::create({ScaleTo::create(0.1, POSXY(1.1f)), ScaleTo::create(0.1, scaleX, scaleY)}));
+}
+
 engine::Menu* addCornerMenu(SceneFrame& activity, float scale, engine::MenuCallback onTap,
                             engine::MenuItemImage** item) {
     using namespace engine;

@@ -40,6 +40,9 @@ engine::Sprite* addStagePicture(SceneFrame& activity, const char* ipad, const ch
 // The curtain's sound and its rise off the top, its two legs lasting rise and exit seconds.
 void openCurtain(engine::Sprite* curtain, double rise, double exit);
 
+// A navigation button's press: "Other button.mp3", a pulse to 1.1 times and back to its scale.
+void pressNavButton(engine::Sprite* button, float scaleX, float scaleY);
+
 // The settings button in the top left corner; it calls onTap when touched.
 engine::Menu* addCornerMenu(SceneFrame& activity, float scale, engine::MenuCallback onTap,
                             engine::MenuItemImage** item = nullptr);

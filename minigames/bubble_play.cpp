@@ -28,12 +28,6 @@ void wobble(Sprite* bubble, float scale) {
     bubble->runAction(Sequence::create({ScaleTo::create(0.1, 1.1f * scale), ScaleTo::create(0.1, scale)}));
 }
 
-void pressButton(Sprite* button, float scaleX, float scaleY) {
-    audio().playEffect("Other button.mp3", false);
-    button->runAction(
-        Sequence::create({ScaleTo::create(0.1, POSXY(1.1f)), ScaleTo::create(0.1, scaleX, scaleY)}));
-}
-
 void PendingLeave::begin(Node& scene, std::string key, SelectorFn fn, double delay) {
     if (scene.isScheduled(key)) return;
     key_ = std::move(key);

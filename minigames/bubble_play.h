@@ -36,9 +36,6 @@ void burst(engine::Sprite* bubble, const std::array<const char*, 3>& frames);
 // A wrong tap: the bubble grows to 1.1 times the scale and back, and stays live.
 void wobble(engine::Sprite* bubble, float scale);
 
-// A navigation button's press: "Other button.mp3", a pulse to 1.1 times and back to its scale.
-void pressButton(engine::Sprite* button, float scaleX, float scaleY);
-
 // The delayed scene change of a next or previous button. Some steps cancel every call scheduled
 // on their scene; without this a tap just before one of them would lose the scene change and
 // leave touch off for good.

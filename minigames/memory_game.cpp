@@ -471,10 +471,7 @@ void MemoryGame::onBackKey() {
 
 void MemoryGame::pressButton(Sprite* button, float longPhoneScale) {
     setTouchEnabled(false);
-    audio().playEffect("Other button.mp3", false);
-    button->runAction(
-        Sequence::create({ScaleTo::create(0.1, POSXY(1.1f)),
-                          ScaleTo::create(0.1, isIphone5 ? longPhoneScale * POSX() : POSX(), POSY())}));
+    pressNavButton(button, isIphone5 ? longPhoneScale * POSX() : POSX(), POSY());
 }
 
 bool MemoryGame::pressedBack() {

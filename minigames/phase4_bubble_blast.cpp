@@ -261,7 +261,7 @@ void Phase4_bubbleBlast::launch(int rows) {
 
 void Phase4_bubbleBlast::buttonTap(Sprite* button, void (Phase4_bubbleBlast::*step)(float)) {
     setTouchEnabled(false);
-    pressButton(button, navButtonScaleX(), POSY());
+    pressNavButton(button, navButtonScaleX(), POSY());
     leaving_.start(*this, step, 0.3);
 }
 

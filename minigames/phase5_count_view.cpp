@@ -285,7 +285,7 @@ void Phase5_countView::displayScore(float) {
 
 void Phase5_countView::buttonTap(Sprite* button, void (Phase5_countView::*step)(float)) {
     setTouchEnabled(false);
-    pressButton(button, navButtonScaleX(), POSY());
+    pressNavButton(button, navButtonScaleX(), POSY());
     leaving_.start(*this, step, 0.3);
 }
 

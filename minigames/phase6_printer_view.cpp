@@ -219,10 +219,7 @@ void Phase6_printerView::onTouchesBegan(const std::vector<Touch*>& touches) {
     for (Sprite* b : {nextButton, previousButton}) {
         if (!b->boundingBox().containsPoint(p)) continue;
         setTouchEnabled(false);
-        audio().playEffect("Other button.mp3", false);
-        const float s = POSXY();
-        b->runAction(Sequence::create({ScaleTo::create(0.1, 1.1f * s),
-                                       ScaleTo::create(0.1, isIphone5 ? 0.9f * POSX() : POSX(), POSY())}));
+        pressNavButton(b, navButtonScaleX(), POSY());
         if (b == nextButton)
             scheduleOnce(&Phase6_printerView::NextScene, 0.3);
         else

@@ -241,10 +241,7 @@ void Phase8_musicView::onTouchesBegan(const std::vector<Touch*>& touches) {
         unscheduleAllSelectors();
         setTouchEnabled(false);
         audio().stopAllEffects();
-        audio().playEffect("Other button.mp3", false);
-        const float s = POSXY();
-        b->runAction(Sequence::create({ScaleTo::create(0.1, 1.1f * s),
-                                       ScaleTo::create(0.1, isIphone5 ? 0.9f * POSX() : POSX(), POSY())}));
+        pressNavButton(b, navButtonScaleX(), POSY());
         if (b == nextButton)
             scheduleOnce(&Phase8_musicView::NextScene, 0.3);
         else
