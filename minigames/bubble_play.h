@@ -11,6 +11,7 @@
 
 #include "engine/node.h"
 #include "engine/sprite.h"
+#include "minigames/activity_scenes.h"
 
 namespace bubble {
 
@@ -46,6 +47,18 @@ class PendingLeave {
         T* self = &scene;
         begin(
             scene, engine::selectorKey(step), [self, step](float dt) { (self->*step)(dt); }, delay);
+    }
+    // A touch on the scene's next or previous button: touch off, the press, and its scene change
+    // 0.3 s later.
+    template <class T>
+    void tapButtons(T& scene, engine::Vec2 at) {
+        engine::Sprite* b = scene.nextButton->boundingBox().containsPoint(at)       ? scene.nextButton
+                            : scene.previousButton->boundingBox().containsPoint(at) ? scene.previousButton
+                                                                                    : nullptr;
+        if (!b) return;
+        scene.setTouchEnabled(false);
+        pressNavButton(b, navButtonScaleX(), POSY());
+        start(scene, b == scene.nextButton ? &T::NextScene : &T::PreviousScene, 0.3);
     }
     // Cancels every call scheduled on the scene; a pending scene change is scheduled again with
     // the time it had left.

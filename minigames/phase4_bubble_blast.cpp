@@ -259,18 +259,9 @@ void Phase4_bubbleBlast::launch(int rows) {
 
 // ---------------------------------------------------------------- touches
 
-void Phase4_bubbleBlast::buttonTap(Sprite* button, void (Phase4_bubbleBlast::*step)(float)) {
-    setTouchEnabled(false);
-    pressNavButton(button, navButtonScaleX(), POSY());
-    leaving_.start(*this, step, 0.3);
-}
-
 void Phase4_bubbleBlast::onTouchesBegan(const std::vector<Touch*>& touches) {
     if (!storeTouch(touches)) return;
-    if (nextButton->boundingBox().containsPoint(location))
-        buttonTap(nextButton, &Phase4_bubbleBlast::NextScene);
-    else if (previousButton->boundingBox().containsPoint(location))
-        buttonTap(previousButton, &Phase4_bubbleBlast::PreviousScene);
+    leaving_.tapButtons(*this, location);
 
     // The next button does not hide a bubble under the same point.
     forEachUnder(bubbleList(), location, [this](Sprite* b) {

@@ -283,18 +283,9 @@ void Phase5_countView::displayScore(float) {
 
 // ---------------------------------------------------------------- touches
 
-void Phase5_countView::buttonTap(Sprite* button, void (Phase5_countView::*step)(float)) {
-    setTouchEnabled(false);
-    pressNavButton(button, navButtonScaleX(), POSY());
-    leaving_.start(*this, step, 0.3);
-}
-
 void Phase5_countView::onTouchesBegan(const std::vector<Touch*>& touches) {
     if (!storeTouch(touches)) return;
-    if (nextButton->boundingBox().containsPoint(location))
-        buttonTap(nextButton, &Phase5_countView::NextScene);
-    else if (previousButton->boundingBox().containsPoint(location))
-        buttonTap(previousButton, &Phase5_countView::PreviousScene);
+    leaving_.tapButtons(*this, location);
 
     forEachUnder(bubbleList(), location, [this](Sprite* b) {
         if (b->tag() == targetValue)
