@@ -7,6 +7,7 @@
 #include <chrono>
 
 #include "app/globals.h"
+#include "bench/minigame_engine.h"
 #include "effects/particle_setup.h"
 #include "engine/audio.h"
 #include "engine/canvas.h"
@@ -25,15 +26,7 @@ namespace {
 constexpr double kFrame = 1.0 / 60;
 
 void freshEngine() {
-    Director::reset();
-    audio().reset();
-    store().openInMemory();
-    Log::instance().clear();
-    resetGlobals();
-    My_ScreenSize = Size(1024, 768);
-    director().setWindowSize({1024, 768});
-    TextureCache::instance().clear();
-    TextureCache::instance().placeholders().load(ABC_ASSETS_DIR "/placeholders.json");
+    resetMiniGameEngine();
     Random::instance().seed(11);
 }
 

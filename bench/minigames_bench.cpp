@@ -10,6 +10,7 @@
 
 #include "app/globals.h"
 #include "app/scenes.h"
+#include "bench/minigame_engine.h"
 #include "engine/audio.h"
 #include "engine/canvas.h"
 #include "engine/director.h"
@@ -26,15 +27,7 @@ using namespace engine;
 namespace {
 
 void freshEngine() {
-    Director::reset();
-    audio().reset();
-    store().openInMemory();
-    Log::instance().clear();
-    resetGlobals();
-    My_ScreenSize = Size(1024, 768);
-    director().setWindowSize({1024, 768});
-    TextureCache::instance().clear();
-    TextureCache::instance().placeholders().load(ABC_ASSETS_DIR "/placeholders.json");
+    resetMiniGameEngine();
     static const std::string dir = [] {
         auto d = std::filesystem::temp_directory_path() / ("abc-bench-" + std::to_string(::getpid()));
         std::filesystem::create_directories(d);
