@@ -102,10 +102,24 @@ engine::Menu* addCornerMenu(SceneFrame& activity, float scale, engine::MenuCallb
     return menu.get();
 }
 
-void leaveActivity(SceneFrame& activity, const char* className, bool click) {
+namespace {
+
+// The next scene is made only once the effects are stopped: its set-up starts sounds of its own.
+template <class Make>
+void leaveFor(SceneFrame& activity, bool click, Make makeNext) {
     using namespace engine;
     activity.setKeypadEnabled(false);
     audio().stopAllEffects();
     if (click) audio().playEffect("Other button.mp3", false);
-    if (auto s = sceneNamed(className)) replaceWithRoundFade(s);
+    if (auto s = makeNext()) replaceWithRoundFade(s);
+}
+
+}  // namespace
+
+void leaveActivity(SceneFrame& activity, const char* className, bool click) {
+    leaveFor(activity, click, [className] { return sceneNamed(className); });
+}
+
+void leaveActivity(SceneFrame& activity, engine::Ptr<engine::Scene> (*makeNext)(), bool click) {
+    leaveFor(activity, click, makeNext);
 }

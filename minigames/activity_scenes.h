@@ -50,3 +50,5 @@ engine::Menu* addCornerMenu(SceneFrame& activity, float scale, engine::MenuCallb
 // Leaves for a scene registered by name: the back key off, every effect stopped, the button click
 // when asked, then the round fade.
 void leaveActivity(SceneFrame& activity, const char* className, bool click = false);
+// The same for a scene this part of the game makes itself.
+void leaveActivity(SceneFrame& activity, engine::Ptr<engine::Scene> (*makeNext)(), bool click = false);

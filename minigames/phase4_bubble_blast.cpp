@@ -306,9 +306,7 @@ void Phase4_bubbleBlast::miss(Sprite* bubble) {
 // ---------------------------------------------------------------- leaving
 
 void Phase4_bubbleBlast::NextScene(float) {
-    setKeypadEnabled(false);
-    audio().stopAllEffects();
-    replaceWithRoundFade(Phase5_countView::scene());
+    leaveActivity(*this, &Phase5_countView::scene);
 }
 
 void Phase4_bubbleBlast::PreviousScene(float) {

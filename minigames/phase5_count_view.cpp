@@ -338,15 +338,11 @@ void Phase5_countView::miss(Sprite* bubble) {
 // ---------------------------------------------------------------- leaving
 
 void Phase5_countView::NextScene(float) {
-    setKeypadEnabled(false);
-    audio().stopAllEffects();
-    replaceWithRoundFade(Phase6_printerView::scene());
+    leaveActivity(*this, &Phase6_printerView::scene);
 }
 
 void Phase5_countView::PreviousScene(float) {
-    setKeypadEnabled(false);
-    audio().stopAllEffects();
-    replaceWithRoundFade(Phase4_bubbleBlast::scene());
+    leaveActivity(*this, &Phase4_bubbleBlast::scene);
 }
 
 void Phase5_countView::method_level(MenuItem*) {
