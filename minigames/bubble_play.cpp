@@ -28,6 +28,21 @@ void wobble(Sprite* bubble, float scale) {
     bubble->runAction(Sequence::create({ScaleTo::create(0.1, 1.1f * scale), ScaleTo::create(0.1, scale)}));
 }
 
+void pop(Sprite* bubble, const std::string& sound, const std::array<const char*, 3>& frames) {
+    audio().stopAllEffects();
+    audio().playEffect(sound, false);
+    audio().playEffect("bubble splate.mp3", false);
+    burst(bubble, frames);
+}
+
+void missTap(Node& scene, AppreciationVoicePlayer& voices, const VoiceRule& rule, int& missCount,
+             Sprite* bubble) {
+    ++missCount;
+    voices.count(scene, rule, missCount);
+    audio().playEffect("bubble splate.mp3", false);
+    wobble(bubble, POSXY());
+}
+
 void PendingLeave::begin(Node& scene, std::string key, SelectorFn fn, double delay) {
     if (scene.isScheduled(key)) return;
     key_ = std::move(key);

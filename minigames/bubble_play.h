@@ -12,6 +12,7 @@
 #include "engine/node.h"
 #include "engine/sprite.h"
 #include "minigames/activity_scenes.h"
+#include "minigames/appreciation_voices.h"
 
 namespace bubble {
 
@@ -36,6 +37,14 @@ void burst(engine::Sprite* bubble, const std::array<const char*, 3>& frames);
 
 // A wrong tap: the bubble grows to 1.1 times the scale and back, and stays live.
 void wobble(engine::Sprite* bubble, float scale);
+
+// A right tap: every sound cut, the bubble's own sound and the splash, then the burst.
+void pop(engine::Sprite* bubble, const std::string& sound, const std::array<const char*, 3>& frames);
+
+// A wrong tap as the game counts it: one miss more, a wrong voice when the rule says so, the
+// splash and the wobble.
+void missTap(engine::Node& scene, AppreciationVoicePlayer& voices, const VoiceRule& rule, int& missCount,
+             engine::Sprite* bubble);
 
 // The delayed scene change of a next or previous button. Some steps cancel every call scheduled
 // on their scene; without this a tap just before one of them would lose the scene change and

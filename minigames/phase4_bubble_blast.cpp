@@ -282,10 +282,7 @@ void Phase4_bubbleBlast::onTouchesEnded(const std::vector<Touch*>& touches) {
 }
 
 void Phase4_bubbleBlast::hit(Sprite* bubble) {
-    audio().stopAllEffects();
-    audio().playEffect(format("sndAlpha%d.mp3", targetLetter), false);
-    audio().playEffect("bubble splate.mp3", false);
-    burst(bubble, kBurstFrames);
+    pop(bubble, format("sndAlpha%d.mp3", targetLetter), kBurstFrames);
     ++hitCount;
     voices.count(*this, kPraiseEverySecond, hitCount);
     if (hitCount == targetCount) {
@@ -297,10 +294,7 @@ void Phase4_bubbleBlast::hit(Sprite* bubble) {
 }
 
 void Phase4_bubbleBlast::miss(Sprite* bubble) {
-    ++missCount;
-    voices.count(*this, kWrongEveryFourth, missCount);
-    audio().playEffect("bubble splate.mp3", false);
-    wobble(bubble, POSXY());
+    missTap(*this, voices, kWrongEveryFourth, missCount, bubble);
 }
 
 // ---------------------------------------------------------------- leaving

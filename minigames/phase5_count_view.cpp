@@ -304,11 +304,8 @@ void Phase5_countView::onTouchesEnded(const std::vector<Touch*>& touches) {
 }
 
 void Phase5_countView::find(Sprite* bubble) {
-    audio().stopAllEffects();
-    audio().playEffect(format("sndNumber%d.mp3", targetValue), false);
-    audio().playEffect("bubble splate.mp3", false);
     // Its drift and bob go on unseen.
-    burst(bubble, kBurstFrames);
+    pop(bubble, format("sndNumber%d.mp3", targetValue), kBurstFrames);
     ++hitCount;
     scorePanel->setScale(1);
     bigCountLabel->setVisible(false);
@@ -329,10 +326,7 @@ void Phase5_countView::find(Sprite* bubble) {
 }
 
 void Phase5_countView::miss(Sprite* bubble) {
-    ++missCount;
-    voices.count(*this, kWrongEverySecond, missCount);
-    audio().playEffect("bubble splate.mp3", false);
-    wobble(bubble, POSXY());
+    missTap(*this, voices, kWrongEverySecond, missCount, bubble);
 }
 
 // ---------------------------------------------------------------- leaving
