@@ -43,6 +43,24 @@ void openCurtain(engine::Sprite* curtain, double rise, double exit);
 // A navigation button's press: "Other button.mp3", a pulse to 1.1 times and back to its scale.
 void pressNavButton(engine::Sprite* button, float scaleX, float scaleY);
 
+// The scene's next button when the point is on it, else its previous button when the point is on
+// that, else null.
+template <class T>
+engine::Sprite* navButtonAt(const T& scene, engine::Vec2 p) {
+    if (scene.nextButton->boundingBox().containsPoint(p)) return scene.nextButton;
+    if (scene.previousButton->boundingBox().containsPoint(p)) return scene.previousButton;
+    return nullptr;
+}
+
+// A touch on the scene's next or previous button: touch off, the press, and its scene change
+// 0.3 s later.
+template <class T>
+void pressToLeave(T& scene, engine::Sprite* button) {
+    scene.setTouchEnabled(false);
+    pressNavButton(button, navButtonScaleX(), POSY());
+    scene.scheduleOnce(button == scene.nextButton ? &T::NextScene : &T::PreviousScene, 0.3);
+}
+
 // The settings button in the top left corner; it calls onTap when touched.
 engine::Menu* addCornerMenu(SceneFrame& activity, float scale, engine::MenuCallback onTap,
                             engine::MenuItemImage** item = nullptr);

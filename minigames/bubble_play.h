@@ -58,12 +58,10 @@ class PendingLeave {
             scene, engine::selectorKey(step), [self, step](float dt) { (self->*step)(dt); }, delay);
     }
     // A touch on the scene's next or previous button: touch off, the press, and its scene change
-    // 0.3 s later.
+    // 0.3 s later, kept through cancelAllBut.
     template <class T>
     void tapButtons(T& scene, engine::Vec2 at) {
-        engine::Sprite* b = scene.nextButton->boundingBox().containsPoint(at)       ? scene.nextButton
-                            : scene.previousButton->boundingBox().containsPoint(at) ? scene.previousButton
-                                                                                    : nullptr;
+        engine::Sprite* b = navButtonAt(scene, at);
         if (!b) return;
         scene.setTouchEnabled(false);
         pressNavButton(b, navButtonScaleX(), POSY());

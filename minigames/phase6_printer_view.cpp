@@ -216,14 +216,8 @@ void Phase6_printerView::pulseButton(Node* button) {
 void Phase6_printerView::onTouchesBegan(const std::vector<Touch*>& touches) {
     if (!storeTouch(touches)) return;
     const Vec2 p = location;
-    for (Sprite* b : {nextButton, previousButton}) {
-        if (!b->boundingBox().containsPoint(p)) continue;
-        setTouchEnabled(false);
-        pressNavButton(b, navButtonScaleX(), POSY());
-        if (b == nextButton)
-            scheduleOnce(&Phase6_printerView::NextScene, 0.3);
-        else
-            scheduleOnce(&Phase6_printerView::PreviousScene, 0.3);
+    if (Sprite* b = navButtonAt(*this, p)) {
+        pressToLeave(*this, b);
         return;
     }
     handleSheetButtons();

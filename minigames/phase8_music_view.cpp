@@ -236,16 +236,10 @@ void Phase8_musicView::onTouchesBegan(const std::vector<Touch*>& touches) {
     const bool onToggle = modeToggle->boundingBox().containsPoint(p);
     if (onToggle && view == 1) {
         switchMode(true);
-    } else if (nextButton->boundingBox().containsPoint(p) || previousButton->boundingBox().containsPoint(p)) {
-        Sprite* b = nextButton->boundingBox().containsPoint(p) ? nextButton : previousButton;
+    } else if (Sprite* b = navButtonAt(*this, p)) {
         unscheduleAllSelectors();
-        setTouchEnabled(false);
         audio().stopAllEffects();
-        pressNavButton(b, navButtonScaleX(), POSY());
-        if (b == nextButton)
-            scheduleOnce(&Phase8_musicView::NextScene, 0.3);
-        else
-            scheduleOnce(&Phase8_musicView::PreviousScene, 0.3);
+        pressToLeave(*this, b);
     } else if (onToggle && view == 2) {
         switchMode(false);
     }
