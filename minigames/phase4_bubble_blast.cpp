@@ -44,8 +44,10 @@ bool Phase4_bubbleBlast::init() {
     const Vec2 centre(My_ScreenSize.width / 2, My_ScreenSize.height / 2);
     if (isIphone5) setPositionX(positionX() + I5_Width);
     backBackground = addStagePicture(*this, "phase4_BackBG.png", "phase4_BackBG-iphone.png", centre, 0);
-    curtain = addStagePicture(*this, "phase4_curtain-ipad.png", "phase4_curtain-iphone.png", design(512, 442), 0);
-    frontBackground = addStagePicture(*this, "phase4_FrontBG.png", "phase4_FrontBG-iphone.png", design(513, 445), 10);
+    curtain =
+        addStagePicture(*this, "phase4_curtain-ipad.png", "phase4_curtain-iphone.png", design(512, 442), 0);
+    frontBackground =
+        addStagePicture(*this, "phase4_FrontBG.png", "phase4_FrontBG-iphone.png", design(513, 445), 10);
 
     openCurtain(curtain, 0.4, 0.5);
 

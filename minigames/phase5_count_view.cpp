@@ -51,9 +51,11 @@ bool Phase5_countView::init() {
     const Vec2 centre(My_ScreenSize.width / 2, My_ScreenSize.height / 2);
     if (isIphone5) setPositionX(positionX() + I5_Width);
     backBackground = addStagePicture(*this, "phase5_BackBG.png", "phase5_BackBG-iphone.png", centre, 0);
-    curtain = addStagePicture(*this, "phase4_curtain-ipad.png", "phase4_curtain-iphone.png", design(512, 442), 0);
+    curtain =
+        addStagePicture(*this, "phase4_curtain-ipad.png", "phase4_curtain-iphone.png", design(512, 442), 0);
     frontBackground =
-        addStagePicture(*this, "phase5_FrontBG.png", "phase5_FrontBG-iphone.png", design(513, 445), isIphone5 ? 10 : 13);
+        addStagePicture(*this, "phase5_FrontBG.png", "phase5_FrontBG-iphone.png", design(513, 445),
+                        isIphone5 ? 10 : 13);
 
     openCurtain(curtain, 0.4, 0.5);
 
