@@ -28,10 +28,19 @@ void wobble(Sprite* bubble, float scale) {
     bubble->runAction(Sequence::create({ScaleTo::create(0.1, 1.1f * scale), ScaleTo::create(0.1, scale)}));
 }
 
-void pressButton(Sprite* button, float scaleX, float scaleY) {
-    audio().playEffect("Other button.mp3", false);
-    button->runAction(
-        Sequence::create({ScaleTo::create(0.1, POSXY(1.1f)), ScaleTo::create(0.1, scaleX, scaleY)}));
+void pop(Sprite* bubble, const std::string& sound, const std::array<const char*, 3>& frames) {
+    audio().stopAllEffects();
+    audio().playEffect(sound, false);
+    audio().playEffect("bubble splate.mp3", false);
+    burst(bubble, frames);
+}
+
+void missTap(Node& scene, AppreciationVoicePlayer& voices, const VoiceRule& rule, int& missCount,
+             Sprite* bubble) {
+    ++missCount;
+    voices.count(scene, rule, missCount);
+    audio().playEffect("bubble splate.mp3", false);
+    wobble(bubble, POSXY());
 }
 
 void PendingLeave::begin(Node& scene, std::string key, SelectorFn fn, double delay) {

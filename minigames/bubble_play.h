@@ -11,6 +11,8 @@
 
 #include "engine/node.h"
 #include "engine/sprite.h"
+#include "minigames/activity_scenes.h"
+#include "minigames/appreciation_voices.h"
 
 namespace bubble {
 
@@ -36,8 +38,13 @@ void burst(engine::Sprite* bubble, const std::array<const char*, 3>& frames);
 // A wrong tap: the bubble grows to 1.1 times the scale and back, and stays live.
 void wobble(engine::Sprite* bubble, float scale);
 
-// A navigation button's press: "Other button.mp3", a pulse to 1.1 times and back to its scale.
-void pressButton(engine::Sprite* button, float scaleX, float scaleY);
+// A right tap: every sound cut, the bubble's own sound and the splash, then the burst.
+void pop(engine::Sprite* bubble, const std::string& sound, const std::array<const char*, 3>& frames);
+
+// A wrong tap as the game counts it: one miss more, a wrong voice when the rule says so, the
+// splash and the wobble.
+void missTap(engine::Node& scene, AppreciationVoicePlayer& voices, const VoiceRule& rule, int& missCount,
+             engine::Sprite* bubble);
 
 // The delayed scene change of a next or previous button. Some steps cancel every call scheduled
 // on their scene; without this a tap just before one of them would lose the scene change and
@@ -49,6 +56,16 @@ class PendingLeave {
         T* self = &scene;
         begin(
             scene, engine::selectorKey(step), [self, step](float dt) { (self->*step)(dt); }, delay);
+    }
+    // A touch on the scene's next or previous button: touch off, the press, and its scene change
+    // 0.3 s later, kept through cancelAllBut.
+    template <class T>
+    void tapButtons(T& scene, engine::Vec2 at) {
+        engine::Sprite* b = navButtonAt(scene, at);
+        if (!b) return;
+        scene.setTouchEnabled(false);
+        pressNavButton(b, navButtonScaleX(), POSY());
+        start(scene, b == scene.nextButton ? &T::NextScene : &T::PreviousScene, 0.3);
     }
     // Cancels every call scheduled on the scene; a pending scene change is scheduled again with
     // the time it had left.

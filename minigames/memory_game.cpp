@@ -14,6 +14,7 @@
 #include "engine/log.h"
 #include "engine/particles.h"
 #include "engine/platform.h"
+#include "minigames/activity_scenes.h"
 
 using namespace engine;
 namespace stage = memory_stage;
@@ -260,14 +261,7 @@ bool MemoryGame::init() {
     if (v.nextScene) backButton = makeButton(design(stage::kBackButton), 20);
     guardBackKey();
 
-    auto item = MenuItemImage::create("main_Sett_menu.png", "main_Sett_menu.png",
-                                      [this](MenuItem* sender) { method_level(sender); });
-    item->setScale(S);
-    item->setTag(1001);
-    auto menu = Menu::create({item});
-    menu->setPosition(design(stage::kCornerMenu));
-    addChild(menu, 100);
-    cornerMenu = menu.get();
+    cornerMenu = addCornerMenu(*this, S, [this](MenuItem* sender) { method_level(sender); });
     return true;
 }
 
@@ -456,9 +450,7 @@ void MemoryGame::PreviousScene(float) {
 
 void MemoryGame::NextScene(float) {
     if (!variant_.nextScene) return;
-    setKeypadEnabled(false);
-    audio().stopAllEffects();
-    if (auto s = sceneNamed(variant_.nextScene)) replaceWithRoundFade(s);
+    leaveActivity(*this, variant_.nextScene);
 }
 
 void MemoryGame::Back_To_Level(float) {
@@ -467,24 +459,16 @@ void MemoryGame::Back_To_Level(float) {
 }
 
 void MemoryGame::method_level(MenuItem*) {
-    setKeypadEnabled(false);
-    audio().stopAllEffects();
-    audio().playEffect("Other button.mp3", false);
-    if (auto s = sceneNamed("SVL_LevelScreen")) replaceWithRoundFade(s);
+    leaveActivity(*this, "SVL_LevelScreen", true);
 }
 
 void MemoryGame::onBackKey() {
-    setKeypadEnabled(false);
-    audio().stopAllEffects();
-    if (auto s = sceneNamed("SVL_LevelScreen")) replaceWithRoundFade(s);
+    leaveActivity(*this, "SVL_LevelScreen");
 }
 
 void MemoryGame::pressButton(Sprite* button, float longPhoneScale) {
     setTouchEnabled(false);
-    audio().playEffect("Other button.mp3", false);
-    button->runAction(
-        Sequence::create({ScaleTo::create(0.1, POSXY(1.1f)),
-                          ScaleTo::create(0.1, isIphone5 ? longPhoneScale * POSX() : POSX(), POSY())}));
+    pressNavButton(button, isIphone5 ? longPhoneScale * POSX() : POSX(), POSY());
 }
 
 bool MemoryGame::pressedBack() {

@@ -44,7 +44,6 @@ inline constexpr engine::Vec2 kFrameLongPhone{512, 395};
 inline constexpr engine::Vec2 kBackButton{6500, 710};
 inline constexpr engine::Vec2 kTitle{512, 630};
 inline constexpr engine::Vec2 kTitleOffStage{-1000, 630};
-inline constexpr engine::Vec2 kCornerMenu{45, 720};
 inline constexpr float kNextButtonX = 974;
 inline constexpr float kNextButtonY = 620;
 inline constexpr float kPanelX = 770;

@@ -19,10 +19,6 @@ using namespace bubble;
 
 namespace {
 
-float buttonScaleX() {
-    return isIphone5 ? 0.9f * POSX() : POSX();
-}
-
 std::string letterPicture(int style, int letter) {
     return format("phase4_alpha%d_%d.png", style, letter);
 }
@@ -46,26 +42,17 @@ bool Phase4_bubbleBlast::init() {
                           .parkedButton = &previousButton});
 
     const Vec2 centre(My_ScreenSize.width / 2, My_ScreenSize.height / 2);
-    auto stage = [this](const char* ipad, const char* phone, Vec2 at, int z) {
-        auto s = Sprite::create(isIphone5 ? phone : ipad);
-        if (!isIphone5) s->setScale(POSX(), POSY());
-        s->setPosition(at);
-        addChild(s, z);
-        return s.get();
-    };
     if (isIphone5) setPositionX(positionX() + I5_Width);
-    backBackground = stage("phase4_BackBG.png", "phase4_BackBG-iphone.png", centre, 0);
-    curtain = stage("phase4_curtain-ipad.png", "phase4_curtain-iphone.png", design(512, 442), 0);
-    frontBackground = stage("phase4_FrontBG.png", "phase4_FrontBG-iphone.png", design(513, 445), 10);
+    backBackground = addStagePicture(*this, "phase4_BackBG.png", "phase4_BackBG-iphone.png", centre, 0);
+    curtain =
+        addStagePicture(*this, "phase4_curtain-ipad.png", "phase4_curtain-iphone.png", design(512, 442), 0);
+    frontBackground =
+        addStagePicture(*this, "phase4_FrontBG.png", "phase4_FrontBG-iphone.png", design(513, 445), 10);
 
-    audio().playEffect("Curtain open.mp3", false);
-    curtain->runAction(
-        Speed::create(Sequence::create({DelayTime::create(0.1), MoveTo::create(0.4, design(512, 650)),
-                                        MoveTo::create(0.5, design(512, 1200))}),
-                      0.4f));
+    openCurtain(curtain, 0.4, 0.5);
 
-    nextButton->setScale(buttonScaleX(), POSY());
-    previousButton->setScale(buttonScaleX(), POSY());
+    nextButton->setScale(navButtonScaleX(), POSY());
+    previousButton->setScale(navButtonScaleX(), POSY());
 
     auto label = Label::create(ZytMultiLanguageString("Find the letter A (a)"), "Myriad Pro", 55);
     label->setPosition(design(506, 594));
@@ -103,15 +90,8 @@ bool Phase4_bubbleBlast::init() {
     scheduleOnce(&Phase4_bubbleBlast::StartView, 3.0);
     guardBackKey();
 
-    auto item = MenuItemImage::create("main_Sett_menu.png", "main_Sett_menu.png",
-                                      [this](MenuItem* sender) { method_level(sender); });
-    item->setScale(POSXY());
-    item->setTag(1001);
-    auto menu = Menu::create({item});
-    menu->setPosition(design(45, 720));
-    addChild(menu, 100);
-    cornerMenuItem = item.get();
-    cornerMenu = menu.get();
+    cornerMenu =
+        addCornerMenu(*this, POSXY(), [this](MenuItem* sender) { method_level(sender); }, &cornerMenuItem);
     return true;
 }
 
@@ -281,18 +261,9 @@ void Phase4_bubbleBlast::launch(int rows) {
 
 // ---------------------------------------------------------------- touches
 
-void Phase4_bubbleBlast::buttonTap(Sprite* button, void (Phase4_bubbleBlast::*step)(float)) {
-    setTouchEnabled(false);
-    pressButton(button, buttonScaleX(), POSY());
-    leaving_.start(*this, step, 0.3);
-}
-
 void Phase4_bubbleBlast::onTouchesBegan(const std::vector<Touch*>& touches) {
     if (!storeTouch(touches)) return;
-    if (nextButton->boundingBox().containsPoint(location))
-        buttonTap(nextButton, &Phase4_bubbleBlast::NextScene);
-    else if (previousButton->boundingBox().containsPoint(location))
-        buttonTap(previousButton, &Phase4_bubbleBlast::PreviousScene);
+    leaving_.tapButtons(*this, location);
 
     // The next button does not hide a bubble under the same point.
     forEachUnder(bubbleList(), location, [this](Sprite* b) {
@@ -313,10 +284,7 @@ void Phase4_bubbleBlast::onTouchesEnded(const std::vector<Touch*>& touches) {
 }
 
 void Phase4_bubbleBlast::hit(Sprite* bubble) {
-    audio().stopAllEffects();
-    audio().playEffect(format("sndAlpha%d.mp3", targetLetter), false);
-    audio().playEffect("bubble splate.mp3", false);
-    burst(bubble, kBurstFrames);
+    pop(bubble, format("sndAlpha%d.mp3", targetLetter), kBurstFrames);
     ++hitCount;
     voices.count(*this, kPraiseEverySecond, hitCount);
     if (hitCount == targetCount) {
@@ -328,35 +296,23 @@ void Phase4_bubbleBlast::hit(Sprite* bubble) {
 }
 
 void Phase4_bubbleBlast::miss(Sprite* bubble) {
-    ++missCount;
-    voices.count(*this, kWrongEveryFourth, missCount);
-    audio().playEffect("bubble splate.mp3", false);
-    wobble(bubble, POSXY());
+    missTap(*this, voices, kWrongEveryFourth, missCount, bubble);
 }
 
 // ---------------------------------------------------------------- leaving
 
 void Phase4_bubbleBlast::NextScene(float) {
-    setKeypadEnabled(false);
-    audio().stopAllEffects();
-    replaceWithRoundFade(Phase5_countView::scene());
+    leaveActivity(*this, &Phase5_countView::scene);
 }
 
 void Phase4_bubbleBlast::PreviousScene(float) {
-    setKeypadEnabled(false);
-    audio().stopAllEffects();
-    if (auto s = sceneNamed("phase3_screen")) replaceWithRoundFade(s);
+    leaveActivity(*this, "phase3_screen");
 }
 
 void Phase4_bubbleBlast::method_level(MenuItem*) {
-    setKeypadEnabled(false);
-    audio().stopAllEffects();
-    audio().playEffect("Other button.mp3", false);
-    if (auto s = sceneNamed("SVL_LevelScreen")) replaceWithRoundFade(s);
+    leaveActivity(*this, "SVL_LevelScreen", true);
 }
 
 void Phase4_bubbleBlast::onBackKey() {
-    setKeypadEnabled(false);
-    audio().stopAllEffects();
-    if (auto s = sceneNamed("SVL_LevelScreen")) replaceWithRoundFade(s);
+    leaveActivity(*this, "SVL_LevelScreen");
 }

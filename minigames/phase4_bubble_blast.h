@@ -87,7 +87,6 @@ class Phase4_bubbleBlast : public Screen<Phase4_bubbleBlast>, public SettingPane
     void launch(int rows);
     void hit(engine::Sprite* bubble);
     void miss(engine::Sprite* bubble);
-    void buttonTap(engine::Sprite* button, void (Phase4_bubbleBlast::*step)(float));
 
     int pattern_ = 0;
     bubble::PendingLeave leaving_;

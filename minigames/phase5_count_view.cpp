@@ -23,10 +23,6 @@ using namespace bubble;
 
 namespace {
 
-float buttonScaleX() {
-    return isIphone5 ? 0.9f * POSX() : POSX();
-}
-
 std::string valuePicture(int mode, int value) {
     return format("phase5_number%d_%d.png", mode, value);
 }
@@ -53,27 +49,18 @@ bool Phase5_countView::init() {
                           .parkedButton = &previousButton});
 
     const Vec2 centre(My_ScreenSize.width / 2, My_ScreenSize.height / 2);
-    auto stage = [this](const char* ipad, const char* phone, Vec2 at, int z) {
-        auto s = Sprite::create(isIphone5 ? phone : ipad);
-        if (!isIphone5) s->setScale(POSX(), POSY());
-        s->setPosition(at);
-        addChild(s, z);
-        return s.get();
-    };
     if (isIphone5) setPositionX(positionX() + I5_Width);
-    backBackground = stage("phase5_BackBG.png", "phase5_BackBG-iphone.png", centre, 0);
-    curtain = stage("phase4_curtain-ipad.png", "phase4_curtain-iphone.png", design(512, 442), 0);
+    backBackground = addStagePicture(*this, "phase5_BackBG.png", "phase5_BackBG-iphone.png", centre, 0);
+    curtain =
+        addStagePicture(*this, "phase4_curtain-ipad.png", "phase4_curtain-iphone.png", design(512, 442), 0);
     frontBackground =
-        stage("phase5_FrontBG.png", "phase5_FrontBG-iphone.png", design(513, 445), isIphone5 ? 10 : 13);
+        addStagePicture(*this, "phase5_FrontBG.png", "phase5_FrontBG-iphone.png", design(513, 445),
+                        isIphone5 ? 10 : 13);
 
-    audio().playEffect("Curtain open.mp3", false);
-    curtain->runAction(
-        Speed::create(Sequence::create({DelayTime::create(0.1), MoveTo::create(0.4, design(512, 650)),
-                                        MoveTo::create(0.5, design(512, 1200))}),
-                      0.4f));
+    openCurtain(curtain, 0.4, 0.5);
 
-    nextButton->setScale(buttonScaleX(), POSY());
-    previousButton->setScale(buttonScaleX(), POSY());
+    nextButton->setScale(navButtonScaleX(), POSY());
+    previousButton->setScale(navButtonScaleX(), POSY());
 
     auto g = SkeletonAnimation::create("girl.json", "girl.atlas", 1);
     g->setToSetupPose();
@@ -134,15 +121,8 @@ bool Phase5_countView::init() {
     scheduleOnce(&Phase5_countView::StartView, 3.0);
     guardBackKey();
 
-    auto item = MenuItemImage::create("main_Sett_menu.png", "main_Sett_menu.png",
-                                      [this](MenuItem* sender) { method_level(sender); });
-    item->setScale(POSXY());
-    item->setTag(1001);
-    auto menu = Menu::create({item});
-    menu->setPosition(design(45, 720));
-    addChild(menu, 100);
-    cornerMenuItem = item.get();
-    cornerMenu = menu.get();
+    cornerMenu =
+        addCornerMenu(*this, POSXY(), [this](MenuItem* sender) { method_level(sender); }, &cornerMenuItem);
     return true;
 }
 
@@ -305,18 +285,9 @@ void Phase5_countView::displayScore(float) {
 
 // ---------------------------------------------------------------- touches
 
-void Phase5_countView::buttonTap(Sprite* button, void (Phase5_countView::*step)(float)) {
-    setTouchEnabled(false);
-    pressButton(button, buttonScaleX(), POSY());
-    leaving_.start(*this, step, 0.3);
-}
-
 void Phase5_countView::onTouchesBegan(const std::vector<Touch*>& touches) {
     if (!storeTouch(touches)) return;
-    if (nextButton->boundingBox().containsPoint(location))
-        buttonTap(nextButton, &Phase5_countView::NextScene);
-    else if (previousButton->boundingBox().containsPoint(location))
-        buttonTap(previousButton, &Phase5_countView::PreviousScene);
+    leaving_.tapButtons(*this, location);
 
     forEachUnder(bubbleList(), location, [this](Sprite* b) {
         if (b->tag() == targetValue)
@@ -335,11 +306,8 @@ void Phase5_countView::onTouchesEnded(const std::vector<Touch*>& touches) {
 }
 
 void Phase5_countView::find(Sprite* bubble) {
-    audio().stopAllEffects();
-    audio().playEffect(format("sndNumber%d.mp3", targetValue), false);
-    audio().playEffect("bubble splate.mp3", false);
     // Its drift and bob go on unseen.
-    burst(bubble, kBurstFrames);
+    pop(bubble, format("sndNumber%d.mp3", targetValue), kBurstFrames);
     ++hitCount;
     scorePanel->setScale(1);
     bigCountLabel->setVisible(false);
@@ -360,35 +328,23 @@ void Phase5_countView::find(Sprite* bubble) {
 }
 
 void Phase5_countView::miss(Sprite* bubble) {
-    ++missCount;
-    voices.count(*this, kWrongEverySecond, missCount);
-    audio().playEffect("bubble splate.mp3", false);
-    wobble(bubble, POSXY());
+    missTap(*this, voices, kWrongEverySecond, missCount, bubble);
 }
 
 // ---------------------------------------------------------------- leaving
 
 void Phase5_countView::NextScene(float) {
-    setKeypadEnabled(false);
-    audio().stopAllEffects();
-    replaceWithRoundFade(Phase6_printerView::scene());
+    leaveActivity(*this, &Phase6_printerView::scene);
 }
 
 void Phase5_countView::PreviousScene(float) {
-    setKeypadEnabled(false);
-    audio().stopAllEffects();
-    replaceWithRoundFade(Phase4_bubbleBlast::scene());
+    leaveActivity(*this, &Phase4_bubbleBlast::scene);
 }
 
 void Phase5_countView::method_level(MenuItem*) {
-    setKeypadEnabled(false);
-    audio().stopAllEffects();
-    audio().playEffect("Other button.mp3", false);
-    if (auto s = sceneNamed("SVL_LevelScreen")) replaceWithRoundFade(s);
+    leaveActivity(*this, "SVL_LevelScreen", true);
 }
 
 void Phase5_countView::onBackKey() {
-    setKeypadEnabled(false);
-    audio().stopAllEffects();
-    if (auto s = sceneNamed("SVL_LevelScreen")) replaceWithRoundFade(s);
+    leaveActivity(*this, "SVL_LevelScreen");
 }

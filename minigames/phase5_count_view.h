@@ -101,7 +101,6 @@ class Phase5_countView : public Screen<Phase5_countView>, public SettingPanelOwn
     void sendBubblesHome();
     void find(engine::Sprite* bubble);
     void miss(engine::Sprite* bubble);
-    void buttonTap(engine::Sprite* button, void (Phase5_countView::*step)(float));
 
     int targetSet_ = 0;
     bubble::PendingLeave leaving_;

@@ -104,15 +104,7 @@ bool Phase6_printerView::init() {
 
     guardBackKey();
 
-    auto item = MenuItemImage::create("main_Sett_menu.png", "main_Sett_menu.png",
-                                      [this](MenuItem* sender) { method_level(sender); });
-    item->setScale(s);
-    item->setTag(1001);
-    auto menu = Menu::create({item});
-    menu->setPosition(design(45, 720));
-    addChild(menu, 100);
-    cornerMenuItem = item.get();
-    cornerMenu = menu.get();
+    cornerMenu = addCornerMenu(*this, s, [this](MenuItem* sender) { method_level(sender); }, &cornerMenuItem);
     return true;
 }
 
@@ -224,17 +216,8 @@ void Phase6_printerView::pulseButton(Node* button) {
 void Phase6_printerView::onTouchesBegan(const std::vector<Touch*>& touches) {
     if (!storeTouch(touches)) return;
     const Vec2 p = location;
-    for (Sprite* b : {nextButton, previousButton}) {
-        if (!b->boundingBox().containsPoint(p)) continue;
-        setTouchEnabled(false);
-        audio().playEffect("Other button.mp3", false);
-        const float s = POSXY();
-        b->runAction(Sequence::create({ScaleTo::create(0.1, 1.1f * s),
-                                       ScaleTo::create(0.1, isIphone5 ? 0.9f * POSX() : POSX(), POSY())}));
-        if (b == nextButton)
-            scheduleOnce(&Phase6_printerView::NextScene, 0.3);
-        else
-            scheduleOnce(&Phase6_printerView::PreviousScene, 0.3);
+    if (Sprite* b = navButtonAt(*this, p)) {
+        pressToLeave(*this, b);
         return;
     }
     handleSheetButtons();
@@ -384,26 +367,17 @@ void Phase6_printerView::PrintVocal(float) {
 }
 
 void Phase6_printerView::NextScene(float) {
-    setKeypadEnabled(false);
-    audio().stopAllEffects();
-    if (auto s = sceneNamed("Matching_Number")) replaceWithRoundFade(s);
+    leaveActivity(*this, "Matching_Number");
 }
 
 void Phase6_printerView::PreviousScene(float) {
-    setKeypadEnabled(false);
-    audio().stopAllEffects();
-    if (auto s = sceneNamed("Phase5_countView")) replaceWithRoundFade(s);
+    leaveActivity(*this, "Phase5_countView");
 }
 
 void Phase6_printerView::method_level(MenuItem*) {
-    setKeypadEnabled(false);
-    audio().stopAllEffects();
-    audio().playEffect("Other button.mp3", false);
-    if (auto s = sceneNamed("SVL_LevelScreen")) replaceWithRoundFade(s);
+    leaveActivity(*this, "SVL_LevelScreen", true);
 }
 
 void Phase6_printerView::onBackKey() {
-    setKeypadEnabled(false);
-    audio().stopAllEffects();
-    if (auto s = sceneNamed("SVL_LevelScreen")) replaceWithRoundFade(s);
+    leaveActivity(*this, "SVL_LevelScreen");
 }

@@ -39,28 +39,18 @@ bool Phase8_musicView::init() {
     setTouchEnabled(true);
 
     const Size win = director().winSize();
-    auto add = [this](const char* picture, Vec2 at, int z) {
-        auto s = Sprite::create(picture);
-        if (!isIphone5) s->setScale(POSX(), POSY());
-        s->setPosition(at);
-        addChild(s, z);
-        return s.get();
-    };
-    const bool phone = isIphone5;
-    background = add(phone ? "phase8_backi-phone5.png" : "phase8_backi-pad.png",
-                     Vec2(win.width / 2, win.height / 2), 0);
-    curtain = add(phone ? "phase4_curtain-iphone.png" : "phase4_curtain-ipad.png", design({512, 442}), 0);
-    frontPicture = add(phone ? "phase8_fronti-phone5.png" : "phase8_fronti-pad.png", design({513, 445}), 12);
-    if (phone) setPositionX(positionX() + I5_Width);
+    background = addStagePicture(*this, "phase8_backi-pad.png", "phase8_backi-phone5.png",
+                                 Vec2(win.width / 2, win.height / 2), 0);
+    curtain =
+        addStagePicture(*this, "phase4_curtain-ipad.png", "phase4_curtain-iphone.png", design({512, 442}), 0);
+    frontPicture =
+        addStagePicture(*this, "phase8_fronti-pad.png", "phase8_fronti-phone5.png", design({513, 445}), 12);
+    if (isIphone5) setPositionX(positionX() + I5_Width);
 
-    nextButton->setScale(phone ? 0.9f * POSX() : POSX(), POSY());
-    previousButton->setScale(phone ? 0.9f * POSX() : POSX(), POSY());
+    nextButton->setScale(navButtonScaleX(), POSY());
+    previousButton->setScale(navButtonScaleX(), POSY());
 
-    audio().playEffect("Curtain open.mp3", false);
-    curtain->runAction(
-        Speed::create(Sequence::create({DelayTime::create(0.1), MoveTo::create(0.5, design({512, 650})),
-                                        MoveTo::create(0.7, design({512, 1200}))}),
-                      0.4f));
+    openCurtain(curtain, 0.5, 0.7);
 
     generateRndmPos();
     const SongSide& s = side();
@@ -103,15 +93,8 @@ bool Phase8_musicView::init() {
     scheduleOnce(&Phase8_musicView::StartView, 3.0);
     guardBackKey();
 
-    auto item = MenuItemImage::create("main_Sett_menu.png", "main_Sett_menu.png",
-                                      [this](MenuItem* sender) { method_level(sender); });
-    item->setScale(POSXY());
-    item->setTag(1001);
-    auto menu = Menu::create({item});
-    menu->setPosition(design({45, 720}));
-    addChild(menu, 100);
-    cornerMenuItem = item.get();
-    cornerMenu = menu.get();
+    cornerMenu =
+        addCornerMenu(*this, POSXY(), [this](MenuItem* sender) { method_level(sender); }, &cornerMenuItem);
     return true;
 }
 
@@ -250,19 +233,10 @@ void Phase8_musicView::onTouchesBegan(const std::vector<Touch*>& touches) {
     const bool onToggle = modeToggle->boundingBox().containsPoint(p);
     if (onToggle && view == 1) {
         switchMode(true);
-    } else if (nextButton->boundingBox().containsPoint(p) || previousButton->boundingBox().containsPoint(p)) {
-        Sprite* b = nextButton->boundingBox().containsPoint(p) ? nextButton : previousButton;
+    } else if (Sprite* b = navButtonAt(*this, p)) {
         unscheduleAllSelectors();
-        setTouchEnabled(false);
         audio().stopAllEffects();
-        audio().playEffect("Other button.mp3", false);
-        const float s = POSXY();
-        b->runAction(Sequence::create({ScaleTo::create(0.1, 1.1f * s),
-                                       ScaleTo::create(0.1, isIphone5 ? 0.9f * POSX() : POSX(), POSY())}));
-        if (b == nextButton)
-            scheduleOnce(&Phase8_musicView::NextScene, 0.3);
-        else
-            scheduleOnce(&Phase8_musicView::PreviousScene, 0.3);
+        pressToLeave(*this, b);
     } else if (onToggle && view == 2) {
         switchMode(false);
     }
@@ -307,11 +281,8 @@ void Phase8_musicView::onTouchesEnded(const std::vector<Touch*>& touches) {
 // --- navigation ---
 
 void Phase8_musicView::leaveTo(const char* className, bool resetView, bool buttonSound) {
-    setKeypadEnabled(false);
     if (resetView) view = 1;
-    audio().stopAllEffects();
-    if (buttonSound) audio().playEffect("Other button.mp3", false);
-    if (auto s = sceneNamed(className)) replaceWithRoundFade(s);
+    leaveActivity(*this, className, buttonSound);
 }
 
 void Phase8_musicView::NextScene(float) {

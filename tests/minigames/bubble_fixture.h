@@ -3,6 +3,7 @@
 // and reading back the sounds played.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -77,6 +78,23 @@ class BubbleFixture : public ShellFixture {
                 if (c.file == appreciationVoiceFile(i)) out.push_back(i);
         }
         return out;
+    }
+    // Steps one frame and notes its time since `start` and where bubbles 1 .. N-1 then stand and
+    // how large they are.
+    template <std::size_t N>
+    void stepAndRecord(const std::array<engine::Sprite*, N>& bubbles, double start,
+                       std::vector<std::array<engine::Vec2, N>>& at, std::vector<std::array<float, N>>& scale,
+                       std::vector<double>& times) {
+        stepFrames(1);
+        times.push_back(now() - start);
+        std::array<engine::Vec2, N> a{};
+        std::array<float, N> s{};
+        for (std::size_t i = 1; i < N; ++i) {
+            a[i] = bubbles[i]->position();
+            s[i] = bubbles[i]->scale();
+        }
+        at.push_back(a);
+        scale.push_back(s);
     }
     bool logged(const std::string& text) const { return engine::Log::instance().contains(text); }
     // The main layer of the running scene is of type T.

@@ -85,18 +85,7 @@ TEST_F(CountingBubbles, NineWavesEnterTheirLanesDriftAwayAndBobByTheTable) {
     std::vector<std::array<Vec2, 28>> at;
     std::vector<std::array<float, 28>> scale;
     std::vector<double> times;
-    while (now() < start + 20.9) {
-        stepFrames(1);
-        times.push_back(now() - start);
-        std::array<Vec2, 28> a{};
-        std::array<float, 28> s{};
-        for (int i = 1; i <= 27; ++i) {
-            a[i] = p->bubbles[i]->position();
-            s[i] = p->bubbles[i]->scale();
-        }
-        at.push_back(a);
-        scale.push_back(s);
-    }
+    while (now() < start + 20.9) stepAndRecord(p->bubbles, start, at, scale, times);
     auto frameAt = [&](double t) {
         return static_cast<std::size_t>(std::lower_bound(times.begin(), times.end(), t - 1e-9) -
                                         times.begin());

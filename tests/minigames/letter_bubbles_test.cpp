@@ -290,16 +290,7 @@ TEST_F(LetterBubbles, TheTwelvePatternsShootLandAndMarkTheirTargets) {
         std::vector<double> times;
         std::vector<Vec2> cannonPath, wheelPath;
         while (!p->inputOpen && now() < start + l.asking + 0.5) {
-            stepFrames(1);
-            times.push_back(now() - start);
-            std::array<Vec2, 7> a{};
-            std::array<float, 7> s{};
-            for (int i = 1; i <= 6; ++i) {
-                a[i] = p->bubbles[i]->position();
-                s[i] = p->bubbles[i]->scale();
-            }
-            at.push_back(a);
-            scale.push_back(s);
+            stepAndRecord(p->bubbles, start, at, scale, times);
             cannonPath.push_back(p->cannon->position());
             wheelPath.push_back(p->wheel1->position());
         }

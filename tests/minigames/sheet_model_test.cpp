@@ -80,6 +80,13 @@ class SheetModelTest : public ::testing::Test {
         m.lines = &pictures;
     }
     void TearDown() override { engine::Random::instance().clearHanded(); }
+    // An empty sheet and empty lines, for the next case of a table.
+    void startOver() {
+        m = SheetModel();
+        pictures = Pictures();
+        m.lines = &pictures;
+        picked.clear();
+    }
     void pickAll(const std::vector<int>& ids) {
         for (int id : ids) {
             ASSERT_TRUE(m.pick(id));
@@ -107,10 +114,7 @@ TEST_F(SheetModelTest, PickAndRemovalSequencesKeepTheLayoutAfterEveryStep) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        m = SheetModel();
-        pictures = Pictures();
-        m.lines = &pictures;
-        picked.clear();
+        startOver();
         for (int step : c.steps) {
             if (step > 0) {
                 ASSERT_TRUE(m.pick(step));
@@ -165,10 +169,7 @@ TEST_F(SheetModelTest, PickRefillsTheLinesAtEveryCount) {
     for (int n = 1; n <= 12; ++n)
         for (int where : {0, 1, 2}) {
             SCOPED_TRACE("count " + std::to_string(n) + " new at " + std::to_string(where));
-            m = SheetModel();
-            pictures = Pictures();
-            m.lines = &pictures;
-            picked.clear();
+            startOver();
             std::vector<int> before;
             for (int i = 0; i < n - 1; ++i) before.push_back(10 + 2 * i);
             pickAll(before);
@@ -185,10 +186,7 @@ TEST_F(SheetModelTest, RemovalRefillsTheLinesAtEveryCount) {
     for (int n = 0; n <= 11; ++n)
         for (int which : {0, 1, 2}) {
             SCOPED_TRACE("count after " + std::to_string(n) + " removing " + std::to_string(which));
-            m = SheetModel();
-            pictures = Pictures();
-            m.lines = &pictures;
-            picked.clear();
+            startOver();
             std::vector<int> ids;
             for (int i = 0; i <= n; ++i) ids.push_back(3 + 3 * i);
             pickAll(ids);
