@@ -133,5 +133,4 @@ class Phase2 : public tracing::TracingScene<Phase2>, public SettingPanelOwner {
     void characterButtonTap(engine::Sprite* button);
     void tapPhaseTouch();
     void pulseButton(engine::Sprite* button);
-    void addParked(engine::Ptr<engine::Sprite> sprite, int z);
 };

@@ -132,5 +132,4 @@ class phase1 : public tracing::TracingScene<phase1>, public SettingPanelOwner {
   private:
     void pulseButton(engine::Sprite* button);
     void characterButtonTap(engine::Sprite* button);
-    void addParked(engine::Ptr<engine::Sprite> sprite, int z);
 };
