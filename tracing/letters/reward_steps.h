@@ -10,10 +10,12 @@
 
 #include "app/design_space.h"
 #include "effects/action_effects.h"
+#include "effects/particle_setup.h"
 #include "effects/sound_action.h"
 #include "engine/action.h"
 #include "engine/platform.h"
 #include "engine/skeleton.h"
+#include "tracing/core/scene_parts.h"
 #include "tracing/letters/letter_animals.h"
 
 namespace tracing::letters {
@@ -74,6 +76,33 @@ void flyInAgainButtons(S& s, const LetterAnimal& a, const EntryDelays& delays) {
         Sequence::create({DelayTime::create(spots.entrySoundsAfter), CCSoundAction::create(kEntrySound, 0.3f),
                           DelayTime::create(0.2), CCSoundAction::create(kEntrySound, 0.3f),
                           DelayTime::create(0.2), CCSoundAction::create(kEntrySound, 0.3f)}));
+}
+
+// The centre burst, once per scene.
+template <class S>
+void rewardBurstOnce(S& s) {
+    if (s.rewardBurstFlag) return;
+    s.rewardBurstFlag = 1;
+    if (ParticleSetup* p = s.particles()) p->ResetParticle(true, design({512, 384}), 0.9f);
+}
+
+// The show-again replay: the again buttons and the animal go, the colour letter comes back
+// under a fresh cover, and the black letter and the demonstration run again; touches pause for
+// `touchPause` seconds.
+template <class S>
+void replayShowAgain(S& s, double touchPause) {
+    park(s.traceAgainButtons[s.letter()]);
+    park(s.showAgainButtons[s.letter()]);
+    s.colourLetters[s.letter()]->setOpacity(255);
+    s.revealTexture->beginWithClear(0, 0, 0, 0);
+    s.revealTexture->end();
+    paintCover(s.revealTexture, {s.background, s.panel});
+    s.showAgainFlag = 1;
+    s.setTouchEnabled(false);
+    s.scheduleOnce(&S::set_touch, touchPause);
+    park(s.letterAnimalNode());
+    s.scheduleOnce(&S::letter_show, 0.1);
+    s.scheduleOnce(&S::create_hint, 0.3);
 }
 
 // The big toy's idle at its target; it replaces any earlier idle run under the idle tag.

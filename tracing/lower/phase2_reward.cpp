@@ -33,10 +33,7 @@ void Phase2::Img_random_pos(float) {
     if (p2_setting) p2_setting->ShowSettingPanel();
     wordBanner->runAction(EaseElasticIn::create(MoveTo::create(0.5, design({517, 677})), 0.3f));
 
-    if (!rewardBurstFlag) {
-        rewardBurstFlag = 1;
-        if (phase2_Particle) phase2_Particle->ResetParticle(true, design({512, 384}), 0.9f);
-    }
+    tracing::letters::rewardBurstOnce(*this);
 
     showAgainFlag = 0;
     traceAgainFlag = 0;
@@ -105,21 +102,7 @@ void Phase2::animation_call_after_rend(float) {
 }
 
 void Phase2::color_small_letter_touch(float) {
-    park(traceAgainButtons[letter_]);
-    park(showAgainButtons[letter_]);
-    colourLetters[letter_]->setOpacity(255);
-    revealTexture->beginWithClear(0, 0, 0, 0);
-    revealTexture->end();
-    revealTexture->begin();
-    background->visit();
-    panel->visit();
-    revealTexture->end();
-    showAgainFlag = 1;
-    setTouchEnabled(false);
-    scheduleOnce(&Phase2::set_touch, 2.0);
-    park(letterAnimalNode());
-    scheduleOnce(&Phase2::letter_show, 0.1);
-    scheduleOnce(&Phase2::create_hint, 0.3);
+    tracing::letters::replayShowAgain(*this, 2.0);
 }
 
 void Phase2::grey_small_letter_touch(float) {

@@ -47,10 +47,7 @@ void phase1::Img_random_pos(float) {
     wordBanner->stopAllActions();
     wordBanner->runAction(EaseElasticIn::create(MoveTo::create(0.5, design({517, 677}))));
 
-    if (!rewardBurstFlag) {
-        rewardBurstFlag = 1;
-        if (part_call1) part_call1->ResetParticle(true, design({512, 384}), 0.9f);
-    }
+    tracing::letters::rewardBurstOnce(*this);
 
     showAgainFlag = 0;
     traceAgainFlag = 0;
