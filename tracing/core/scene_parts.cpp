@@ -2,6 +2,9 @@
 
 #include "app/design_space.h"
 #include "app/globals.h"
+#include "app/scene_frame.h"
+#include "engine/action.h"
+#include "engine/audio.h"
 #include "engine/menu.h"
 
 using namespace engine;
@@ -60,6 +63,20 @@ void paintCover(RenderTexture* cover, std::initializer_list<Node*> nodes) {
     cover->begin();
     for (Node* n : nodes) n->visit();
     cover->end();
+}
+
+void leaveScene(Layer* scene, const std::function<Ptr<Scene>()>& target, bool click) {
+    scene->setKeypadEnabled(false);
+    audio().stopAllEffects();
+    if (click) audio().playEffect("Other button.mp3", false);
+    if (auto s = target()) replaceWithRoundFade(s);
+}
+
+void pressBackButton(Layer* scene, Sprite* back) {
+    scene->setTouchEnabled(false);
+    audio().playEffect("Other button.mp3", false);
+    back->runAction(Sequence::create({ScaleTo::create(0.1, POSXY(1.1f)),
+                                      ScaleTo::create(0.1, isIphone5 ? 0.9f * POSX() : POSX(), POSY())}));
 }
 
 CornerMenu addCornerMenu(Node* scene, std::function<void(MenuItem*)> onTap) {

@@ -31,6 +31,12 @@ engine::RenderTexture* addCoverTextures(engine::Node* scene, engine::RenderTextu
 // Paints the nodes onto the cover, in order.
 void paintCover(engine::RenderTexture* cover, std::initializer_list<engine::Node*> nodes);
 
+// The way out by the corner button (with its click) or the back key: no more key presses, the
+// effects stop, then the target scene is made and, when there is one, fades in.
+void leaveScene(engine::Layer* scene, const std::function<engine::Ptr<engine::Scene>()>& target, bool click);
+// The back button's press: touches off, the click, and a pulse back to the button's own scale.
+void pressBackButton(engine::Layer* scene, engine::Sprite* back);
+
 // The corner button that leads to the level screen.
 struct CornerMenu {
     engine::MenuItemImage* button = nullptr;

@@ -98,10 +98,7 @@ void Phase2::check_keyPad(float) {
 }
 
 void Phase2::method_level(MenuItem*) {
-    setKeypadEnabled(false);
-    audio().stopAllEffects();
-    audio().playEffect("Other button.mp3", false);
-    if (auto s = sceneNamed("SVL_LevelScreen")) replaceWithRoundFade(s);
+    tracing::leaveScene(this, [] { return sceneNamed("SVL_LevelScreen"); }, true);
 }
 
 void Phase2::DigitLevelScreen(float) {
@@ -115,7 +112,5 @@ void Phase2::NextNumber(float) {
 void Phase2::onBackKey() {
     if (touchedBack) return;
     log("Marvessa Keyback on phase1 activeeeee");
-    setKeypadEnabled(false);
-    audio().stopAllEffects();
-    if (auto s = sceneNamed("Phase2_Redirect")) replaceWithRoundFade(s);
+    tracing::leaveScene(this, [] { return sceneNamed("Phase2_Redirect"); }, false);
 }

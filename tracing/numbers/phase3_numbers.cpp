@@ -199,16 +199,11 @@ void phase3_Numbers::DigitLevelScreen(float) {
 }
 
 void phase3_Numbers::method_level(MenuItem*) {
-    setKeypadEnabled(false);
-    audio().stopAllEffects();
-    audio().playEffect("Other button.mp3", false);
-    replaceWithRoundFade(SVL_LevelScreen::scene());
+    tracing::leaveScene(this, [] { return SVL_LevelScreen::scene(); }, true);
 }
 
 void phase3_Numbers::onBackKey() {
-    setKeypadEnabled(false);
-    audio().stopAllEffects();
-    replaceWithRoundFade(phase3_screen::scene());
+    tracing::leaveScene(this, [] { return phase3_screen::scene(); }, false);
 }
 
 void phase3_Numbers::pulseButton(Sprite* button) {
@@ -229,11 +224,7 @@ void phase3_Numbers::onTouchesBegan(const std::vector<Touch*>& touches) {
     if (!storeTouch(touches)) return;
     penGrab();
     if (backButton->boundingBox().containsPoint(location)) {
-        setTouchEnabled(false);
-        audio().playEffect("Other button.mp3", false);
-        backButton->runAction(
-            Sequence::create({ScaleTo::create(0.1, POSXY(1.1f)),
-                              ScaleTo::create(0.1, isIphone5 ? 0.9f * POSX() : POSX(), POSY())}));
+        tracing::pressBackButton(this, backButton);
         scheduleOnce(&phase3_Numbers::DigitLevelScreen, 1.0);
     } else if (prevButton->boundingBox().containsPoint(location)) {
         characterButtonTap(prevButton);

@@ -94,10 +94,7 @@ void phase1::voice_over(float) {
 }
 
 void phase1::method_level(MenuItem*) {
-    setKeypadEnabled(false);
-    audio().stopAllEffects();
-    audio().playEffect("Other button.mp3", false);
-    if (auto s = sceneNamed("SVL_LevelScreen")) replaceWithRoundFade(s);
+    tracing::leaveScene(this, [] { return sceneNamed("SVL_LevelScreen"); }, true);
 }
 
 void phase1::DigitLevelScreen(float) {
@@ -111,9 +108,7 @@ void phase1::NextNumber(float) {
 void phase1::onBackKey() {
     if (touchedBack) return;
     log("Marvessa Keyback on phase1 activeeeee");
-    setKeypadEnabled(false);
-    audio().stopAllEffects();
-    if (auto s = sceneNamed("phase1_redirect")) replaceWithRoundFade(s);
+    tracing::leaveScene(this, [] { return sceneNamed("phase1_redirect"); }, false);
 }
 
 void phase1::pulseButton(Sprite* button) {
@@ -137,11 +132,7 @@ void phase1::onTouchesBegan(const std::vector<Touch*>& touches) {
     partsTouchPoint = partsLayer->convertToNodeSpace(convertToWorldSpace(location));
 
     if (backButton->boundingBox().containsPoint(location)) {
-        setTouchEnabled(false);
-        audio().playEffect("Other button.mp3", false);
-        backButton->runAction(
-            Sequence::create({ScaleTo::create(0.1, POSXY(1.1f)),
-                              ScaleTo::create(0.1, isIphone5 ? 0.9f * POSX() : POSX(), POSY())}));
+        tracing::pressBackButton(this, backButton);
         scheduleOnce(&phase1::DigitLevelScreen, 1.0);
     }
 
