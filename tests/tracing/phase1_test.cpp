@@ -16,6 +16,7 @@
 #include "engine/platform.h"
 #include "engine/render_texture.h"
 #include "hosts/headless_player.h"
+#include "tests/tracing/paint_check.h"
 #include "tests/tracing/phase1_fixture.h"
 #include "tracing/core/tracer.h"
 #include "tracing/upper/letter_tables.h"
@@ -25,34 +26,8 @@ using engine::Vec2;
 
 namespace {
 
-// Box of the pixels with any alpha, in design units (y up); empty when nothing is painted.
-Rect paintedBox(const engine::RenderTexture* rt) {
-    cairo_surface_t* s = rt->texture()->surface();
-    cairo_surface_flush(s);
-    const unsigned char* data = cairo_image_surface_get_data(s);
-    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
-    const int stride = cairo_image_surface_get_stride(s);
-    int x0 = w, y0 = h, x1 = -1, y1 = -1;
-    for (int y = 0; y < h; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
-        for (int x = 0; x < w; ++x) {
-            if ((row[x] >> 24) == 0) continue;
-            x0 = std::min(x0, x), x1 = std::max(x1, x);
-            y0 = std::min(y0, y), y1 = std::max(y1, y);
-        }
-    }
-    if (x1 < 0) return {};
-    return Rect(float(x0), float(h - 1 - y1), float(x1 - x0 + 1), float(y1 - y0 + 1));
-}
-
-// Alpha of the texture at a design point.
-int alphaAt(const engine::RenderTexture* rt, Vec2 p) {
-    const auto& tex = rt->texture();
-    int x = static_cast<int>(p.x), y = tex->height() - 1 - static_cast<int>(p.y);
-    if (x < 0 || y < 0 || x >= tex->width() || y >= tex->height()) return 0;
-    cairo_surface_flush(tex->surface());
-    return tex->pixel(x, y).a;
-}
+using paintcheck::alphaAt;
+using paintcheck::paintedBox;
 
 int countLines(const std::string& text) {
     const auto& lines = engine::Log::instance().lines();

@@ -14,6 +14,7 @@
 #include "screens/setting_panel.h"
 #include "tracing/core/tracing_scene.h"
 #include "tracing/letters/letter_animals.h"
+#include "tracing/letters/letter_members.h"
 
 class ParticleSetup;
 
@@ -25,7 +26,9 @@ class MenuItemImage;
 class SkeletonAnimation;
 }  // namespace engine
 
-class Phase2 : public tracing::TracingScene<Phase2>, public SettingPanelOwner {
+class Phase2 : public tracing::TracingScene<Phase2>,
+               public SettingPanelOwner,
+               public tracing::letters::LetterMembers {
   public:
     bool init() override;
     std::string typeName() const override { return "Phase2"; }
@@ -88,42 +91,7 @@ class Phase2 : public tracing::TracingScene<Phase2>, public SettingPanelOwner {
     // Where the black, grey and colour letters stand.
     engine::Vec2 letterCentre() const;
 
-    // Members of the scene, in the order the set-up builds them.
-    engine::Sprite* background = nullptr;
-    engine::Sprite* panel = nullptr;
-    std::array<engine::Sprite*, 30> blackLetters{};
-    std::array<engine::Sprite*, 30> greyLetters{};
-    std::array<engine::Sprite*, 30> colourLetters{};
-    // The small grey letter is the trace-again button, the small colour letter the show-again one.
-    std::array<engine::Sprite*, 30> traceAgainButtons{};
-    std::array<engine::Sprite*, 30> showAgainButtons{};
-    // Trace-again point, show-again point, animal point of the reward step.
-    std::array<engine::Vec2, 3> rewardPoints{};
-    // The eraser brush and its (-1, -1) neighbour in the layer's space, every frame.
-    std::array<engine::Vec2, 2> eraserPoints{};
-    engine::MenuItemImage* cornerMenuButton = nullptr;
-    engine::Menu* cornerMenu = nullptr;
-    engine::RenderTexture* revealTexture = nullptr;
-    engine::Sprite* eraserBrush = nullptr;
-    engine::Sprite* wordBanner = nullptr;
-    engine::Label* wordLabel = nullptr;
-    std::uint8_t introCutFlag = 0;
-    engine::SkeletonAnimation* animalSkeleton = nullptr;
-    engine::Sprite* pointerArrow = nullptr;
-    std::uint8_t letterSoundFlag = 0;  // the letter's voice of the first toy show, once per scene
-    std::uint8_t rewardBurstFlag = 0;
-    engine::Sprite* prevButton = nullptr;
-    engine::Sprite* nextButton = nullptr;
-    int entrySide = 0;
-    // Parked; nothing brings it on screen.
-    engine::Sprite* backButton = nullptr;
-    engine::Sprite* bigToy = nullptr;
-    std::array<engine::Sprite*, 4> vaseParts{};  // 1 .. 3
-    std::array<engine::Sprite*, 7> xyloParts{};  // 1 .. 6
-    engine::Layer* partsLayer = nullptr;
-    std::uint8_t traceAgainFlag = 0;
-    std::uint8_t showAgainFlag = 0;
-    std::uint8_t tapPhaseFlag = 0;
+    // Members of this scene beside the letter scenes' shared ones.
     // The stroke a restart brought back, which the following toy show shows (0: none).
     int restartedStroke = 0;
 
@@ -133,5 +101,4 @@ class Phase2 : public tracing::TracingScene<Phase2>, public SettingPanelOwner {
     void characterButtonTap(engine::Sprite* button);
     void tapPhaseTouch();
     void pulseButton(engine::Sprite* button);
-    void addParked(engine::Ptr<engine::Sprite> sprite, int z);
 };

@@ -13,6 +13,7 @@
 #include "engine/skeleton.h"
 #include "screens/setting_panel.h"
 #include "tracing/letters/letter_animals.h"
+#include "tracing/letters/reward_steps.h"
 #include "tracing/lower/phase2.h"
 
 using namespace engine;
@@ -22,7 +23,7 @@ using tracing::letterAnimal;
 namespace {
 
 // Entry delays of the trace-again and show-again buttons by side.
-constexpr float kEntryDelays[2][2] = {{1.0f, 1.0f}, {1.2f, 1.0f}};
+constexpr tracing::letters::EntryDelays kEntryDelays = {{{1.0f, 1.0f}, {1.2f, 1.0f}}};
 
 }  // namespace
 
@@ -32,10 +33,7 @@ void Phase2::Img_random_pos(float) {
     if (p2_setting) p2_setting->ShowSettingPanel();
     wordBanner->runAction(EaseElasticIn::create(MoveTo::create(0.5, design({517, 677})), 0.3f));
 
-    if (!rewardBurstFlag) {
-        rewardBurstFlag = 1;
-        if (phase2_Particle) phase2_Particle->ResetParticle(true, design({512, 384}), 0.9f);
-    }
+    tracing::letters::rewardBurstOnce(*this);
 
     showAgainFlag = 0;
     traceAgainFlag = 0;
@@ -43,24 +41,7 @@ void Phase2::Img_random_pos(float) {
     progressIndex = 0;
 
     colourLetters[letter_]->runAction(FadeTo::create(0, 0));
-    switch (a.kind) {
-        case AnimalKind::BigToy:
-            if (bigToy) {
-                park(bigToy);
-                bigToy->setOpacity(255);
-            }
-            break;
-        case AnimalKind::Vase:
-        case AnimalKind::Xylophone:
-            park(partsLayer);
-            break;
-        case AnimalKind::Skeleton:
-            if (animalSkeleton) {
-                park(animalSkeleton);
-                animalSkeleton->setOpacity(255);
-            }
-            break;
-    }
+    tracing::letters::parkAnimalShown(*this, a.kind);
     park(eraserBrush);
     blackLetters[letter_]->runAction(FadeTo::create(0, 0));
     dragging = 0;
@@ -68,31 +49,7 @@ void Phase2::Img_random_pos(float) {
     park(greyLetters[letter_]);
     for (int i = 1; i < toyCount; ++i) park(toys[i]);
 
-    entrySide = 1 + static_cast<int>(Random::instance().next() & 1);
-    const tracing::RewardSpots& spots = tracing::rewardSpots(entrySide);
-    rewardPoints[0] = design(spots.traceAgain);
-    rewardPoints[1] = design(spots.showAgain);
-    const Vec2 target = design(a.targets[entrySide - 1]);
-    if (a.kind == AnimalKind::Vase || a.kind == AnimalKind::Xylophone)
-        partsLayer->setPosition(target);
-    else
-        rewardPoints[2] = target;
-
-    Sprite* traceAgain = traceAgainButtons[letter_];
-    Sprite* showAgain = showAgainButtons[letter_];
-    traceAgain->stopAllActions();
-    showAgain->stopAllActions();
-    traceAgain->setPosition(rewardPoints[0]);
-    showAgain->setPosition(rewardPoints[1]);
-    const float* delays = kEntryDelays[entrySide - 1];
-    CCActionEffects::CCEntryAction(traceAgain, 1.0f, delays[0], spots.traceAgainEntry);
-    CCActionEffects::CCEntryAction(showAgain, 1.0f, delays[1], spots.showAgainEntry);
-
-    const char* kEntrySound = "character & alphabet entry.mp3";
-    runAction(
-        Sequence::create({DelayTime::create(spots.entrySoundsAfter), CCSoundAction::create(kEntrySound, 0.3f),
-                          DelayTime::create(0.2), CCSoundAction::create(kEntrySound, 0.3f),
-                          DelayTime::create(0.2), CCSoundAction::create(kEntrySound, 0.3f)}));
+    tracing::letters::flyInAgainButtons(*this, a, kEntryDelays);
 
     scheduleOnce(&Phase2::animation_call_after_rend, 0.5);
     setTouchEnabled(false);
@@ -106,8 +63,8 @@ void Phase2::Img_random_pos(float) {
             Sequence::create({DelayTime::create(rest), ScaleTo::create(0.5, sx - 0.3f, sy - 0.5f),
                               ScaleTo::create(0.5, sx, sy)})));
     };
-    squash(traceAgain, 5.0);
-    squash(showAgain, 6.5);
+    squash(traceAgainButtons[letter_], 5.0);
+    squash(showAgainButtons[letter_], 6.5);
 }
 
 void Phase2::animation_call_after_rend(float) {
@@ -123,19 +80,7 @@ void Phase2::animation_call_after_rend(float) {
             bigToy->stopAllActions();
             bigToy->runAction(MoveTo::create(2.5, target));
             bigToy->setOpacity(255);
-            ActionPtr idle;
-            if (a.idle == tracing::BigToyIdle::Rock) {
-                idle = RepeatForever::create(
-                    Sequence::create({RotateTo::create(0.2, 5), RotateTo::create(0.2, -5),
-                                      RotateTo::create(0.2, 0), DelayTime::create(3.0)}));
-            } else {
-                bigToy->setScale(0.8f * POSX(), 0.8f * POSY());
-                idle = RepeatForever::create(Sequence::create(
-                    {ScaleTo::create(0.2, 0.85f * POSX(), 0.85f * POSY()),
-                     ScaleTo::create(0.2, 0.8f * POSX(), 0.8f * POSY()), DelayTime::create(2.0)}));
-            }
-            idle->setTag(tracing::kAnimalIdleTag);
-            bigToy->runAction(idle);
+            tracing::letters::runBigToyIdle(bigToy, a.idle);
             break;
         }
         case AnimalKind::Skeleton:
@@ -147,43 +92,17 @@ void Phase2::animation_call_after_rend(float) {
             if (a.rewardScale) animalSkeleton->setScale(*a.rewardScale * POSX(), *a.rewardScale * POSY());
             break;
         case AnimalKind::Vase:
-            for (int i = 1; i <= 3; ++i) {
-                if (!vaseParts[i]) continue;
-                vaseParts[i]->runAction(Sequence::create({DelayTime::create(1.5), FadeTo::create(0, 255)}));
-                if (i < 2) continue;
-                vaseParts[i]->stopActionByTag(tracing::kAnimalIdleTag);
-                ActionPtr sway = RepeatForever::create(
-                    Sequence::create({RotateTo::create(2.0, -5), RotateTo::create(2.0, 3)}));
-                sway->setTag(tracing::kAnimalIdleTag);
-                vaseParts[i]->runAction(sway);
-            }
+            tracing::letters::showVaseParts(vaseParts);
             break;
         case AnimalKind::Xylophone:
-            for (int i = 1; i <= 6; ++i)
-                if (xyloParts[i])
-                    xyloParts[i]->runAction(
-                        Sequence::create({DelayTime::create(1.5), FadeTo::create(0, 255)}));
+            tracing::letters::showXylophoneParts(xyloParts);
             schedule(&Phase2::x_animation_method, 4.0);
             break;
     }
 }
 
 void Phase2::color_small_letter_touch(float) {
-    park(traceAgainButtons[letter_]);
-    park(showAgainButtons[letter_]);
-    colourLetters[letter_]->setOpacity(255);
-    revealTexture->beginWithClear(0, 0, 0, 0);
-    revealTexture->end();
-    revealTexture->begin();
-    background->visit();
-    panel->visit();
-    revealTexture->end();
-    showAgainFlag = 1;
-    setTouchEnabled(false);
-    scheduleOnce(&Phase2::set_touch, 2.0);
-    park(letterAnimalNode());
-    scheduleOnce(&Phase2::letter_show, 0.1);
-    scheduleOnce(&Phase2::create_hint, 0.3);
+    tracing::letters::replayShowAgain(*this, 2.0);
 }
 
 void Phase2::grey_small_letter_touch(float) {

@@ -14,6 +14,7 @@
 #include "engine/store.h"
 #include "screens/phase3_screen.h"
 #include "screens/svl_level_screen.h"
+#include "tracing/core/scene_parts.h"
 
 using namespace engine;
 
@@ -80,17 +81,8 @@ bool phase3_Numbers::init() {
     roundTripSwitch("hideHint", hideHint);
     roundTripSwitch("hideAlpha", hideAlpha);
 
-    auto pnl = Sprite::create("p1_Panel.png");
-    pnl->setPosition(design(509, 484));
-    pnl->setScale(0.8f * POSX(), 0.8f * POSY());
-    addChild(pnl, 0);
-    panel = pnl.get();
-
-    auto back = Sprite::create("Button_Back.png");
-    back->setPosition(kParkedFarthest, kParkedFarthest);
-    back->setScale(isIphone5 ? 0.9f * POSX() : POSX(), POSY());
-    addChild(back, 10000);
-    backButton = back.get();
+    panel = tracing::addPanel(this, design(509, 484), 0.8f);
+    backButton = tracing::addBackButton(this, 10000);
 
     auto addParked = [this](const std::string& file, int z, float scale) {
         auto s = Sprite::create(file);
@@ -106,35 +98,12 @@ bool phase3_Numbers::init() {
         greyLetters[i]->setOpacity(0);
     }
 
-    auto eraser = Sprite::create("dummy_Drawing_Brush.png");
-    eraser->setPosition(design(-100, 384));
-    eraser->setBlendFunc(kBlendErase);
-    eraser->setScale(POSXY(2.4f));
-    addChild(eraser, -1);
-    eraserBrush = eraser.get();
+    eraserBrush = tracing::addEraserBrush(this, -1);
 
     pointerArrow = addParked("pd_work_todo_arrow_d.png", 16, 1);
 
-    auto brush = Sprite::create("dummy_Drawing_Brush.png");
-    brush->setScale(POSXY(1.45f));
-    brush->setPosition(design(502, 701));
-    addChild(brush, -1);
-    paintBrush = brush.get();
-
-    // The cover is the whole design space on every window, long phones included, so that it
-    // hides the colour digit wherever the dispatch puts it.
-    const int texW = static_cast<int>(1024 * POSX());
-    const int texH = static_cast<int>(768 * POSY());
-    auto reveal = RenderTexture::create(texW, texH);
-    reveal->setPosition(design(512, 384));
-    addChild(reveal, 13);
-    revealTexture = reveal.get();
-    for (int i = 1; i <= 2; ++i) {
-        auto tex = RenderTexture::create(texW, texH);
-        tex->setPosition(design(512, 384));
-        addChild(tex, 14);
-        strokeTextures[i] = tex.get();
-    }
+    paintBrush = tracing::addPaintBrush(this, -1);
+    revealTexture = tracing::addCoverTextures(this, strokeTextures.data(), 2);
     paintedPoints.reserve(10000);
 
     animAnimals();
@@ -142,11 +111,7 @@ bool phase3_Numbers::init() {
     dumy_create();
     animal_create();
 
-    revealTexture->begin();
-    background->visit();
-    front->visit();
-    panel->visit();
-    revealTexture->end();
+    tracing::paintCover(revealTexture, {background, front, panel});
 
     for (int i = 0; i <= 10; ++i) {
         traceAgainButtons[i] = addParked(format("phase3_greyDigit%d.png", i), 200, 1.2f);
@@ -171,15 +136,9 @@ bool phase3_Numbers::init() {
     ScaleMyView_Init();
     guardBackKey();
 
-    auto item = MenuItemImage::create("main_Sett_menu.png", "main_Sett_menu.png",
-                                      [this](MenuItem* sender) { method_level(sender); });
-    item->setScale(POSXY());
-    item->setTag(1001);
-    auto menu = Menu::create({item});
-    menu->setPosition(design(45, 720));
-    addChild(menu, 100);
-    cornerMenuButton = item.get();
-    cornerMenu = menu.get();
+    const auto corner = tracing::addCornerMenu(this, [this](MenuItem* sender) { method_level(sender); });
+    cornerMenuButton = corner.button;
+    cornerMenu = corner.menu;
     return true;
 }
 
@@ -240,16 +199,11 @@ void phase3_Numbers::DigitLevelScreen(float) {
 }
 
 void phase3_Numbers::method_level(MenuItem*) {
-    setKeypadEnabled(false);
-    audio().stopAllEffects();
-    audio().playEffect("Other button.mp3", false);
-    replaceWithRoundFade(SVL_LevelScreen::scene());
+    tracing::leaveScene(this, [] { return SVL_LevelScreen::scene(); }, true);
 }
 
 void phase3_Numbers::onBackKey() {
-    setKeypadEnabled(false);
-    audio().stopAllEffects();
-    replaceWithRoundFade(phase3_screen::scene());
+    tracing::leaveScene(this, [] { return phase3_screen::scene(); }, false);
 }
 
 void phase3_Numbers::pulseButton(Sprite* button) {
@@ -270,11 +224,7 @@ void phase3_Numbers::onTouchesBegan(const std::vector<Touch*>& touches) {
     if (!storeTouch(touches)) return;
     penGrab();
     if (backButton->boundingBox().containsPoint(location)) {
-        setTouchEnabled(false);
-        audio().playEffect("Other button.mp3", false);
-        backButton->runAction(
-            Sequence::create({ScaleTo::create(0.1, POSXY(1.1f)),
-                              ScaleTo::create(0.1, isIphone5 ? 0.9f * POSX() : POSX(), POSY())}));
+        tracing::pressBackButton(this, backButton);
         scheduleOnce(&phase3_Numbers::DigitLevelScreen, 1.0);
     } else if (prevButton->boundingBox().containsPoint(location)) {
         characterButtonTap(prevButton);

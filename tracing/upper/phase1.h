@@ -14,6 +14,7 @@
 #include "screens/setting_panel.h"
 #include "tracing/core/tracing_scene.h"
 #include "tracing/letters/letter_animals.h"
+#include "tracing/letters/letter_members.h"
 
 class ParticleSetup;
 
@@ -25,7 +26,9 @@ class MenuItemImage;
 class SkeletonAnimation;
 }  // namespace engine
 
-class phase1 : public tracing::TracingScene<phase1>, public SettingPanelOwner {
+class phase1 : public tracing::TracingScene<phase1>,
+               public SettingPanelOwner,
+               public tracing::letters::LetterMembers {
   public:
     bool init() override;
     std::string typeName() const override { return "phase1"; }
@@ -94,43 +97,11 @@ class phase1 : public tracing::TracingScene<phase1>, public SettingPanelOwner {
     bool again_button_taps();
     void tap_phase_touch();
 
-    // Members of the scene, in the order the set-up builds them.
-    engine::Sprite* background = nullptr;
-    engine::Sprite* panel = nullptr;
-    std::array<engine::Sprite*, 30> blackLetters{};
-    std::array<engine::Sprite*, 30> greyLetters{};
-    std::array<engine::Sprite*, 30> colourLetters{};
-    std::array<engine::Sprite*, 30> traceAgainButtons{};
-    std::array<engine::Sprite*, 30> showAgainButtons{};
-    engine::MenuItemImage* cornerMenuButton = nullptr;
-    engine::Menu* cornerMenu = nullptr;
-    std::array<engine::Vec2, 2> eraserPoints{};
-    engine::RenderTexture* revealTexture = nullptr;
-    engine::Sprite* eraserBrush = nullptr;
-    engine::Sprite* pointerArrow = nullptr;
-    engine::Sprite* wordBanner = nullptr;
-    engine::Label* wordLabel = nullptr;
-    std::uint8_t traceAgainFlag = 0;
-    std::uint8_t showAgainFlag = 0;
-    std::uint8_t tapPhaseFlag = 0;
-    engine::Layer* partsLayer = nullptr;
-    int entrySide = 0;
-    std::uint8_t introCutFlag = 0;
+    // Members of this scene beside the letter scenes' shared ones.
     std::uint8_t demoSkipFlag = 0;
-    std::array<engine::Vec2, 3> rewardPoints{};
     engine::Vec2 partsTouchPoint;
-    engine::SkeletonAnimation* animalSkeleton = nullptr;
-    engine::Sprite* prevButton = nullptr;
-    engine::Sprite* nextButton = nullptr;
-    std::uint8_t letterSoundFlag = 0;
-    std::uint8_t rewardBurstFlag = 0;
-    engine::Sprite* bigToy = nullptr;
-    std::array<engine::Sprite*, 4> vaseParts{};
-    std::array<engine::Sprite*, 7> xyloParts{};
-    engine::Sprite* backButton = nullptr;
 
   private:
     void pulseButton(engine::Sprite* button);
     void characterButtonTap(engine::Sprite* button);
-    void addParked(engine::Ptr<engine::Sprite> sprite, int z);
 };

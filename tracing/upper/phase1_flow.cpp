@@ -10,6 +10,7 @@
 #include "engine/log.h"
 #include "engine/skeleton.h"
 #include "tracing/letters/letter_scene.h"
+#include "tracing/letters/reward_steps.h"
 #include "tracing/upper/phase1.h"
 
 using namespace engine;
@@ -107,21 +108,7 @@ void phase1::show_only_render_tex(float) {
 }
 
 void phase1::color_small_letter_touch(float) {
-    park(traceAgainButtons[letter_]);
-    park(showAgainButtons[letter_]);
-    colourLetters[letter_]->setOpacity(255);
-    revealTexture->beginWithClear(0, 0, 0, 0);
-    revealTexture->end();
-    revealTexture->begin();
-    background->visit();
-    panel->visit();
-    revealTexture->end();
-    showAgainFlag = 1;
-    setTouchEnabled(false);
-    scheduleOnce(&phase1::set_touch, 1.5);
-    park(letterAnimalNode());
-    scheduleOnce(&phase1::letter_show, 0.1);
-    scheduleOnce(&phase1::create_hint, 0.3);
+    tracing::letters::replayShowAgain(*this, 1.5);
 }
 
 void phase1::grey_small_letter_touch(float) {

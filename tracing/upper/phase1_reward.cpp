@@ -12,6 +12,7 @@
 #include "engine/skeleton.h"
 #include "screens/setting_panel.h"
 #include "tracing/letters/letter_animals.h"
+#include "tracing/letters/reward_steps.h"
 #include "tracing/upper/phase1.h"
 #include "tracing/upper/upper_animal_taps.h"
 
@@ -25,6 +26,9 @@ Ptr<IntervalAction> pulseTo(float s, float duration) {
     return Sequence::create(
         {ScaleTo::create(duration, s * POSX(), s * POSY()), ScaleTo::create(duration, POSX(), POSY())});
 }
+
+// Both sides fly the again buttons in after 1.0 s.
+constexpr tracing::letters::EntryDelays kEntryDelays = {{{1.0f, 1.0f}, {1.0f, 1.0f}}};
 
 }  // namespace
 
@@ -43,10 +47,7 @@ void phase1::Img_random_pos(float) {
     wordBanner->stopAllActions();
     wordBanner->runAction(EaseElasticIn::create(MoveTo::create(0.5, design({517, 677}))));
 
-    if (!rewardBurstFlag) {
-        rewardBurstFlag = 1;
-        if (part_call1) part_call1->ResetParticle(true, design({512, 384}), 0.9f);
-    }
+    tracing::letters::rewardBurstOnce(*this);
 
     showAgainFlag = 0;
     traceAgainFlag = 0;
@@ -54,24 +55,7 @@ void phase1::Img_random_pos(float) {
 
     colourLetters[letter_]->runAction(FadeTo::create(0, 0));
 
-    switch (a.kind) {
-        case AnimalKind::BigToy:
-            if (bigToy) {
-                park(bigToy);
-                bigToy->setOpacity(255);
-            }
-            break;
-        case AnimalKind::Skeleton:
-            if (animalSkeleton) {
-                park(animalSkeleton);
-                animalSkeleton->setOpacity(255);
-            }
-            break;
-        case AnimalKind::Vase:
-        case AnimalKind::Xylophone:
-            park(partsLayer);
-            break;
-    }
+    tracing::letters::parkAnimalShown(*this, a.kind);
 
     park(eraserBrush);
     blackLetters[letter_]->setOpacity(0);
@@ -81,31 +65,7 @@ void phase1::Img_random_pos(float) {
     for (int i = 1; i < toyCount; ++i) park(toys[i]);
     setTouchEnabled(true);
 
-    entrySide = 1 + (Random::instance().next() & 1);
-
-    const tracing::RewardSpots& spots = tracing::rewardSpots(entrySide);
-    rewardPoints[0] = design(spots.traceAgain);
-    rewardPoints[1] = design(spots.showAgain);
-    const Vec2 target = design(a.targets[entrySide - 1]);
-    if (a.kind == AnimalKind::Vase || a.kind == AnimalKind::Xylophone)
-        partsLayer->setPosition(target);
-    else
-        rewardPoints[2] = target;
-
-    Sprite* traceAgain = traceAgainButtons[letter_];
-    Sprite* showAgain = showAgainButtons[letter_];
-    traceAgain->stopAllActions();
-    showAgain->stopAllActions();
-    traceAgain->setPosition(rewardPoints[0]);
-    showAgain->setPosition(rewardPoints[1]);
-    CCActionEffects::CCEntryAction(traceAgain, 1.0f, 1.0f, spots.traceAgainEntry);
-    CCActionEffects::CCEntryAction(showAgain, 1.0f, 1.0f, spots.showAgainEntry);
-
-    const char* kEntrySound = "character & alphabet entry.mp3";
-    runAction(
-        Sequence::create({DelayTime::create(spots.entrySoundsAfter), CCSoundAction::create(kEntrySound, 0.3f),
-                          DelayTime::create(0.2), CCSoundAction::create(kEntrySound, 0.3f),
-                          DelayTime::create(0.2), CCSoundAction::create(kEntrySound, 0.3f)}));
+    tracing::letters::flyInAgainButtons(*this, a, kEntryDelays);
 
     scheduleOnce(&phase1::animation_call_after_rend, 0.5);
 
@@ -116,8 +76,8 @@ void phase1::Img_random_pos(float) {
             Sequence::create({DelayTime::create(rest), ScaleTo::create(0.5, s - 0.3f, s - 0.5f),
                               ScaleTo::create(0.5, s, s)})));
     };
-    breathe(traceAgain, 5.0);
-    breathe(showAgain, 6.5);
+    breathe(traceAgainButtons[letter_], 5.0);
+    breathe(showAgainButtons[letter_], 6.5);
 }
 
 void phase1::animation_call_after_rend(float) {
@@ -134,19 +94,7 @@ void phase1::animation_call_after_rend(float) {
             bigToy->setOpacity(255);
             // One idle at a time: a replay's reward step replaces the earlier one.
             bigToy->stopActionByTag(kAnimalIdleTag);
-            ActionPtr idle;
-            if (a.idle == tracing::BigToyIdle::Rock) {
-                idle = RepeatForever::create(
-                    Sequence::create({RotateTo::create(0.2, 5), RotateTo::create(0.2, -5),
-                                      RotateTo::create(0.2, 0), DelayTime::create(3.0)}));
-            } else {
-                bigToy->setScale(0.8f * POSX(), 0.8f * POSY());
-                idle = RepeatForever::create(Sequence::create(
-                    {ScaleTo::create(0.2, 0.85f * POSX(), 0.85f * POSY()),
-                     ScaleTo::create(0.2, 0.8f * POSX(), 0.8f * POSY()), DelayTime::create(2.0)}));
-            }
-            idle->setTag(kAnimalIdleTag);
-            bigToy->runAction(idle);
+            tracing::letters::runBigToyIdle(bigToy, a.idle);
             break;
         }
         case AnimalKind::Skeleton:
@@ -157,22 +105,10 @@ void phase1::animation_call_after_rend(float) {
             if (a.rewardScale) animalSkeleton->setScale(*a.rewardScale * POSX(), *a.rewardScale * POSY());
             break;
         case AnimalKind::Vase:
-            for (int i = 1; i <= 3; ++i) {
-                if (!vaseParts[i]) continue;
-                vaseParts[i]->runAction(Sequence::create({DelayTime::create(1.5), FadeTo::create(0, 255)}));
-                if (i < 2) continue;
-                vaseParts[i]->stopActionByTag(kAnimalIdleTag);
-                ActionPtr sway = RepeatForever::create(
-                    Sequence::create({RotateTo::create(2.0, -5), RotateTo::create(2.0, 3)}));
-                sway->setTag(kAnimalIdleTag);
-                vaseParts[i]->runAction(sway);
-            }
+            tracing::letters::showVaseParts(vaseParts);
             break;
         case AnimalKind::Xylophone:
-            for (int i = 1; i <= 6; ++i)
-                if (xyloParts[i])
-                    xyloParts[i]->runAction(
-                        Sequence::create({DelayTime::create(1.5), FadeTo::create(0, 255)}));
+            tracing::letters::showXylophoneParts(xyloParts);
             schedule(&phase1::x_animation_method, 4.0);
             break;
     }

@@ -1,0 +1,35 @@
+// Shared set-up of the tracing scene tests: the shell at the design size with every scene
+// registered, and a way to open scene S on one character (written to the global *Chosen).
+#pragma once
+
+#include "app/globals.h"
+#include "app/scenes.h"
+#include "tests/app/app_fixture.h"
+
+template <class S, int* Chosen>
+class TracingSceneFixture : public ShellFixture {
+  protected:
+    void SetUp() override {
+        ShellFixture::SetUp();
+        My_ScreenSize = engine::Size(1024, 768);
+        engine::director().setWindowSize({1024, 768});
+        registerScenes();
+    }
+
+    // Runs a new scene on the character and notes when.
+    S* open(int character) {
+        *Chosen = character;
+        auto scene = S::scene();
+        engine::director().runWithScene(scene);
+        t0 = engine::director().time();
+        return scene_ = static_cast<S*>(scene->children().front().get());
+    }
+
+    // The scene's layer of the running scene, or nullptr.
+    S* running() const { return dynamic_cast<S*>(mainLayer()); }
+    // Seconds since the last open.
+    double now() const { return engine::director().time() - t0; }
+
+    S* scene_ = nullptr;
+    double t0 = 0;
+};

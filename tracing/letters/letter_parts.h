@@ -1,0 +1,92 @@
+// The set-up pieces the two letter scenes build alike; the pictures' file names are the scene's.
+#pragma once
+
+#include <array>
+
+#include "engine/sprite.h"
+
+namespace tracing::letters {
+
+using LetterSprites = std::array<engine::Sprite*, 30>;
+
+// The scene's background for the device, at `at`; on a long phone the scene shifts right.
+engine::Sprite* addBackground(engine::Node* scene, const char* phoneFile, const char* padFile,
+                              engine::Vec2 at);
+
+// The three switches go to the store under "hideAnimN", "hideHintN", "hideAlphaN" and the log.
+void storeSwitches(int n, bool hideAnim, bool hideHint, bool hideAlpha);
+
+// File name stems of the 26 pictures of each kind ("<stem><letter>.png").
+struct LetterPictureFiles {
+    const char* black;
+    const char* colour;
+    const char* showAgain;
+    const char* traceAgain;
+    const char* grey;
+};
+struct LetterPictures {
+    LetterSprites& black;
+    LetterSprites& colour;
+    LetterSprites& showAgain;
+    LetterSprites& traceAgain;
+    LetterSprites& grey;
+};
+// All parked; the running letter's colour picture stands at `centre`, the grey ones are clear.
+void addLetterPictures(engine::Node* scene, const LetterPictureFiles& files, const LetterPictures& into,
+                       int letter, engine::Vec2 centre);
+
+// The layer of the vase and xylophone parts, clear; the running letter's own parts at their places.
+engine::Layer* addInstrumentParts(engine::Node* scene, int letter, std::array<engine::Sprite*, 4>& vase,
+                                  std::array<engine::Sprite*, 7>& xylophone);
+
+// The word banner, off screen, with the letter's word.
+struct WordBanner {
+    engine::Sprite* banner = nullptr;
+    engine::Label* word = nullptr;
+};
+WordBanner addWordBanner(engine::Node* scene, int letter);
+
+// The previous and next character buttons ("<stem><letter>.png"), tagged with their letters.
+struct CharacterButtons {
+    engine::Sprite* prev = nullptr;
+    engine::Sprite* next = nullptr;
+};
+CharacterButtons addCharacterButtons(engine::Node* scene, int letter, const char* stem);
+
+// The steps a letter scene starts with: the demonstration or the colour letter, the checkpoints,
+// the guide toys and the letter animal's start.
+template <class S>
+void startLetterSteps(S& s, bool hideAlpha);
+
+}  // namespace tracing::letters
+
+#include "tracing/letters/letter_scene.h"
+
+template <class S>
+void tracing::letters::startLetterSteps(S& s, bool hideAlpha) {
+    s.schedule(&S::move_animation);
+    s.scheduleOnce(&S::voice_over, 1.0);
+    if (!hideAlpha) {
+        s.scheduleOnce(&S::create_hint, 4.0);
+        s.scheduleOnce(&S::letter_show, 3.8);
+    } else {
+        s.scheduleOnce(&S::first_time_color_letter_show, 4.0);
+    }
+
+    s.animal_run();
+    s.dumy_create();
+    s.animal_create();
+
+    switch (animalOf(s.letter())) {
+        case Animal::BigToy:
+            s.custom_animation_create();
+            break;
+        case Animal::Vase:
+        case Animal::Xylophone:
+            s.notebook_method();
+            break;
+        case Animal::Skeleton:
+            s.scheduleOnce(&S::Animation_create, 0.01);
+            break;
+    }
+}

@@ -1,0 +1,115 @@
+// The parts of the reward step both letter scenes play alike: the letter animal made ready, the
+// again buttons flown in from a random side with the entry sounds, and the animal arriving at its
+// target (the big toy's idle, the vase and xylophone parts fading in).
+//
+// S is the scene class, with the members animalSkeleton, bigToy, partsLayer, entrySide,
+// rewardPoints, traceAgainButtons and showAgainButtons.
+#pragma once
+
+#include <array>
+
+#include "app/design_space.h"
+#include "effects/action_effects.h"
+#include "effects/particle_setup.h"
+#include "effects/sound_action.h"
+#include "engine/action.h"
+#include "engine/platform.h"
+#include "engine/skeleton.h"
+#include "tracing/core/scene_parts.h"
+#include "tracing/letters/letter_animals.h"
+
+namespace tracing::letters {
+
+// Entry delays of the trace-again and show-again buttons, by entry side.
+using EntryDelays = std::array<std::array<float, 2>, 2>;
+
+// Parks the letter animal, shown, where the reward step moves it from.
+template <class S>
+void parkAnimalShown(S& s, AnimalKind kind) {
+    switch (kind) {
+        case AnimalKind::BigToy:
+            if (s.bigToy) {
+                park(s.bigToy);
+                s.bigToy->setOpacity(255);
+            }
+            break;
+        case AnimalKind::Skeleton:
+            if (s.animalSkeleton) {
+                park(s.animalSkeleton);
+                s.animalSkeleton->setOpacity(255);
+            }
+            break;
+        case AnimalKind::Vase:
+        case AnimalKind::Xylophone:
+            park(s.partsLayer);
+            break;
+    }
+}
+
+// Draws the entry side, puts the animal's target and the again buttons there, flies the buttons
+// in and plays the entry sounds.
+template <class S>
+void flyInAgainButtons(S& s, const LetterAnimal& a, const EntryDelays& delays) {
+    using namespace engine;
+    s.entrySide = 1 + static_cast<int>(Random::instance().next() & 1);
+    const RewardSpots& spots = rewardSpots(s.entrySide);
+    s.rewardPoints[0] = design(spots.traceAgain);
+    s.rewardPoints[1] = design(spots.showAgain);
+    const Vec2 target = design(a.targets[s.entrySide - 1]);
+    if (a.kind == AnimalKind::Vase || a.kind == AnimalKind::Xylophone)
+        s.partsLayer->setPosition(target);
+    else
+        s.rewardPoints[2] = target;
+
+    Sprite* traceAgain = s.traceAgainButtons[s.letter()];
+    Sprite* showAgain = s.showAgainButtons[s.letter()];
+    traceAgain->stopAllActions();
+    showAgain->stopAllActions();
+    traceAgain->setPosition(s.rewardPoints[0]);
+    showAgain->setPosition(s.rewardPoints[1]);
+    const auto& delay = delays[s.entrySide - 1];
+    CCActionEffects::CCEntryAction(traceAgain, 1.0f, delay[0], spots.traceAgainEntry);
+    CCActionEffects::CCEntryAction(showAgain, 1.0f, delay[1], spots.showAgainEntry);
+
+    const char* kEntrySound = "character & alphabet entry.mp3";
+    s.runAction(
+        Sequence::create({DelayTime::create(spots.entrySoundsAfter), CCSoundAction::create(kEntrySound, 0.3f),
+                          DelayTime::create(0.2), CCSoundAction::create(kEntrySound, 0.3f),
+                          DelayTime::create(0.2), CCSoundAction::create(kEntrySound, 0.3f)}));
+}
+
+// The centre burst, once per scene.
+template <class S>
+void rewardBurstOnce(S& s) {
+    if (s.rewardBurstFlag) return;
+    s.rewardBurstFlag = 1;
+    if (ParticleSetup* p = s.particles()) p->ResetParticle(true, design({512, 384}), 0.9f);
+}
+
+// The show-again replay: the again buttons and the animal go, the colour letter comes back
+// under a fresh cover, and the black letter and the demonstration run again; touches pause for
+// `touchPause` seconds.
+template <class S>
+void replayShowAgain(S& s, double touchPause) {
+    park(s.traceAgainButtons[s.letter()]);
+    park(s.showAgainButtons[s.letter()]);
+    s.colourLetters[s.letter()]->setOpacity(255);
+    s.revealTexture->beginWithClear(0, 0, 0, 0);
+    s.revealTexture->end();
+    paintCover(s.revealTexture, {s.background, s.panel});
+    s.showAgainFlag = 1;
+    s.setTouchEnabled(false);
+    s.scheduleOnce(&S::set_touch, touchPause);
+    park(s.letterAnimalNode());
+    s.scheduleOnce(&S::letter_show, 0.1);
+    s.scheduleOnce(&S::create_hint, 0.3);
+}
+
+// The big toy's idle at its target; it replaces any earlier idle run under the idle tag.
+void runBigToyIdle(engine::Sprite* toy, BigToyIdle idle);
+// The vase parts fade in at the target, the upper two swaying.
+void showVaseParts(const std::array<engine::Sprite*, 4>& parts);
+// The xylophone parts fade in at the target.
+void showXylophoneParts(const std::array<engine::Sprite*, 7>& parts);
+
+}  // namespace tracing::letters
