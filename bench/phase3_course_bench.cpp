@@ -5,14 +5,13 @@
 
 #include "bench/bench_fixture.h"
 
-#include <algorithm>
-
 #include "app/globals.h"
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/log.h"
 #include "engine/store.h"
 #include "engine/texture.h"
+#include "tracing/core/tracer.h"
 #include "tracing/numbers/phase3_numbers.h"
 
 using namespace engine;
@@ -21,44 +20,11 @@ namespace {
 
 using bench::freshEngine;
 
-Vec2 window(Vec2 design) {
-    return {design.x, 768 - design.y};
-}
-
 phase3_Numbers* openDigit(int digit) {
     Which_Number = digit;
     auto scene = phase3_Numbers::scene();
     director().runWithScene(scene);
     return static_cast<phase3_Numbers*>(scene->children().front().get());
-}
-
-bool offered(const phase3_Numbers* p) {
-    const Sprite* pen = p->penToy();
-    return pen && p->isTouchEnabled() && pen->opacity() == 255 && p->dragging == 0 &&
-           !p->isScheduled(&phase3_Numbers::first_animal_show) &&
-           !p->isScheduled(&phase3_Numbers::next_animal_show) && !p->isScheduled(&phase3_Numbers::set_touch);
-}
-
-// The child: waits for the pen toy, walks the checkpoint centres in moves of 6 units, a frame after
-// each, until the digit completes.
-bool traceDigit(phase3_Numbers* p) {
-    for (int grab = 0; grab < 20 && !p->tracingCompleted(); ++grab) {
-        for (int f = 0; f < 1800 && !offered(p); ++f) director().step(1.0 / 60);
-        if (!offered(p)) return false;
-        Vec2 finger = p->penToy()->position();
-        director().dispatchTouch(TouchPhase::Began, 1, window(finger));
-        for (int target = p->currentCheckpoint; p->dragging == 1 && target <= p->lastCheckpoint();) {
-            const Vec2 to = p->checkpointPositions[target];
-            const float left = (to - finger).length();
-            finger = left <= 6 ? to : finger + (to - finger) * (6 / left);
-            director().dispatchTouch(TouchPhase::Moved, 1, window(finger));
-            director().step(1.0 / 60);
-            if (finger == to) target = std::max(target, p->currentCheckpoint) + 1;
-        }
-        director().dispatchTouch(TouchPhase::Ended, 1, window(finger));
-        director().step(1.0 / 60);
-    }
-    return p->tracingCompleted();
 }
 
 void BM_Phase3EraseStepOnDigitPath(benchmark::State& state) {
@@ -77,7 +43,8 @@ void BM_Phase3WholeCourse(benchmark::State& state) {
     for (auto _ : state) {
         for (int digit = 0; digit <= 10; ++digit) {
             phase3_Numbers* p = openDigit(digit);
-            if (!traceDigit(p)) state.SkipWithError("a digit did not complete");
+            tracer::Tracer<phase3_Numbers> t(p);
+            if (!t.traceAll()) state.SkipWithError("a digit did not complete");
             for (int f = 0; f < 120 && !p->tapPhaseFlag; ++f) director().step(1.0 / 60);
             if (!p->tapPhaseFlag) state.SkipWithError("no reward step");
             audio().reset();

@@ -1,7 +1,8 @@
-// The two letter tracing scenes, each on the same three measures: one touch-moved step of 40
-// units with its brush stamps (target: at most 0.15 ms), the scene's set-up (targets: upper case
-// 30 ms, lower case 10 ms), and the scripted tracer through all 26 letters without drawing
-// frames (targets: upper case 2 s, lower case 0.5 s).
+// The three tracing scenes, each on the same three measures: one touch-moved step of 40 units
+// with its brush stamps (target: at most 0.15 ms), the scene's set-up (targets: upper case 30 ms,
+// lower case and digits 10 ms; the digit 10 with its ten mice), and the scripted tracer through
+// every character without drawing frames (targets: upper case 2 s, lower case 0.5 s, digits
+// 0.3 s).
 #include <benchmark/benchmark.h>
 
 #include "app/globals.h"
@@ -10,6 +11,7 @@
 #include "engine/director.h"
 #include "tracing/core/tracer.h"
 #include "tracing/lower/phase2.h"
+#include "tracing/numbers/phase3_numbers.h"
 #include "tracing/upper/phase1.h"
 
 using namespace engine;
@@ -19,19 +21,30 @@ namespace {
 using bench::freshEngine;
 using bench::trimLog;
 
-// What differs between the two scenes here: the chosen-letter global and a stretch of 40 units
-// inside the first checkpoint of a letter, clear of the second.
+// What differs between the scenes here: the chosen-character global, the characters, the one
+// set up, and a stretch of 40 units at the first checkpoint of a character.
 struct Upper {
     using Scene = phase1;
     static int& letter() { return Which_level; }
-    static constexpr int kMoveLetter = 2;
+    static constexpr int kFirst = 1, kLast = 26, kSetUp = 2, kMoveLetter = 2;
     static constexpr Vec2 kMoveA{389, 526}, kMoveB{413, 558};
+    static constexpr bool kOneCheckpoint = true;
 };
 struct Lower {
     using Scene = Phase2;
     static int& letter() { return Phase_2_Which_Level; }
-    static constexpr int kMoveLetter = 1;
+    static constexpr int kFirst = 1, kLast = 26, kSetUp = 2, kMoveLetter = 1;
     static constexpr Vec2 kMoveA{404, 437}, kMoveB{380, 405};
+    static constexpr bool kOneCheckpoint = true;
+};
+struct Digits {
+    using Scene = phase3_Numbers;
+    static int& letter() { return Which_Number; }
+    static constexpr int kFirst = 0, kLast = 10, kSetUp = 10, kMoveLetter = 1;
+    static constexpr Vec2 kMoveA{446, 524}, kMoveB{470, 556};
+    // The stretch reaches into checkpoint 2: the first round advances once, then every round
+    // stamps on the path.
+    static constexpr bool kOneCheckpoint = false;
 };
 
 template <class L>
@@ -47,32 +60,41 @@ void BM_TouchMove40(benchmark::State& state) {
     freshEngine();
     auto* p = openLetter<L>(L::kMoveLetter);
     tracer::Tracer<typename L::Scene> t(p);
-    if (!t.waitTraceable() || !t.grab()) {
+    // Past the toy shows still pending when the pen toy is first offered.
+    const bool offered = t.waitTraceable();
+    tracer::stepFrames(120);
+    if (!offered || !t.waitTraceable() || !t.grab()) {
         state.SkipWithError("pen toy not offered");
         return;
     }
     // Back and forth inside checkpoint 1: every round stamps the brush.
     tracer::move(L::kMoveA);
+    const int on = p->currentCheckpoint;
     bool there = false;
     for (auto _ : state) {
         tracer::move(there ? L::kMoveA : L::kMoveB);
         there = !there;
         state.PauseTiming();
         trimLog();
-        if (p->dragging != 1 || p->currentCheckpoint != 1) state.SkipWithError("drag ended");
+        const bool ended = p->dragging != 1 || (L::kOneCheckpoint && p->currentCheckpoint != on);
         state.ResumeTiming();
+        if (ended) {
+            state.SkipWithError("drag ended");
+            break;
+        }
     }
     Director::reset();
 }
 BENCHMARK_TEMPLATE(BM_TouchMove40, Upper)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_TouchMove40, Lower)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_TouchMove40, Digits)->Unit(benchmark::kMicrosecond);
 
 template <class L>
 void BM_SetUp(benchmark::State& state) {
     freshEngine();
-    openLetter<L>(2);  // pictures into the cache
+    openLetter<L>(L::kSetUp);  // pictures into the cache
     for (auto _ : state) {
-        L::letter() = 2;
+        L::letter() = L::kSetUp;
         auto layer = L::Scene::create();
         benchmark::DoNotOptimize(layer.get());
         state.PauseTiming();
@@ -84,12 +106,13 @@ void BM_SetUp(benchmark::State& state) {
 }
 BENCHMARK_TEMPLATE(BM_SetUp, Upper)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_SetUp, Lower)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_SetUp, Digits)->Unit(benchmark::kMillisecond);
 
 template <class L>
-void BM_TraceAllLetters(benchmark::State& state) {
+void BM_TraceAll(benchmark::State& state) {
     freshEngine();
     for (auto _ : state) {
-        for (int letter = 1; letter <= 26; ++letter) {
+        for (int letter = L::kFirst; letter <= L::kLast; ++letter) {
             auto* p = openLetter<L>(letter);
             tracer::Tracer<typename L::Scene> t(p);
             if (!t.traceAll()) state.SkipWithError("a letter did not complete");
@@ -99,7 +122,8 @@ void BM_TraceAllLetters(benchmark::State& state) {
     }
     Director::reset();
 }
-BENCHMARK_TEMPLATE(BM_TraceAllLetters, Upper)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_TEMPLATE(BM_TraceAllLetters, Lower)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_TEMPLATE(BM_TraceAll, Upper)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_TEMPLATE(BM_TraceAll, Lower)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_TEMPLATE(BM_TraceAll, Digits)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
