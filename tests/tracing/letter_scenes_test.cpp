@@ -13,6 +13,7 @@
 #include "engine/log.h"
 #include "tests/app/app_fixture.h"
 #include "tests/tracing/paint_check.h"
+#include "tests/tracing/scene_fixture.h"
 #include "tracing/core/tracer.h"
 #include "tracing/lower/phase2.h"
 #include "tracing/upper/phase1.h"
@@ -34,17 +35,7 @@ std::string letterName(Kind k, int letter) {
     return std::string(1, static_cast<char>((k == Kind::Upper ? 'A' : 'a') + letter - 1));
 }
 
-int effectCount(const std::string& file) {
-    int n = 0;
-    for (const auto& c : engine::audio().calls())
-        if (c.op == "effect" && c.file == file) ++n;
-    return n;
-}
 
-int countLines(const std::string& text) {
-    const auto& lines = engine::Log::instance().lines();
-    return static_cast<int>(std::count(lines.begin(), lines.end(), text));
-}
 
 template <class S>
 constexpr bool hasFirstShow = requires {

@@ -10,10 +10,3 @@
 
 class UpperSceneFixture : public TracingSceneFixture<phase1, &Which_level> {};
 
-// How many times the effect has been played.
-inline int effectCount(const std::string& file) {
-    int n = 0;
-    for (const auto& c : engine::audio().calls())
-        if (c.op == "effect" && c.file == file) ++n;
-    return n;
-}

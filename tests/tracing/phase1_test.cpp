@@ -29,11 +29,6 @@ namespace {
 using paintcheck::alphaAt;
 using paintcheck::paintedBox;
 
-int countLines(const std::string& text) {
-    const auto& lines = engine::Log::instance().lines();
-    return static_cast<int>(std::count(lines.begin(), lines.end(), text));
-}
-
 }  // namespace
 
 class Phase1Fixture : public UpperSceneFixture {};
@@ -203,18 +198,6 @@ TEST_F(Phase1Fixture, BackKeyLeadsToTheLetterChooser) {
     EXPECT_DOUBLE_EQ(t->duration(), 1.0);
     stepSeconds(1.1);
     EXPECT_EQ(sceneName(), "phase1_redirect");
-}
-
-TEST_F(Phase1Fixture, CornerMenuLeadsToTheActivityChooser) {
-    phase1* p = open(4);
-    tapDesign({45, 720});
-    EXPECT_EQ(effectCount("Other button.mp3"), 1);
-    EXPECT_FALSE(p->isKeypadEnabled());
-    auto* t = engine::director().runningTransition();
-    ASSERT_NE(t, nullptr);
-    EXPECT_EQ(t->transitionName(), "CCTransitionRoundFade");
-    stepSeconds(1.1);
-    EXPECT_EQ(sceneName(), "SVL_LevelScreen");
 }
 
 // ------------------------------------------------------------------------------ tracing

@@ -36,12 +36,6 @@ std::optional<double> effectAt(const std::string& file, double since = -1) {
     return std::nullopt;
 }
 
-int effectCount(const std::string& file) {
-    int n = 0;
-    for (const auto& c : engine::audio().calls())
-        if (c.op == "effect" && c.file == file) ++n;
-    return n;
-}
 
 // When the effect started for the file was cut (by its id or by a stop of all), or none.
 std::optional<double> cutAt(const std::string& file) {

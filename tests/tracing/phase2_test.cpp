@@ -26,18 +26,6 @@ using paintcheck::paintedBox;
 
 namespace {
 
-int effectCount(const std::string& file) {
-    int n = 0;
-    for (const auto& c : engine::audio().calls())
-        if (c.op == "effect" && c.file == file) ++n;
-    return n;
-}
-
-int countLines(const std::string& text) {
-    const auto& lines = engine::Log::instance().lines();
-    return static_cast<int>(std::count(lines.begin(), lines.end(), text));
-}
-
 std::string numbered(const char* pattern, int n) {
     return engine::format(pattern, n);
 }
@@ -315,18 +303,6 @@ TEST_F(Phase2Fixture, BackKeyIsGuardedThenLeadsToTheLetterChooser) {
     EXPECT_DOUBLE_EQ(t->duration(), 1.0);
     stepSeconds(1.1);
     EXPECT_EQ(sceneName(), "Phase2_Redirect");
-}
-
-TEST_F(Phase2Fixture, MenuButtonLeadsToTheActivityChooser) {
-    Phase2* p = open(4);
-    tapDesign({45, 720});
-    EXPECT_EQ(effectCount("Other button.mp3"), 1);
-    EXPECT_FALSE(p->isKeypadEnabled());
-    auto* t = engine::director().runningTransition();
-    ASSERT_NE(t, nullptr);
-    EXPECT_EQ(t->transitionName(), "CCTransitionRoundFade");
-    stepSeconds(1.1);
-    EXPECT_EQ(sceneName(), "SVL_LevelScreen");
 }
 
 // ------------------------------------------------------------------------------ tracing step

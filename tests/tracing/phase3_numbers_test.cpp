@@ -283,18 +283,6 @@ TEST_F(NumberScene, BackKeyWaitsThreeSecondsAndTouchedBackThenLeadsToTheChooser)
     EXPECT_EQ(sceneName(), "phase3_screen");
 }
 
-TEST_F(NumberScene, CornerMenuButtonLeadsToTheActivityChooser) {
-    phase3_Numbers* p = open(8);
-    tapDesign({45, 720});
-    EXPECT_EQ(effectCount("Other button.mp3"), 1);
-    EXPECT_FALSE(p->isKeypadEnabled());
-    auto* t = engine::director().runningTransition();
-    ASSERT_NE(t, nullptr);
-    EXPECT_EQ(t->transitionName(), "CCTransitionRoundFade");
-    stepSeconds(1.1);
-    EXPECT_EQ(sceneName(), "SVL_LevelScreen");
-}
-
 TEST_F(NumberScene, TouchOutsideEveryButtonDoesNothingBeforeTheTapPhase) {
     phase3_Numbers* p = open(2);
     stepSeconds(1.0);

@@ -2,8 +2,13 @@
 // registered, and a way to open scene S on one character (written to the global *Chosen).
 #pragma once
 
+#include <algorithm>
+#include <string>
+
 #include "app/globals.h"
 #include "app/scenes.h"
+#include "engine/audio.h"
+#include "engine/log.h"
 #include "tests/app/app_fixture.h"
 
 template <class S, int* Chosen>
@@ -33,3 +38,17 @@ class TracingSceneFixture : public ShellFixture {
     S* scene_ = nullptr;
     double t0 = 0;
 };
+
+// How many times the effect has been played.
+inline int effectCount(const std::string& file) {
+    int n = 0;
+    for (const auto& c : engine::audio().calls())
+        if (c.op == "effect" && c.file == file) ++n;
+    return n;
+}
+
+// How many log lines are exactly the text.
+inline int countLines(const std::string& text) {
+    const auto& lines = engine::Log::instance().lines();
+    return static_cast<int>(std::count(lines.begin(), lines.end(), text));
+}
