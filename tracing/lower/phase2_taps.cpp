@@ -7,6 +7,7 @@
 #include "engine/audio.h"
 #include "engine/skeleton.h"
 #include "tracing/letters/letter_scene.h"
+#include "tracing/lower/lower_animal_taps.h"
 #include "tracing/lower/phase2.h"
 
 using namespace engine;
@@ -85,22 +86,23 @@ void Phase2::tapPhaseTouch() {
 
     // The vase and xylophone parts stand in the parts layer, which the reward step moves.
     const Vec2 inParts = partsLayer->convertToNodeSpace(convertToWorldSpace(location));
+    const tracing::AnimalTap tap = tracing::lowerAnimalTap(tracing::letterAnimal(letter_).kind);
     switch (tracing::letters::animalOf(letter_)) {
         case tracing::letters::Animal::BigToy:
             if (bigToy && bigToy->boundingBox().containsPoint(location)) {
                 bigToy->runAction(pulse(1.04f));
                 parkButtons();
                 setTouchEnabled(false);
-                scheduleOnce(&Phase2::custom_animation_create, 1.0);
-                scheduleOnce(&Phase2::set_touch, 3.5);
+                scheduleOnce(&Phase2::custom_animation_create, tap.replayDelay);
+                scheduleOnce(&Phase2::set_touch, tap.touchPause);
             }
             break;
         case tracing::letters::Animal::Skeleton:
             if (animalSkeleton && animalSkeleton->boundingBox().containsPoint(location)) {
                 setTouchEnabled(false);
                 // The second request finds the first pending and keeps its 3.5 s.
-                scheduleOnce(&Phase2::set_touch, 3.5);
-                scheduleOnce(&Phase2::Animation_create, 0.5);
+                scheduleOnce(&Phase2::set_touch, tap.touchPause);
+                scheduleOnce(&Phase2::Animation_create, tap.replayDelay);
                 parkButtons();
                 scheduleOnce(&Phase2::set_touch, 1.0);
             }
@@ -109,12 +111,13 @@ void Phase2::tapPhaseTouch() {
             // Every part under the point replays the vase.
             for (int i = 1; i <= 3; ++i) {
                 if (!vaseParts[i]->boundingBox().containsPoint(inParts)) continue;
+                if (tap.opaqueOnly && vaseParts[i]->opacity() <= 250) continue;
                 setTouchEnabled(false);
                 parkButtons();
-                partsHome(0.7);
+                partsHome(tap.partsHomeAfter);
                 for (int k = 1; k <= 3; ++k) vaseParts[k]->runAction(pulse(1.1f));
-                scheduleOnce(&Phase2::notebook_method, 0.7);
-                scheduleOnce(&Phase2::set_touch, 3.7);
+                scheduleOnce(&Phase2::notebook_method, tap.replayDelay);
+                scheduleOnce(&Phase2::set_touch, tap.touchPause);
             }
             break;
         case tracing::letters::Animal::Xylophone: {
@@ -122,10 +125,10 @@ void Phase2::tapPhaseTouch() {
                 if (!xyloParts[i]->boundingBox().containsPoint(inParts)) continue;
                 setTouchEnabled(false);
                 parkButtons();
-                partsHome(1.0);
+                partsHome(tap.partsHomeAfter);
                 for (int k = 1; k <= 6; ++k) xyloParts[k]->runAction(pulse(1.1f));
-                scheduleOnce(&Phase2::notebook_method, 1.0);
-                scheduleOnce(&Phase2::set_touch, 1.0);
+                scheduleOnce(&Phase2::notebook_method, tap.replayDelay);
+                scheduleOnce(&Phase2::set_touch, tap.touchPause);
                 runAction(
                     Sequence::create({DelayTime::create(3.5), CallFunc::create([this] { set_touch(); })}));
             }

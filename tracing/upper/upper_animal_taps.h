@@ -3,16 +3,9 @@
 // must be opaque to be hit.
 #pragma once
 
-#include "tracing/letters/letter_animals.h"
+#include "tracing/letters/animal_tap.h"
 
 namespace tracing {
-
-struct AnimalTap {
-    float replayDelay = 0;
-    float touchPause = 0;
-    float partsHomeAfter = 1.0f;  // vase and xylophone
-    bool opaqueOnly = false;      // a part is hit only while (nearly) opaque
-};
 
 constexpr AnimalTap upperAnimalTap(AnimalKind kind) {
     switch (kind) {

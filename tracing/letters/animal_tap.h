@@ -1,0 +1,15 @@
+// What a tap on the letter animal in a letter scene's tap phase does; each scene has its own rows.
+#pragma once
+
+#include "tracing/letters/letter_animals.h"
+
+namespace tracing {
+
+struct AnimalTap {
+    float replayDelay = 0;        // until the replay run starts
+    float touchPause = 0;         // until touch comes back
+    float partsHomeAfter = 1.0f;  // vase and xylophone: when the parts layer goes home
+    bool opaqueOnly = false;      // a part is hit only while (nearly) opaque
+};
+
+}  // namespace tracing
