@@ -473,16 +473,7 @@ TEST_F(Phase1Fixture, ShortMovesPaintNothingLongerOnesStampOncePerUnit) {
     EXPECT_EQ(alphaAt(tex, {389 - 27, 526 - 36}), 0);
     for (int k = 2; k <= 4; ++k) EXPECT_TRUE(p->strokeTextures[k]->isEmpty());
 
-    // The trace sound gate opens 0.5 s after the sound started, which is then cut.
-    stepFrames(29);
-    EXPECT_EQ(p->traceSoundGate, 0);
-    stepFrames(1);
-    EXPECT_EQ(p->traceSoundGate, 1);
-    const auto& calls = engine::audio().calls();
-    EXPECT_TRUE(std::any_of(calls.begin(), calls.end(),
-                            [&](const auto& c) { return c.op == "stop" && c.id == p->lastEffectId; }));
-    tracer::move({410, 555});
-    EXPECT_EQ(effectCount("number trace.mp3"), 2);
+    expectTraceSoundGateReopens(p, {410, 555});
 }
 
 TEST_F(Phase1Fixture, FingerOffTheCheckpointMovesThePenButPaintsNothing) {

@@ -355,16 +355,7 @@ TEST_F(Phase2Fixture, ShortMovesPaintNothingLongerOnesStampOncePerUnit) {
     EXPECT_GT(alphaAt(tex, {380, 405}), 0);
     for (int k = 2; k <= 4; ++k) EXPECT_TRUE(p->strokeTextures[k]->isEmpty());
 
-    // The gate reopens 0.5 s after the sound started, which is then cut.
-    stepFrames(29);
-    EXPECT_EQ(p->traceSoundGate, 0);
-    stepFrames(1);
-    EXPECT_EQ(p->traceSoundGate, 1);
-    const auto& calls = engine::audio().calls();
-    EXPECT_TRUE(std::any_of(calls.begin(), calls.end(),
-                            [&](const auto& c) { return c.op == "stop" && c.id == p->lastEffectId; }));
-    tracer::move({382, 407});
-    EXPECT_EQ(effectCount("number trace.mp3"), 2);
+    expectTraceSoundGateReopens(p, {382, 407});
 }
 
 TEST_F(Phase2Fixture, DragScaleOnlyOnThePathOffItTheStrokeRestarts) {

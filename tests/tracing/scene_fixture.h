@@ -10,6 +10,21 @@
 #include "engine/audio.h"
 #include "engine/log.h"
 #include "tests/app/app_fixture.h"
+#include "tracing/core/tracer.h"
+
+// How many times the effect has been played.
+inline int effectCount(const std::string& file) {
+    int n = 0;
+    for (const auto& c : engine::audio().calls())
+        if (c.op == "effect" && c.file == file) ++n;
+    return n;
+}
+
+// How many log lines are exactly the text.
+inline int countLines(const std::string& text) {
+    const auto& lines = engine::Log::instance().lines();
+    return static_cast<int>(std::count(lines.begin(), lines.end(), text));
+}
 
 template <class S, int* Chosen>
 class TracingSceneFixture : public ShellFixture {
@@ -35,20 +50,21 @@ class TracingSceneFixture : public ShellFixture {
     // Seconds since the last open.
     double now() const { return engine::director().time() - t0; }
 
+    // The trace sound's gate reopens 0.5 s after the sound started, which is then cut by its id;
+    // the next move on the path plays the sound again.
+    void expectTraceSoundGateReopens(S* p, engine::Vec2 nextMove) {
+        stepFrames(29);
+        EXPECT_EQ(p->traceSoundGate, 0);
+        stepFrames(1);
+        EXPECT_EQ(p->traceSoundGate, 1);
+        const auto& calls = engine::audio().calls();
+        EXPECT_TRUE(std::any_of(calls.begin(), calls.end(),
+                                [&](const auto& c) { return c.op == "stop" && c.id == p->lastEffectId; }));
+        tracer::move(nextMove);
+        EXPECT_EQ(effectCount("number trace.mp3"), 2);
+    }
+
     S* scene_ = nullptr;
     double t0 = 0;
 };
 
-// How many times the effect has been played.
-inline int effectCount(const std::string& file) {
-    int n = 0;
-    for (const auto& c : engine::audio().calls())
-        if (c.op == "effect" && c.file == file) ++n;
-    return n;
-}
-
-// How many log lines are exactly the text.
-inline int countLines(const std::string& text) {
-    const auto& lines = engine::Log::instance().lines();
-    return static_cast<int>(std::count(lines.begin(), lines.end(), text));
-}

@@ -12,4 +12,23 @@ struct AnimalTap {
     bool opaqueOnly = false;      // a part is hit only while (nearly) opaque
 };
 
+// One row per kind of letter animal.
+struct AnimalTaps {
+    AnimalTap skeleton, bigToy, vase, xylophone;
+
+    constexpr const AnimalTap& of(AnimalKind kind) const {
+        switch (kind) {
+            case AnimalKind::Skeleton:
+                return skeleton;
+            case AnimalKind::BigToy:
+                return bigToy;
+            case AnimalKind::Vase:
+                return vase;
+            case AnimalKind::Xylophone:
+                break;
+        }
+        return xylophone;
+    }
+};
+
 }  // namespace tracing

@@ -1,4 +1,4 @@
-// What a tap on the letter animal in the lower-case scene's tap phase does. A vase part is hit at
+// What a tap on the letter animal in the lower-case scene's tap phase does: a vase part is hit at
 // any opacity.
 #pragma once
 
@@ -6,18 +6,15 @@
 
 namespace tracing {
 
-constexpr AnimalTap lowerAnimalTap(AnimalKind kind) {
-    switch (kind) {
-        case AnimalKind::Skeleton:
-            return {0.5f, 3.5f};
-        case AnimalKind::BigToy:
-            return {1.0f, 3.5f};
-        case AnimalKind::Vase:
-            return {0.7f, 3.7f, 0.7f, false};
-        case AnimalKind::Xylophone:
-            break;
-    }
-    return {1.0f, 1.0f, 1.0f, false};
+inline constexpr AnimalTaps kLowerAnimalTaps{
+    .skeleton = {0.5f, 3.5f},
+    .bigToy = {1.0f, 3.5f},
+    .vase = {0.7f, 3.7f, 0.7f, false},
+    .xylophone = {1.0f, 1.0f, 1.0f, false},
+};
+
+constexpr const AnimalTap& lowerAnimalTap(AnimalKind kind) {
+    return kLowerAnimalTaps.of(kind);
 }
 
 }  // namespace tracing
