@@ -3,6 +3,7 @@
 #include "effects/particle_setup.h"
 #include "engine/platform.h"
 #include "hosts/headless_player.h"
+#include "tests/hosts/test_script.h"
 #include "tests/minigames/memory_fixture.h"
 
 namespace {
@@ -132,16 +133,9 @@ TEST_F(MemoryRounds, ACounterOutsideTheCycleEndsAsTheTwelfthRound) {
 // The headless script: 13 rounds of each game won with the seeded faces' places, then round 14
 // of the letters game with two cards open.
 TEST_F(MemoryRounds, HeadlessScriptWinsThirteenRoundsOfEachGame) {
-    std::string text;
-    ASSERT_TRUE(Files::readFile(ABC_SOURCE_DIR "/tests/scripts/memory_13_rounds.txt", text));
-    Director::reset();
+    TestScript script;
     Random::instance().seed(2026);
-    hosts::HeadlessPlayer player(1024, 768);
-    std::ostringstream out;
-    for (const hosts::ScriptCommand& c : hosts::parseScript(text)) {
-        if (c.name == "shot" || c.name == "dump") continue;
-        player.execute(c, out);
-    }
+    ASSERT_TRUE(script.play("memory_13_rounds.txt"));
     MemoryGame* g = game();
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->typeName(), "Matching_Alphabates");

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "hosts/headless_player.h"
+#include "tests/hosts/test_script.h"
 #include "tests/minigames/sheet_fixture.h"
 
 namespace {
@@ -454,15 +455,10 @@ TEST_F(MusicView, LettersOfARowNeverMeetInTapAndLearn) {
 
 // The script QA uses to play tap-and-learn through must keep up with the letters.
 TEST_F(MusicView, TapScriptPopsEveryLetterAndSeesTheRestart) {
-    std::string text;
-    ASSERT_TRUE(Files::readFile(ABC_SOURCE_DIR "/tests/scripts/song_tap_all.txt", text));
-    Director::reset();
+    TestScript script;
     audio().reset();
     Random::instance().seed(22);
-    hosts::HeadlessPlayer player(1024, 768);
-    std::ostringstream out;
-    for (const hosts::ScriptCommand& c : hosts::parseScript(text))
-        if (c.name != "shot" && c.name != "dump") player.execute(c, out);
+    ASSERT_TRUE(script.play("song_tap_all.txt"));
     double lastPop = -1;
     for (int i = 1; i <= kSongLetters; ++i) {
         EXPECT_EQ(effects(format("musicAlpha%d.mp3", i)), 1) << i;

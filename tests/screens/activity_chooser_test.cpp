@@ -10,6 +10,7 @@
 #include "minigames/memory_game.h"
 #include "screens/language_popup.h"
 #include "screens/svl_level_screen.h"
+#include "tests/hosts/test_script.h"
 #include "tests/app/app_fixture.h"
 #include "tracing/upper/phase1.h"
 
@@ -259,17 +260,15 @@ TEST_F(ActivityChooser, LongPhoneShiftsTheLayerButKeepsHomeInTheCorner) {
 // The whole way a child takes from a fresh start to the reward of B, as the headless script
 // plays it.
 TEST_F(ActivityChooser, FreshStartScriptGoesThroughTheChoosersAndTracesBToItsReward) {
-    std::string text;
-    ASSERT_TRUE(Files::readFile(ABC_SOURCE_DIR "/tests/scripts/fresh_start_to_b.txt", text));
-    Director::reset();
-    hosts::HeadlessPlayer player(1024, 768);
-    std::ostringstream out;
     std::vector<std::string> visited;
-    for (const hosts::ScriptCommand& c : hosts::parseScript(text)) {
-        player.execute(c, out);
-        std::string name = sceneName();
-        if (!name.empty() && (visited.empty() || visited.back() != name)) visited.push_back(name);
-    }
+    TestScript script;
+    ASSERT_TRUE(script.play(
+        "fresh_start_to_b.txt", {},
+        [&](const hosts::ScriptCommand&) {
+            std::string name = sceneName();
+            if (!name.empty() && (visited.empty() || visited.back() != name)) visited.push_back(name);
+        },
+        true));
     EXPECT_EQ(visited, (std::vector<std::string>{"Splash_Screen", "MainScreen", "SVL_LevelScreen",
                                                  "phase1_redirect", "phase1"}));
     EXPECT_EQ(Which_level, 2);

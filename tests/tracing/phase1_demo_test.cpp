@@ -10,6 +10,7 @@
 #include "engine/platform.h"
 #include "engine/render_texture.h"
 #include "hosts/headless_player.h"
+#include "tests/hosts/test_script.h"
 #include "tests/tracing/path_check.h"
 #include "tests/tracing/phase1_fixture.h"
 #include "tracing/core/tracer.h"
@@ -237,19 +238,10 @@ TEST_F(Phase1Demo, DemonstrationUncoversTheColourLetterAlongItsPath) {
 // The headless script of Q's demonstration: halfway the bowl is half uncovered behind the brush
 // and the arrow runs ahead of it; at the end the whole path is uncovered.
 TEST_F(Phase1Demo, HeadlessScriptPlaysQsDemonstration) {
-    std::string text;
-    ASSERT_TRUE(engine::Files::readFile(ABC_SOURCE_DIR "/tests/scripts/demo_upper_q.txt", text));
-    engine::Director::reset();
-    hosts::HeadlessPlayer player(1024, 768);
-    std::ostringstream out;
+    TestScript script;
     const auto& path = tracing::rowPath(*tracing::upperDemoRow(17));
     int shots = 0;
-    for (const hosts::ScriptCommand& c : hosts::parseScript(text)) {
-        if (c.name == "dump") continue;
-        if (c.name != "shot") {
-            player.execute(c, out);
-            continue;
-        }
+    ASSERT_TRUE(script.play("demo_upper_q.txt", [&] {
         phase1* p = running();
         ASSERT_NE(p, nullptr);
         ASSERT_EQ(p->letter(), 17);
@@ -267,7 +259,7 @@ TEST_F(Phase1Demo, HeadlessScriptPlaysQsDemonstration) {
             EXPECT_EQ(p->eraserBrush->position(), kParkedAt);
             for (auto q : path) EXPECT_EQ(alphaAt(p->revealTexture, Vec2(q.x, q.y)), 0) << q.x << "," << q.y;
         }
-    }
+    }));
     EXPECT_EQ(shots, 2);
 }
 

@@ -12,6 +12,7 @@
 
 #include "engine/skeleton.h"
 #include "hosts/headless_player.h"
+#include "tests/hosts/test_script.h"
 #include "tests/tracing/phase1_fixture.h"
 #include "tracing/core/tracer.h"
 #include "tracing/letters/letter_animals.h"
@@ -634,15 +635,8 @@ TEST_F(Phase1Reward, WholeActivityFromSetUpToTheTapPhase) {
 // The headless script of the reward layout: B and C with only the animal intro on, a shot of each
 // reward, taps on the animals and a replay.
 TEST_F(Phase1Reward, HeadlessScriptReachesTheRewardAndReplaysTheAnimal) {
-    std::string text;
-    ASSERT_TRUE(engine::Files::readFile(ABC_SOURCE_DIR "/tests/scripts/upper_reward.txt", text));
-    engine::Director::reset();
-    hosts::HeadlessPlayer player(1024, 768);
-    std::ostringstream out;
-    for (const hosts::ScriptCommand& c : hosts::parseScript(text)) {
-        if (c.name == "shot" || c.name == "dump") continue;
-        player.execute(c, out);
-    }
+    TestScript script;
+    ASSERT_TRUE(script.play("upper_reward.txt"));
     phase1* p = running();
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->letter(), 3);

@@ -16,6 +16,7 @@
 #include "engine/platform.h"
 #include "engine/render_texture.h"
 #include "hosts/headless_player.h"
+#include "tests/hosts/test_script.h"
 #include "tests/tracing/paint_check.h"
 #include "tests/tracing/phase1_fixture.h"
 #include "tracing/core/tracer.h"
@@ -293,12 +294,8 @@ INSTANTIATE_TEST_SUITE_P(Phase1AtoZ, Phase1EveryLetter, ::testing::Range(1, 27),
 
 // The headless script that QA uses to trace B must keep up with the scene's own timeline.
 TEST_F(Phase1Fixture, TraceScriptForBReachesTheCompletion) {
-    std::string text;
-    ASSERT_TRUE(engine::Files::readFile(ABC_SOURCE_DIR "/tests/scripts/trace_upper_b.txt", text));
-    engine::Director::reset();
-    hosts::HeadlessPlayer player(1024, 768);
-    std::ostringstream out;
-    for (const hosts::ScriptCommand& c : hosts::parseScript(text)) player.execute(c, out);
+    TestScript script;
+    ASSERT_TRUE(script.play("trace_upper_b.txt", {}, {}, true));
     EXPECT_TRUE(engine::Log::instance().contains("level complete===b"));
 }
 

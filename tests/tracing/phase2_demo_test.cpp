@@ -9,6 +9,7 @@
 #include "engine/audio.h"
 #include "engine/platform.h"
 #include "hosts/headless_player.h"
+#include "tests/hosts/test_script.h"
 #include "tests/tracing/paint_check.h"
 #include "tests/tracing/phase2_fixture.h"
 #include "tracing/core/tracer.h"
@@ -177,19 +178,10 @@ TEST_F(Phase2Demo, ShowAgainReplayEndsInTheRewardStep) {
 // The headless script of c's demonstration: halfway the upper part of the c is uncovered behind
 // the brush and the lower part still covered; after the end the whole path is uncovered.
 TEST_F(Phase2Demo, HeadlessScriptPlaysCsDemonstration) {
-    std::string text;
-    ASSERT_TRUE(engine::Files::readFile(ABC_SOURCE_DIR "/tests/scripts/demo_lower_c.txt", text));
-    engine::Director::reset();
-    hosts::HeadlessPlayer player(1024, 768);
-    std::ostringstream out;
+    TestScript script;
     const auto& path = tracing::rowPath(*tracing::lowerDemoRow(3));
     int shots = 0;
-    for (const hosts::ScriptCommand& c : hosts::parseScript(text)) {
-        if (c.name == "dump") continue;
-        if (c.name != "shot") {
-            player.execute(c, out);
-            continue;
-        }
+    ASSERT_TRUE(script.play("demo_lower_c.txt", [&] {
         Phase2* p = running();
         ASSERT_NE(p, nullptr);
         ASSERT_EQ(p->letter(), 3);
@@ -207,6 +199,6 @@ TEST_F(Phase2Demo, HeadlessScriptPlaysCsDemonstration) {
             EXPECT_FALSE(p->pointerArrow->isVisible());
             for (auto q : path) EXPECT_EQ(alphaAt(p->revealTexture, Vec2(q.x, q.y)), 0) << q.x << "," << q.y;
         }
-    }
+    }));
     EXPECT_EQ(shots, 2);
 }

@@ -12,6 +12,7 @@
 #include "engine/platform.h"
 #include "engine/skeleton.h"
 #include "hosts/headless_player.h"
+#include "tests/hosts/test_script.h"
 #include "tests/tracing/paint_check.h"
 #include "tests/tracing/phase2_fixture.h"
 #include "tracing/core/tracer.h"
@@ -709,15 +710,8 @@ TEST_F(Phase2Presentation, AnimalsAtTheirTargetsKeepClearOfTheButtons) {
 // The headless script from a fresh start through both choosers to l's reward step and one replay
 // of its animal.
 TEST_F(Phase2Presentation, HeadlessScriptReachesTheRewardAndReplaysTheAnimal) {
-    std::string text;
-    ASSERT_TRUE(engine::Files::readFile(ABC_SOURCE_DIR "/tests/scripts/lower_reward.txt", text));
-    engine::Director::reset();
-    hosts::HeadlessPlayer player(1024, 768);
-    std::ostringstream out;
-    for (const hosts::ScriptCommand& c : hosts::parseScript(text)) {
-        if (c.name == "shot" || c.name == "dump") continue;
-        player.execute(c, out);
-    }
+    TestScript script;
+    ASSERT_TRUE(script.play("lower_reward.txt"));
     Phase2* p = running();
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->letter(), 12);

@@ -14,6 +14,7 @@
 #include "engine/skeleton.h"
 #include "engine/store.h"
 #include "hosts/headless_player.h"
+#include "tests/hosts/test_script.h"
 #include "tests/tracing/paint_check.h"
 #include "tests/tracing/phase2_fixture.h"
 #include "tracing/core/tracer.h"
@@ -807,12 +808,8 @@ TEST_F(Phase2Fixture, AnimalTapsOfTheBigToyAndTheSkeleton) {
 // The headless script that QA uses to trace a to z keeps up with the scene: every letter
 // completes once, without a restart on the way.
 TEST_F(Phase2Fixture, TraceScriptCompletesEveryLetter) {
-    std::string text;
-    ASSERT_TRUE(engine::Files::readFile(ABC_SOURCE_DIR "/tests/scripts/trace_lower_a_to_z.txt", text));
-    engine::Director::reset();
-    hosts::HeadlessPlayer player(1024, 768);
-    std::ostringstream out;
-    for (const hosts::ScriptCommand& cmd : hosts::parseScript(text)) player.execute(cmd, out);
+    TestScript script;
+    ASSERT_TRUE(script.play("trace_lower_a_to_z.txt", {}, {}, true));
     for (int letter = 1; letter <= 26; ++letter) {
         const char* line = tracing::lowerStrokeTable(letter).strokes.back().completionLog;
         if (line) EXPECT_EQ(countLines(line), 1) << line;

@@ -16,6 +16,7 @@
 #include "engine/action.h"
 #include "engine/log.h"
 #include "hosts/headless_player.h"
+#include "tests/hosts/test_script.h"
 #include "tests/tracing/numbers_fixture.h"
 #include "tests/tracing/paint_check.h"
 #include "tests/tracing/phase1_fixture.h"
@@ -448,16 +449,14 @@ TEST_F(DigitTracing, MovesPaintOneStampPerUnitAndShortOnesNothing) {
 // The headless script that QA uses, from the number chooser through every digit, must keep up
 // with the scene's timeline: each digit ends in its completion burst.
 TEST_F(DigitTracing, TraceScriptCompletesEveryDigitFromTheChooser) {
-    std::string text;
-    ASSERT_TRUE(engine::Files::readFile(ABC_SOURCE_DIR "/tests/scripts/trace_numbers.txt", text));
-    engine::Director::reset();
-    hosts::HeadlessPlayer player(1024, 768);
-    std::ostringstream out;
     std::set<int> completed;
-    for (const hosts::ScriptCommand& c : hosts::parseScript(text)) {
-        player.execute(c, out);
-        if (auto* p = running(); p && p->tracingCompleted()) completed.insert(p->digit());
-    }
+    TestScript script;
+    ASSERT_TRUE(script.play(
+        "trace_numbers.txt", {},
+        [&](const hosts::ScriptCommand&) {
+            if (auto* p = running(); p && p->tracingCompleted()) completed.insert(p->digit());
+        },
+        true));
     EXPECT_EQ(completed.size(), 11u);
     auto* last = running();
     ASSERT_NE(last, nullptr);
