@@ -22,8 +22,10 @@ echo "== Sanitizer tests"
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
    LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0" \
    ctest --output-on-failure -j"$jobs" -E 'window') || status=1
-# Fuzz targets (clang, build-fuzz/): the checked-in corpus replayed, then each reader for 20 s.
+# Fuzz targets (clang, build-fuzz/): the checked-in corpus replayed, then each reader for 4000
+# inputs from a fixed seed, so that CI tries what a run here tried; longer, open-ended runs are
+# scripts/fuzz.sh SECONDS.
 echo "== Fuzz targets"
-./scripts/fuzz.sh -j "$jobs" -f 20 || status=1
+./scripts/fuzz.sh -j "$jobs" -f -r 4000 || status=1
 [ $status -eq 0 ] && echo "== All tests passed" || echo "== Some tests FAILED (see above)"
 exit $status

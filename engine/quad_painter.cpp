@@ -297,10 +297,11 @@ void QuadPainter::draw(const QuadImage& image, const Affine& toDevice, Tint tint
         minY = std::min(minY, y), maxY = std::max(maxY, y);
     }
     if (!(maxX > -1) || !(maxY > -1) || !(minX < width_ + 1) || !(minY < height_ + 1)) return;
-    const int bx0 = std::max(0, static_cast<int>(std::floor(minX)) - 1);
-    const int by0 = std::max(0, static_cast<int>(std::floor(minY)) - 1);
-    const int bx1 = std::min(width_, static_cast<int>(std::ceil(maxX)) + 1);
-    const int by1 = std::min(height_, static_cast<int>(std::ceil(maxY)) + 1);
+    // Clipped in floating point: a huge quad's corners lie far outside what an int holds.
+    const int bx0 = static_cast<int>(std::max(0.0, std::floor(minX) - 1));
+    const int by0 = static_cast<int>(std::max(0.0, std::floor(minY) - 1));
+    const int bx1 = static_cast<int>(std::min(double(width_), std::ceil(maxX) + 1));
+    const int by1 = static_cast<int>(std::min(double(height_), std::ceil(maxY) + 1));
     if (bx1 <= bx0 || by1 <= by0) return;
 
     const Affine inv = m.inverse();

@@ -2,10 +2,12 @@
 # Coverage-guided fuzzing of every reader with clang's libFuzzer, under AddressSanitizer and
 # UndefinedBehaviorSanitizer (targets in tests/fuzz/, built in build-fuzz/).
 #
-#   scripts/fuzz.sh [-j N] [-t TARGET]... [-f] [SECONDS]
+#   scripts/fuzz.sh [-j N] [-t TARGET]... [-f] [-r RUNS] [SECONDS]
 #
 # Replays the checked-in corpus (tests/fuzz/corpus/TARGET/) first, then runs each target for
-# SECONDS (default 60; 0 replays only), N targets at a time. An input that crashes, hangs or
+# SECONDS (default 60; 0 replays only), N targets at a time. With -r, each target runs RUNS
+# inputs from a fixed seed instead: the same inputs on every machine, so that a check that
+# passes here passes in CI (use it with -f). An input that crashes, hangs or
 # runs out of memory is kept as tests/fuzz/found/TARGET/crash-... (or timeout-, oom-): fix the
 # reader, then move the file into the target's corpus so the fault stays fixed. New inputs
 # that reach new code go to build-fuzz/corpus/TARGET (kept between runs, not checked in); with
@@ -19,12 +21,14 @@ seconds=60
 jobs=1
 only=()
 fresh=0
+runs=0
 while [ $# -gt 0 ]; do
   case "$1" in
     -j) jobs="$2"; shift 2 ;;
     -t) only+=("$2"); shift 2 ;;
     -f) fresh=1; shift ;;
-    -h|--help) sed -n '2,14p' "$0"; exit 0 ;;
+    -r) runs="$2"; shift 2 ;;
+    -h|--help) sed -n '2,16p' "$0"; exit 0 ;;
     *) seconds="$1"; shift ;;
   esac
 done
@@ -67,20 +71,22 @@ fuzz_one() {
     echo "$t: the checked-in corpus FAILS (see $log)"
     return 1
   fi
-  if [ "$seconds" -gt 0 ]; then
-    if ! "$bin" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
+  local budget=(-max_total_time="$seconds")
+  [ "$runs" -gt 0 ] && budget=(-runs="$runs" -seed=1)
+  if [ "$seconds" -gt 0 ] || [ "$runs" -gt 0 ]; then
+    if ! "$bin" "${budget[@]}" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
          -print_final_stats=1 -artifact_prefix="$found/" "$work" "$corpus" >"$log" 2>&1; then
       echo "$t: FOUND $(ls -t "$found" | head -1) (see $log)"
       return 1
     fi
-    local runs cov ft corp secs
-    runs="$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")"
+    local executed cov ft corp secs
+    executed="$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")"
     cov="$(grep -o 'cov: [0-9]*' "$log" | tail -1 | cut -d' ' -f2)"
     ft="$(grep -o 'ft: [0-9]*' "$log" | tail -1 | cut -d' ' -f2)"
     corp="$(grep -o 'corp: [0-9]*' "$log" | tail -1 | cut -d' ' -f2)"
     secs="$(grep -o 'Done [0-9]* runs in [0-9]* second' "$log" | tail -1 | awk '{print $5}')"
     [ "$fresh" -eq 1 ] && rm -rf "$work"
-    echo "$t: ${runs:-?} runs in ${secs:-$seconds} s, coverage ${cov:-?} edges, ${ft:-?} features, corpus ${corp:-?}, nothing found"
+    echo "$t: ${executed:-?} runs in ${secs:-$seconds} s, coverage ${cov:-?} edges, ${ft:-?} features, corpus ${corp:-?}, nothing found"
   else
     echo "$t: corpus of ${#seeds[@]} replayed, nothing found"
   fi

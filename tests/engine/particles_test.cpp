@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "engine/canvas.h"
 #include "engine/director.h"
@@ -94,8 +95,8 @@ TEST_F(MediaParticles, UnusableEmbeddedPictureFallsBackToTheTextureName) {
          "H4sIAD8aMWsC/+sM8HPn5ZLiYmA6uq+uKlNYiEZ6lptcftWqtbFcCBjEdNR7TynISSSmpTVFPTl+mJq6+OyFqwuq"
          "NcpsXBUNZc0vFFMXWoeizXxLAAAA",
          "compressed data is damaged"},
-        {"cut short", "H4sIAD8aMWsC/+sM8HPn5ZLiYmBg4PX0cAkC0hwgzMEGJI/w7+sGUkKeLg==",
-         "compressed data is damaged"},
+        {"cut short",
+         "H4sIAD8aMWsC/+sM8HPn5ZLiYmBg4PX0cAkC0hwgzMEGJI/w7+sGUkKeLg==", "compressed data is damaged"},
         {"not a picture", "aGVsbG8gd29ybGQ=", "not a PNG"},
         {"not base64", "%%%%", "not base64"},
     };
@@ -135,7 +136,9 @@ TEST_F(MediaParticles, PicturesUpToTheLargestSideAreReadAndLargerOnesRefused) {
     struct Case {
         int w, h;
         bool read;
-    } cases[] = {{kMaxTextureSide, 1, true}, {1, kMaxTextureSide, true}, {kMaxTextureSide + 1, 1, false},
+    } cases[] = {{kMaxTextureSide, 1, true},
+                 {1, kMaxTextureSide, true},
+                 {kMaxTextureSide + 1, 1, false},
                  {1, kMaxTextureSide + 1, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
@@ -149,9 +152,10 @@ TEST_F(MediaParticles, PicturesUpToTheLargestSideAreReadAndLargerOnesRefused) {
 
         std::string png;
         ASSERT_TRUE(Files::readFile(path, png));
-        const std::string plist = "<plist><dict><key>maxParticles</key><integer>1</integer>"
-                                  "<key>textureImageData</key><string>" +
-                                  base64(png) + "</string></dict></plist>";
+        const std::string plist =
+            "<plist><dict><key>maxParticles</key><integer>1</integer>"
+            "<key>textureImageData</key><string>" +
+            base64(png) + "</string></dict></plist>";
         TexturePtr embedded;
         parseParticleConfig(plist, "large.plist", &embedded);
         EXPECT_EQ(embedded != nullptr, c.read);
@@ -184,7 +188,8 @@ TEST_F(MediaParticles, MalformedFilesGiveClearErrors) {
         {replaced("<key>speed</key>\n    <integer>120</integer>",
                   "<key>speed</key>\n    <string>fast</string>"),
          "\"speed\" is not a number"},
-        {replaced("<integer>770</integer>", "<integer>99999999999</integer>"), "\"blendFuncSource\" is not a blend factor"},
+        {replaced("<integer>770</integer>", "<integer>99999999999</integer>"),
+         "\"blendFuncSource\" is not a blend factor"},
     };
     for (const auto& c : cases) {
         try {
@@ -311,13 +316,13 @@ TEST_F(MediaParticles, RunsAndDumpsInTheScene) {
 }
 
 // One still particle of a given colour at the emitter.
-Ptr<ParticleSystem> still(Color4F colour, BlendFunc blend) {
+Ptr<ParticleSystem> still(Color4F colour, BlendFunc blend, float size = 20) {
     ParticleConfig c;
     c.maxParticles = 1;
     c.duration = -1;
     c.angleVariance = c.speed = c.speedVariance = 0;
     c.life = 100, c.lifeVariance = 0;
-    c.startSize = c.endSize = 20, c.startSizeVariance = c.endSizeVariance = 0;
+    c.startSize = c.endSize = size, c.startSizeVariance = c.endSizeVariance = 0;
     c.startColor = c.endColor = colour;
     c.blend = blend;
     auto p = ParticleSystem::createWithConfig(c, nullptr);
@@ -352,6 +357,17 @@ TEST_F(MediaParticles, DrawnColouredWithTheFilesBlend) {
     auto erase = still({1, 1, 1, 1}, kBlendErase);
     Color4B erased = drawAt(*erase, {0, 0, 1, 1}, 32, 32);
     EXPECT_LT(erased.a, 40);
+}
+
+TEST_F(MediaParticles, ParticleFarLargerThanTheCanvasCoversIt) {
+    // Corners beyond what an int holds: clipped to the canvas, not wrapped.
+    for (float size : {1e6f, 1e15f}) {
+        auto huge = still({1, 0, 0, 1}, kBlendAlpha, size);
+        for (auto [x, y] : {std::pair{0, 0}, {63, 63}, {32, 32}}) {
+            Color4B c = drawAt(*huge, {0, 0, 1, 1}, x, y);
+            EXPECT_GT(c.r, 200) << size << " at " << x << "," << y;
+        }
+    }
 }
 
 TEST_F(MediaParticles, DrawingMarksTheCanvasDirty) {

@@ -31,7 +31,7 @@ std::string base64(const std::string& in) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::quiet();
+    fuzz::beginInput();
     const std::string file =
         "<plist><dict><key>maxParticles</key><integer>4</integer>"
         "<key>particleLifespan</key><real>1</real>"

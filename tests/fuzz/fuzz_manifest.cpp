@@ -27,7 +27,7 @@ std::string filled(const std::string& key) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::quiet();
+    fuzz::beginInput();
     static const std::string path = fuzz::scratchDir() + "/placeholders.json";
     const std::string input = fuzz::text(data, size);
     fuzz::writeFile(path, input);

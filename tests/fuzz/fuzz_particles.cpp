@@ -7,7 +7,7 @@
 #include "tests/fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::quiet();
+    fuzz::beginInput();
     engine::ParticleConfig config;
     engine::TexturePtr picture;
     try {

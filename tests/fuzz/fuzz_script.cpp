@@ -36,7 +36,7 @@ long framesOf(const hosts::ScriptCommand& c) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::quiet();
+    fuzz::beginInput();
     std::vector<hosts::ScriptCommand> commands;
     try {
         commands = hosts::parseScript(fuzz::text(data, size));

@@ -11,7 +11,7 @@
 #include "tests/fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::quiet();
+    fuzz::beginInput();
     // One page picture is there ("rig.png", as the seed names it, 128 x 64), so regions are cut
     // from a real picture; any other page becomes a placeholder.
     static const std::string dir = [] {

@@ -22,7 +22,7 @@ bool same(const engine::KeyValueStore::Value& a, const engine::KeyValueStore::Va
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::quiet();
+    fuzz::beginInput();
     static const std::string dir = fuzz::scratchDir() + "/store";
     static const std::string path = dir + "/UserDefault.json";
     std::error_code ec;

@@ -13,6 +13,7 @@
 
 #include "engine/canvas.h"
 #include "engine/log.h"
+#include "engine/platform.h"
 #include "engine/texture.h"
 
 namespace fuzz {
@@ -44,9 +45,12 @@ inline engine::TexturePtr smallTarget() {
     return engine::Texture::createEmpty(64, 64, "fuzz-target");
 }
 
-inline void quiet() {
+// Quiet, and from the same random state whatever ran before: a kept input replays alone as it
+// ran in the fuzzer.
+inline void beginInput() {
     engine::Log::instance().clear();
     engine::Log::instance().setEcho(false);
+    engine::Random::instance().seed(1);
 }
 
 }  // namespace fuzz

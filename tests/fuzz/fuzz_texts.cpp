@@ -10,7 +10,7 @@
 #include "tests/fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::quiet();
+    fuzz::beginInput();
     static const std::string dir = [] {
         std::string d = fuzz::scratchDir() + "/texts";
         std::filesystem::create_directories(d);
