@@ -106,6 +106,21 @@ void replayShowAgain(S& s, double touchPause) {
 }
 
 // The big toy's idle at its target; it replaces any earlier idle run under the idle tag.
+// The again buttons' endless squash, from the rest scale (sx, sy): a reward step after a replay
+// may find a button mid-squash, and squashing from there would shrink it with every replay.
+template <class S>
+void squashAgainButtons(S& s, float sx, float sy) {
+    using namespace engine;
+    auto squash = [sx, sy](Sprite* button, double rest) {
+        button->setScale(sx, sy);
+        button->runAction(RepeatForever::create(
+            Sequence::create({DelayTime::create(rest), ScaleTo::create(0.5, sx - 0.3f, sy - 0.5f),
+                              ScaleTo::create(0.5, sx, sy)})));
+    };
+    squash(s.traceAgainButtons[s.letter()], 5.0);
+    squash(s.showAgainButtons[s.letter()], 6.5);
+}
+
 void runBigToyIdle(engine::Sprite* toy, BigToyIdle idle);
 // The vase parts fade in at the target, the upper two swaying.
 void showVaseParts(const std::array<engine::Sprite*, 4>& parts);

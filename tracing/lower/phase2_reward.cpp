@@ -54,17 +54,7 @@ void Phase2::Img_random_pos(float) {
     scheduleOnce(&Phase2::animation_call_after_rend, 0.5);
     setTouchEnabled(false);
 
-    // The squash starts from the design scale: a reward step after a replay may find a button
-    // mid-squash, and squashing from there would shrink it with every replay.
-    auto squash = [](Sprite* button, double rest) {
-        const float sx = POSX(), sy = POSY();
-        button->setScale(sx, sy);
-        button->runAction(RepeatForever::create(
-            Sequence::create({DelayTime::create(rest), ScaleTo::create(0.5, sx - 0.3f, sy - 0.5f),
-                              ScaleTo::create(0.5, sx, sy)})));
-    };
-    squash(traceAgainButtons[letter_], 5.0);
-    squash(showAgainButtons[letter_], 6.5);
+    tracing::letters::squashAgainButtons(*this, POSX(), POSY());
 }
 
 void Phase2::animation_call_after_rend(float) {

@@ -69,15 +69,7 @@ void phase1::Img_random_pos(float) {
 
     scheduleOnce(&phase1::animation_call_after_rend, 0.5);
 
-    const float s = POSXY();
-    auto breathe = [s](Sprite* button, double rest) {
-        button->setScale(s);
-        button->runAction(RepeatForever::create(
-            Sequence::create({DelayTime::create(rest), ScaleTo::create(0.5, s - 0.3f, s - 0.5f),
-                              ScaleTo::create(0.5, s, s)})));
-    };
-    breathe(traceAgainButtons[letter_], 5.0);
-    breathe(showAgainButtons[letter_], 6.5);
+    tracing::letters::squashAgainButtons(*this, POSXY(), POSXY());
 }
 
 void phase1::animation_call_after_rend(float) {
