@@ -71,11 +71,21 @@ fuzz_one() {
     echo "$t: the checked-in corpus FAILS (see $log)"
     return 1
   fi
-  local budget=(-max_total_time="$seconds")
-  [ "$runs" -gt 0 ] && budget=(-runs="$runs" -seed=1)
+  # A fixed run leaves out what varies between machines and runs: compared operands (paths,
+  # pointers) as mutation material, and, where allowed, address randomisation.
+  local budget=(-max_total_time="$seconds") fixed=()
+  if [ "$runs" -gt 0 ]; then
+    budget=(-runs="$runs" -seed=1 -use_cmp=0 -use_memmem=0)
+    setarch "$(uname -m)" -R true 2>/dev/null && fixed=(setarch "$(uname -m)" -R)
+  fi
   if [ "$seconds" -gt 0 ] || [ "$runs" -gt 0 ]; then
-    if ! "$bin" "${budget[@]}" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
-         -print_final_stats=1 -artifact_prefix="$found/" "$work" "$corpus" >"$log" 2>&1; then
+    # Run from a folder of its own, where the target keeps its scratch files.
+    local here
+    here="$(mktemp -d)"
+    if ! (cd "$here" && ABC_FUZZ_SCRATCH=scratch "${fixed[@]}" "$bin" "${budget[@]}" -timeout=10 \
+            -rss_limit_mb=2048 -max_len=65536 -print_final_stats=1 -artifact_prefix="$found/" \
+            "$work" "$corpus" >"$log" 2>&1); then
+      rm -rf "$here"
       echo "$t: FOUND $(ls -t "$found" | head -1) (see $log)"
       return 1
     fi
@@ -85,6 +95,7 @@ fuzz_one() {
     ft="$(grep -o 'ft: [0-9]*' "$log" | tail -1 | cut -d' ' -f2)"
     corp="$(grep -o 'corp: [0-9]*' "$log" | tail -1 | cut -d' ' -f2)"
     secs="$(grep -o 'Done [0-9]* runs in [0-9]* second' "$log" | tail -1 | awk '{print $5}')"
+    rm -rf "$here"
     [ "$fresh" -eq 1 ] && rm -rf "$work"
     echo "$t: ${executed:-?} runs in ${secs:-$seconds} s, coverage ${cov:-?} edges, ${ft:-?} features, corpus ${corp:-?}, nothing found"
   else

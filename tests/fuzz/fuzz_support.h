@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -18,11 +19,14 @@
 
 namespace fuzz {
 
-// A folder of this process only: several targets run side by side.
+// A folder of this process only: several targets run side by side. A fixed run names its own
+// (ABC_FUZZ_SCRATCH, relative), so that the same paths are read on every machine.
 inline const std::string& scratchDir() {
     static const std::string dir = [] {
-        std::string d =
-            std::filesystem::temp_directory_path().string() + "/abc-fuzz-" + std::to_string(::getpid());
+        const char* fixed = std::getenv("ABC_FUZZ_SCRATCH");
+        std::string d = fixed && *fixed ? std::string(fixed)
+                                        : std::filesystem::temp_directory_path().string() + "/abc-fuzz-" +
+                                              std::to_string(::getpid());
         std::filesystem::create_directories(d);
         return d;
     }();
