@@ -6,8 +6,8 @@
 #
 # Replays the checked-in corpus (tests/fuzz/corpus/TARGET/) first, then runs each target for
 # SECONDS (default 60; 0 replays only), N targets at a time. With -r, each target runs RUNS
-# inputs from a fixed seed instead: the same inputs on every machine, so that a check that
-# passes here passes in CI (use it with -f). An input that crashes, hangs or
+# inputs from a fixed seed instead, with what varies between runs left out, so that a check
+# that passes here tries in CI what it tried here (use it with -f). An input that crashes, hangs or
 # runs out of memory is kept as tests/fuzz/found/TARGET/crash-... (or timeout-, oom-): fix the
 # reader, then move the file into the target's corpus so the fault stays fixed. New inputs
 # that reach new code go to build-fuzz/corpus/TARGET (kept between runs, not checked in); with
