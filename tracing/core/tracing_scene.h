@@ -78,6 +78,7 @@ class TracingScene : public Screen<S> {
     int toyCount = 0;
     // Set by a completion under a once-only policy; cleared by rearmCompletion().
     std::uint8_t completionRan = 0;
+    void rearmCompletion() { completionRan = 0; }
 
   protected:
     // The pen grab of the touch-began handler; true when it took the touch.
@@ -91,7 +92,6 @@ class TracingScene : public Screen<S> {
     void strokeTests();
     // A toy show row: current checkpoint, pen toy and the fades (default fade `fade`).
     void applyShowRow(const ToyShowRow& row, float fade);
-    void rearmCompletion() { completionRan = 0; }
     // The toy show that the stroke table gives a restart (row) or a reset outside every restart
     // range (null), after the table's follow-up delay.
     void scheduleRestartShow(const RestartRow* row);

@@ -3,6 +3,9 @@
 
 #include <array>
 
+#include "app/design_space.h"
+#include "app/globals.h"
+#include "engine/action.h"
 #include "engine/sprite.h"
 
 namespace tracing::letters {
@@ -58,6 +61,13 @@ CharacterButtons addCharacterButtons(engine::Node* scene, int letter, const char
 template <class S>
 void startLetterSteps(S& s, bool hideAlpha);
 
+// The hand-over from the demonstration to guided tracing: the colour letter pulses and fades
+// with the black one (not on a trace-again replay); then, unless a show-again replay runs, the
+// grey letter comes in and `firstShow` brings the first stroke's toys, sooner on a trace-again
+// replay, whose flag stays set until the next reward step.
+template <class S>
+void handOverToTracing(S& s, void (S::*firstShow)(float));
+
 }  // namespace tracing::letters
 
 #include "tracing/letters/letter_scene.h"
@@ -89,4 +99,34 @@ void tracing::letters::startLetterSteps(S& s, bool hideAlpha) {
             s.scheduleOnce(&S::Animation_create, 0.01);
             break;
     }
+}
+
+template <class S>
+void tracing::letters::handOverToTracing(S& s, void (S::*firstShow)(float)) {
+    using namespace engine;
+    park(s.eraserBrush);
+    s.unschedule(&S::create_hint);
+    if (!s.traceAgainFlag) {
+        s.colourLetters[s.letter()]->runAction(Sequence::create({
+            FadeTo::create(0.5, 210),
+            FadeTo::create(0.5, 255),
+            ScaleTo::create(0.2, 1.02f * POSX(), 1.02f * POSY()),
+            ScaleTo::create(0.2, POSX(), POSY()),
+            FadeTo::create(0.5, 0),
+        }));
+        s.blackLetters[s.letter()]->runAction(FadeTo::create(0.5, 0));
+    }
+    if (s.showAgainFlag) return;
+    // Guided tracing starts again: the letter can be completed once more.
+    s.rearmCompletion();
+    const bool replay = s.traceAgainFlag != 0;
+    if (!replay) {
+        s.currentCheckpoint = 1;
+        s.dragging = 0;
+    }
+    s.greyLetters[s.letter()]->runAction(
+        Sequence::create({DelayTime::create(replay ? 0.03 : 2.3), MoveTo::create(0, s.letterCentre()),
+                          FadeTo::create(1.0, 255)}));
+    s.scheduleOnce(firstShow, replay ? 1.1 : 3.1);
+    if (!replay) s.traceAgainFlag = 0;
 }

@@ -9,6 +9,7 @@
 #include "engine/audio.h"
 #include "engine/log.h"
 #include "engine/skeleton.h"
+#include "tracing/letters/letter_parts.h"
 #include "tracing/letters/letter_scene.h"
 #include "tracing/letters/reward_steps.h"
 #include "tracing/upper/phase1.h"
@@ -54,33 +55,7 @@ void phase1::letter_show(float) {
 }
 
 void phase1::first_time_color_letter_show(float) {
-    park(eraserBrush);
-    unschedule(&phase1::create_hint);
-    if (!traceAgainFlag) {
-        colourLetters[letter_]->runAction(Sequence::create({
-            FadeTo::create(0.5, 210),
-            FadeTo::create(0.5, 255),
-            ScaleTo::create(0.2, 1.02f * POSX(), 1.02f * POSY()),
-            ScaleTo::create(0.2, POSX(), POSY()),
-            FadeTo::create(0.5, 0),
-        }));
-        blackLetters[letter_]->runAction(FadeTo::create(0.5, 0));
-    }
-    if (showAgainFlag) return;
-    Sprite* grey = greyLetters[letter_];
-    if (!traceAgainFlag) {
-        currentCheckpoint = 1;
-        dragging = 0;
-        grey->runAction(Sequence::create(
-            {DelayTime::create(2.3), MoveTo::create(0, letterCentre()), FadeTo::create(1.0, 255)}));
-        scheduleOnce(&phase1::first_animal_show, 3.1);
-        traceAgainFlag = 0;
-    } else {
-        // A trace-again replay: the flag stays set until the next reward step.
-        grey->runAction(Sequence::create(
-            {DelayTime::create(0.03), MoveTo::create(0, letterCentre()), FadeTo::create(1.0, 255)}));
-        scheduleOnce(&phase1::first_animal_show, 1.1);
-    }
+    tracing::letters::handOverToTracing(*this, &phase1::first_animal_show);
 }
 
 void phase1::show_only_render_tex(float) {
