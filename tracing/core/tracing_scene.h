@@ -79,6 +79,10 @@ class TracingScene : public Screen<S> {
     // Set by a completion under a once-only policy; cleared by rearmCompletion().
     std::uint8_t completionRan = 0;
     void rearmCompletion() { completionRan = 0; }
+    // Every stroke's painting cleared, as a replay or the reward step starts.
+    void clearStrokes() {
+        for (int i = 1; i <= 4; ++i) clearStrokeTexture(i);
+    }
 
   protected:
     // The pen grab of the touch-began handler; true when it took the touch.

@@ -105,7 +105,6 @@ void replayShowAgain(S& s, double touchPause) {
     s.scheduleOnce(&S::create_hint, 0.3);
 }
 
-// The big toy's idle at its target; it replaces any earlier idle run under the idle tag.
 // The again buttons' endless squash, from the rest scale (sx, sy): a reward step after a replay
 // may find a button mid-squash, and squashing from there would shrink it with every replay.
 template <class S>
@@ -121,10 +120,37 @@ void squashAgainButtons(S& s, float sx, float sy) {
     squash(s.showAgainButtons[s.letter()], 6.5);
 }
 
+// The big toy's idle at its target; it replaces any earlier idle run under the idle tag.
 void runBigToyIdle(engine::Sprite* toy, BigToyIdle idle);
 // The vase parts fade in at the target, the upper two swaying.
 void showVaseParts(const std::array<engine::Sprite*, 4>& parts);
 // The xylophone parts fade in at the target.
 void showXylophoneParts(const std::array<engine::Sprite*, 7>& parts);
+
+// A parts animal arriving at its target in the reward step: the parts fade in, and the
+// xylophone starts its own motion 4 s later.
+template <class S>
+void showPartsAnimal(S& s, AnimalKind kind) {
+    if (kind == AnimalKind::Vase) showVaseParts(s.vaseParts);
+    if (kind == AnimalKind::Xylophone) {
+        showXylophoneParts(s.xyloParts);
+        s.schedule(&S::x_animation_method, 4.0);
+    }
+}
+
+// The trace-again replay: the again buttons and the animal go, the strokes are cleared and the
+// hand-over to guided tracing runs again from the first checkpoint.
+template <class S>
+void replayTraceAgain(S& s) {
+    s.colourLetters[s.letter()]->setOpacity(0);
+    park(s.traceAgainButtons[s.letter()]);
+    park(s.showAgainButtons[s.letter()]);
+    s.animal_create();
+    s.first_time_color_letter_show();
+    s.currentCheckpoint = 1;
+    s.dragging = 0;
+    s.clearStrokes();
+    park(s.letterAnimalNode());
+}
 
 }  // namespace tracing::letters

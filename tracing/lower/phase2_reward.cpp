@@ -45,7 +45,7 @@ void Phase2::Img_random_pos(float) {
     park(eraserBrush);
     blackLetters[letter_]->runAction(FadeTo::create(0, 0));
     dragging = 0;
-    for (int i = 1; i <= 4; ++i) clearStrokeTexture(i);
+    clearStrokes();
     park(greyLetters[letter_]);
     for (int i = 1; i < toyCount; ++i) park(toys[i]);
 
@@ -82,11 +82,8 @@ void Phase2::animation_call_after_rend(float) {
             if (a.rewardScale) animalSkeleton->setScale(*a.rewardScale * POSX(), *a.rewardScale * POSY());
             break;
         case AnimalKind::Vase:
-            tracing::letters::showVaseParts(vaseParts);
-            break;
         case AnimalKind::Xylophone:
-            tracing::letters::showXylophoneParts(xyloParts);
-            schedule(&Phase2::x_animation_method, 4.0);
+            tracing::letters::showPartsAnimal(*this, a.kind);
             break;
     }
 }
@@ -96,13 +93,5 @@ void Phase2::color_small_letter_touch(float) {
 }
 
 void Phase2::grey_small_letter_touch(float) {
-    colourLetters[letter_]->setOpacity(0);
-    park(traceAgainButtons[letter_]);
-    park(showAgainButtons[letter_]);
-    animal_create();
-    first_time_color_letter_show();
-    currentCheckpoint = 1;
-    dragging = 0;
-    for (int i = 1; i <= 4; ++i) clearStrokeTexture(i);
-    park(letterAnimalNode());
+    tracing::letters::replayTraceAgain(*this);
 }

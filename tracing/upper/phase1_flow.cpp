@@ -72,7 +72,7 @@ void phase1::show_only_render_tex(float) {
         animal_create();
         currentCheckpoint = 1;
         dragging = 0;
-        for (int i = 1; i <= 4; ++i) clearStrokeTexture(i);
+        clearStrokes();
     }
     scheduleOnce(&phase1::first_animal_show, 0);
     pointerArrow->stopAllActions();
@@ -90,15 +90,7 @@ void phase1::grey_small_letter_touch(float) {
     if (letter_ == 22)
         for (int i = 1; i <= 3; ++i)
             if (vaseParts[i]) vaseParts[i]->setOpacity(0);
-    colourLetters[letter_]->setOpacity(0);
-    park(traceAgainButtons[letter_]);
-    park(showAgainButtons[letter_]);
-    animal_create();
-    first_time_color_letter_show();
-    currentCheckpoint = 1;
-    dragging = 0;
-    for (int i = 1; i <= 4; ++i) clearStrokeTexture(i);
-    park(letterAnimalNode());
+    tracing::letters::replayTraceAgain(*this);
 }
 
 bool phase1::again_button_taps() {

@@ -60,7 +60,7 @@ void phase1::Img_random_pos(float) {
     park(eraserBrush);
     blackLetters[letter_]->setOpacity(0);
     dragging = 0;
-    for (int i = 1; i <= 4; ++i) clearStrokeTexture(i);
+    clearStrokes();
     park(greyLetters[letter_]);
     for (int i = 1; i < toyCount; ++i) park(toys[i]);
     setTouchEnabled(true);
@@ -97,11 +97,8 @@ void phase1::animation_call_after_rend(float) {
             if (a.rewardScale) animalSkeleton->setScale(*a.rewardScale * POSX(), *a.rewardScale * POSY());
             break;
         case AnimalKind::Vase:
-            tracing::letters::showVaseParts(vaseParts);
-            break;
         case AnimalKind::Xylophone:
-            tracing::letters::showXylophoneParts(xyloParts);
-            schedule(&phase1::x_animation_method, 4.0);
+            tracing::letters::showPartsAnimal(*this, a.kind);
             break;
     }
 }
