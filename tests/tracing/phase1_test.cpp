@@ -173,14 +173,7 @@ TEST_F(Phase1Fixture, CharacterButtonsOpenTheirLetterAfterOneSecond) {
         EXPECT_FALSE(p->isTouchEnabled());
         EXPECT_FALSE(p->isScheduled(&phase1::voice_over));  // every selector cancelled
         EXPECT_EQ(effectCount("tap button.mp3"), 1);
-        stepFrames(57);
-        EXPECT_EQ(running(), p);
-        stepFrames(2);
-        phase1* next = running();
-        ASSERT_NE(next, nullptr);
-        EXPECT_NE(next, p);
-        EXPECT_EQ(next->letter(), c.expected);
-        EXPECT_EQ(engine::director().runningTransition(), nullptr);
+        expectNextSceneOn(p, c.expected);
         engine::audio().reset();
     }
 }

@@ -271,14 +271,7 @@ TEST_F(Phase2Fixture, CharacterButtonsWrapAndOpenTheirLetterAfterOneSecond) {
         EXPECT_FALSE(p->isScheduled(&Phase2::voice_over));       // every step cancelled
         EXPECT_EQ(p->wordBanner->numberOfRunningActions(), 0u);  // no tap-phase block
         EXPECT_EQ(effectCount("tap button.mp3"), 1);
-        stepFrames(57);
-        EXPECT_EQ(running(), p);
-        stepFrames(2);
-        Phase2* next = running();
-        ASSERT_NE(next, nullptr);
-        EXPECT_NE(next, p);
-        EXPECT_EQ(next->letter(), c.expected);
-        EXPECT_EQ(engine::director().runningTransition(), nullptr);
+        expectNextSceneOn(p, c.expected);
         engine::audio().reset();
     }
 }

@@ -242,14 +242,7 @@ TEST_F(NumberScene, CharacterButtonsLeadToTheirDigitAfterOneSecond) {
             EXPECT_FALSE(p->isScheduled(&phase3_Numbers::check_keyPad));
             EXPECT_FALSE(p->isScheduled(&SceneFrame::ScaleMyView));
             EXPECT_EQ(effectCount("tap button.mp3"), 1);
-            stepFrames(57);
-            EXPECT_EQ(running(), p);
-            stepFrames(2);
-            phase3_Numbers* next = running();
-            ASSERT_NE(next, nullptr);
-            EXPECT_NE(next, p);
-            EXPECT_EQ(next->digit(), target);
-            EXPECT_EQ(engine::director().runningTransition(), nullptr);
+            expectNextSceneOn(p, target);
         }
     }
 }

@@ -64,7 +64,19 @@ class TracingSceneFixture : public ShellFixture {
         EXPECT_EQ(effectCount("number trace.mp3"), 2);
     }
 
+    // After a character button's tap: the scene stays 57 frames more, then a new scene runs on
+    // `character`, with no transition.
+    void expectNextSceneOn(S* p, int character) {
+        stepFrames(57);
+        EXPECT_EQ(running(), p);
+        stepFrames(2);
+        S* next = running();
+        ASSERT_NE(next, nullptr);
+        EXPECT_NE(next, p);
+        EXPECT_EQ(next->letter(), character);
+        EXPECT_EQ(engine::director().runningTransition(), nullptr);
+    }
+
     S* scene_ = nullptr;
     double t0 = 0;
 };
-
