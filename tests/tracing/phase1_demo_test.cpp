@@ -377,12 +377,22 @@ TEST_F(Phase1Demo, ShowAgainReplaysOfXAndYKeepTheArrowsLastAngleUntilTheirFirstT
         std::vector<Sample> firstRun, replay;
     };
     const std::vector<Case> cases = {
-        {24, 5.5, {394, 566}, 66.69f,
+        {24,
+         5.5,
+         {394, 566},
+         66.69f,
          {{0, true, 0}, {1.5, true, 0}, {2.9, true, 0}, {3.1, true, 66.69f}},
          {{0, true, 66.69f}, {1.5, true, 66.69f}, {2.9, true, 66.69f}, {3.1, true, 66.69f}}},
-        {25, 4.0, {371, 549}, 28.52f,
+        {25,
+         4.0,
+         {371, 549},
+         28.52f,
          {{0, true, 0}, {0.5, true, 0}, {0.9, false, 66.69f}, {1.1, true, 66.69f}, {2.3, true, 28.52f}},
-         {{0, true, 28.52f}, {0.5, true, 28.52f}, {0.9, false, 66.69f}, {1.1, true, 66.69f}, {2.3, true, 28.52f}}},
+         {{0, true, 28.52f},
+          {0.5, true, 28.52f},
+          {0.9, false, 66.69f},
+          {1.1, true, 66.69f},
+          {2.3, true, 28.52f}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "letter " << c.letter);
@@ -402,7 +412,8 @@ TEST_F(Phase1Demo, ShowAgainReplaysOfXAndYKeepTheArrowsLastAngleUntilTheirFirstT
                 stepFrames(frame - at);
                 at = frame;
                 EXPECT_EQ(p->pointerArrow->isVisible(), s.visible) << "t " << s.t;
-                EXPECT_LT(std::abs(std::remainder(double(p->pointerArrow->rotation()) - s.angle, 360.0)), 0.01)
+                EXPECT_LT(std::abs(std::remainder(double(p->pointerArrow->rotation()) - s.angle, 360.0)),
+                          0.01)
                     << "t " << s.t;
             }
         };

@@ -24,7 +24,6 @@ constexpr double F = 1.0 / 60;
 constexpr double kNever = -1;
 const Vec2 kParked(10000, 10000);
 
-
 bool onPoint(const engine::Node* n, tracing::PathPoint q) {
     return std::abs(n->positionX() - q.x) < 0.01f && std::abs(n->positionY() - q.y) < 0.01f;
 }

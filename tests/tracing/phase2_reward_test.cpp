@@ -37,7 +37,6 @@ std::optional<double> effectAt(const std::string& file, double since = -1) {
     return std::nullopt;
 }
 
-
 // When the effect started for the file was cut (by its id or by a stop of all), or none.
 std::optional<double> cutAt(const std::string& file) {
     std::uint32_t id = 0;

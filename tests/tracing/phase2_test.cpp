@@ -291,12 +291,7 @@ TEST_F(Phase2Fixture, BackKeyIsGuardedThenLeadsToTheLetterChooser) {
     engine::director().dispatchBackKey();
     EXPECT_TRUE(engine::Log::instance().contains("Marvessa Keyback on phase1 activeeeee"));
     EXPECT_FALSE(p->isKeypadEnabled());
-    auto* t = engine::director().runningTransition();
-    ASSERT_NE(t, nullptr);
-    EXPECT_EQ(t->transitionName(), "CCTransitionRoundFade");
-    EXPECT_DOUBLE_EQ(t->duration(), 1.0);
-    stepSeconds(1.1);
-    EXPECT_EQ(sceneName(), "Phase2_Redirect");
+    expectRoundFadeTo("Phase2_Redirect");
 }
 
 // ------------------------------------------------------------------------------ tracing step

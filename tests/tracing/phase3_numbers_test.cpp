@@ -268,12 +268,7 @@ TEST_F(NumberScene, BackKeyWaitsThreeSecondsAndTouchedBackThenLeadsToTheChooser)
     p->setKeypadEnabled(true);
     engine::director().dispatchBackKey();
     EXPECT_FALSE(p->isKeypadEnabled());
-    auto* t = engine::director().runningTransition();
-    ASSERT_NE(t, nullptr);
-    EXPECT_EQ(t->transitionName(), "CCTransitionRoundFade");
-    EXPECT_DOUBLE_EQ(t->duration(), 1.0);
-    stepSeconds(1.1);
-    EXPECT_EQ(sceneName(), "phase3_screen");
+    expectRoundFadeTo("phase3_screen");
 }
 
 TEST_F(NumberScene, TouchOutsideEveryButtonDoesNothingBeforeTheTapPhase) {

@@ -8,6 +8,7 @@
 #include "app/globals.h"
 #include "app/scenes.h"
 #include "engine/audio.h"
+#include "engine/director.h"
 #include "engine/log.h"
 #include "tests/app/app_fixture.h"
 #include "tracing/core/tracer.h"
@@ -75,6 +76,16 @@ class TracingSceneFixture : public ShellFixture {
         EXPECT_NE(next, p);
         EXPECT_EQ(next->letter(), character);
         EXPECT_EQ(engine::director().runningTransition(), nullptr);
+    }
+
+    // A round fade of 1 s runs, and then the scene `name`.
+    void expectRoundFadeTo(const std::string& name) {
+        auto* t = engine::director().runningTransition();
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->transitionName(), "CCTransitionRoundFade");
+        EXPECT_DOUBLE_EQ(t->duration(), 1.0);
+        stepSeconds(1.1);
+        EXPECT_EQ(sceneName(), name);
     }
 
     S* scene_ = nullptr;
