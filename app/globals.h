@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/node_ref.h"
 #include "engine/types.h"
 
 class LanguageSelection;
@@ -52,28 +53,29 @@ extern bool Memory_lower_upper_manage;
 extern bool Memory_number_object_manage;
 extern int view;
 
-// Objects of the running scene; valid only while their scene runs.
-extern LanguageSelection* language;
-extern LanguageSelection* multi;
-extern ParticleSetup* parti_lvl;
-extern ParticleSetup* part_call;
-extern ParticleSetup* Phase2_Redirect_part_call;
-extern ParticleSetup* PtrclNumberScreen;
-extern SettingPanel* p1_setting;
-extern ParticleSetup* part_call1;
-extern SettingPanel* p2_setting;
-extern ParticleSetup* phase2_Particle;
-extern SettingPanel* p3_setting;
-extern ParticleSetup* PtrclNumber;
-extern SettingPanel* p4_setting;
-extern SettingPanel* p5_setting;
-extern ParticleSetup* PtrclCountView;
-extern SettingPanel* p6_setting;
-extern SettingPanel* music_setting;
-extern SettingPanel* m1_setting;
-extern ParticleSetup* Matching_Alphabates_Particle;
-extern SettingPanel* matching_setting;
-extern ParticleSetup* Matching_Number_Particle;
+// Objects of the running scene. Handles, not pointers: a scene built and thrown away, or one
+// released, leaves them empty instead of pointing into freed memory.
+extern engine::NodeRef<LanguageSelection> language;
+extern engine::NodeRef<LanguageSelection> multi;
+extern engine::NodeRef<ParticleSetup> parti_lvl;
+extern engine::NodeRef<ParticleSetup> part_call;
+extern engine::NodeRef<ParticleSetup> Phase2_Redirect_part_call;
+extern engine::NodeRef<ParticleSetup> PtrclNumberScreen;
+extern engine::NodeRef<SettingPanel> p1_setting;
+extern engine::NodeRef<ParticleSetup> part_call1;
+extern engine::NodeRef<SettingPanel> p2_setting;
+extern engine::NodeRef<ParticleSetup> phase2_Particle;
+extern engine::NodeRef<SettingPanel> p3_setting;
+extern engine::NodeRef<ParticleSetup> PtrclNumber;
+extern engine::NodeRef<SettingPanel> p4_setting;
+extern engine::NodeRef<SettingPanel> p5_setting;
+extern engine::NodeRef<ParticleSetup> PtrclCountView;
+extern engine::NodeRef<SettingPanel> p6_setting;
+extern engine::NodeRef<SettingPanel> music_setting;
+extern engine::NodeRef<SettingPanel> m1_setting;
+extern engine::NodeRef<ParticleSetup> Matching_Alphabates_Particle;
+extern engine::NodeRef<SettingPanel> matching_setting;
+extern engine::NodeRef<ParticleSetup> Matching_Number_Particle;
 
 // Back to the values of a fresh process (tests).
 void resetGlobals();

@@ -108,8 +108,20 @@ void CCTransitionRoundFade::onExit() {
     removeChildByTag(kRoundFadeTag, false);
 }
 
-void replaceWithRoundFade(engine::Ptr<engine::Scene> scene) {
-    engine::director().replaceScene(CCTransitionRoundFade::create(1.0f, std::move(scene)));
+void replaceWithRoundFade(const SceneMaker& make) {
+    engine::director().changeScene([&make]() -> engine::Ptr<engine::Scene> {
+        engine::Ptr<engine::Scene> scene = make();
+        if (!scene) return nullptr;
+        return CCTransitionRoundFade::create(1.0f, std::move(scene));
+    });
+}
+
+void replaceWithRoundFade(const char* className) {
+    replaceWithRoundFade([className] { return sceneNamed(className); });
+}
+
+void replaceWithNamed(const char* className) {
+    engine::director().changeScene([className] { return sceneNamed(className); });
 }
 
 engine::Ptr<engine::Scene> sceneNamed(const char* className) {

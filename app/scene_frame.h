@@ -2,6 +2,7 @@
 // guard, touch conversion, the two factories, and the round-fade transition.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/director.h"
@@ -79,8 +80,15 @@ class CCTransitionRoundFade : public engine::TransitionScene {
     engine::Color4B color_{0, 0, 0, 0};
 };
 
+// What builds the next scene; the director calls it only when it takes the change.
+using SceneMaker = std::function<engine::Ptr<engine::Scene>()>;
+
 // Replaces the running scene with the 1.0 s round fade.
-void replaceWithRoundFade(engine::Ptr<engine::Scene> scene);
+void replaceWithRoundFade(const SceneMaker& make);
+// The same for a scene registered by name.
+void replaceWithRoundFade(const char* className);
+// Replaces the running scene at once, by the registered name.
+void replaceWithNamed(const char* className);
 
 // A new scene of a class that another part of the game registers by name; empty (and logged as
 // "<name> missing") when there is none.

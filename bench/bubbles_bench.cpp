@@ -4,9 +4,8 @@
 // most 10 ms), and thirty scripted letter questions without drawing (target: under 0.5 s).
 #include <benchmark/benchmark.h>
 
-#include "bench/bench_fixture.h"
-
 #include "app/globals.h"
+#include "bench/bench_fixture.h"
 #include "effects/particle_setup.h"
 #include "engine/audio.h"
 #include "engine/canvas.h"
@@ -68,7 +67,7 @@ bool busiestCountingFrame() {
             target = b;
     if (!target) return false;
     tap(target);
-    PtrclCountView->ResetParticle(true, Vec2(512, 384), 0);
+    PtrclCountView.get()->ResetParticle(true, Vec2(512, 384), 0);
     director().step(kFrame);
     director().step(kFrame);
     return true;

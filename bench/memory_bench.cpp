@@ -3,12 +3,11 @@
 // who never misses through 13 rounds without drawing (target: under 1 s).
 #include <benchmark/benchmark.h>
 
-#include "bench/bench_fixture.h"
-
 #include <algorithm>
 #include <chrono>
 
 #include "app/globals.h"
+#include "bench/bench_fixture.h"
 #include "effects/particle_setup.h"
 #include "engine/audio.h"
 #include "engine/canvas.h"
@@ -106,7 +105,8 @@ void BM_MemoryBusiestFrame(benchmark::State& state) {
             steps(1.05);
         }
         pickPair(g, 8);
-        if (ParticleSetup* helper = Matching_Number_Particle) helper->ResetParticle(true, Vec2(512, 384), 0);
+        if (ParticleSetup* helper = Matching_Number_Particle.get())
+            helper->ResetParticle(true, Vec2(512, 384), 0);
         state.ResumeTiming();
         for (int f = 0; f < 36; ++f) {
             const auto t0 = std::chrono::steady_clock::now();

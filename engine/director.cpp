@@ -468,6 +468,15 @@ void Director::replaceScene(Ptr<Scene> s) {
     release(std::move(old));
 }
 
+void Director::changeScene(const std::function<Ptr<Scene>()>& make) {
+    if (!make) return;
+    if (!acceptsReplace()) {
+        logTagged("engine", "replaceScene ignored: a transition is running");
+        return;
+    }
+    replaceScene(make());
+}
+
 void Director::transitionFinished(TransitionScene* t) {
     if (!t || running_.get() != t) return;
     if (gDepth > 0) {

@@ -170,6 +170,11 @@ public:
     // With a TransitionScene the change runs through it. Ignored (and logged) while a
     // transition runs.
     void replaceScene(Ptr<Scene> s);
+    // Whether a replace asked for now would be taken.
+    bool acceptsReplace() const { return !isTransitionRunning(); }
+    // The same change, but make() (the scene's set-up) runs only when the change will be taken:
+    // a refused change builds nothing, so no set-up leaves traces of a scene that never shows.
+    void changeScene(const std::function<Ptr<Scene>()>& make);
     Scene* runningScene() const { return running_.get(); }
     // The scene the game sees as current: the incoming scene of a running transition.
     bool isTransitionRunning() const;

@@ -105,13 +105,12 @@ engine::Menu* addCornerMenu(SceneFrame& activity, float scale, engine::MenuCallb
 namespace {
 
 // The next scene is made only once the effects are stopped: its set-up starts sounds of its own.
-template <class Make>
-void leaveFor(SceneFrame& activity, bool click, Make makeNext) {
+void leaveFor(SceneFrame& activity, bool click, const SceneMaker& makeNext) {
     using namespace engine;
     activity.setKeypadEnabled(false);
     audio().stopAllEffects();
     if (click) audio().playEffect("Other button.mp3", false);
-    if (auto s = makeNext()) replaceWithRoundFade(s);
+    replaceWithRoundFade(makeNext);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "app/scene_frame.h"
 #include "engine/menu.h"
+#include "engine/node_ref.h"
 #include "engine/sprite.h"
 
 class ParticleSetup;
@@ -13,13 +14,13 @@ void registerActivityScenes();
 
 // What one activity's set-up differs in; the order of the steps is the same for all.
 struct ActivityParts {
-    const char* screenName = "";     // sent to analytics
-    int number = 0;                  // the value of sharing_time_hidebutton
-    SettingPanel** panel = nullptr;  // the global that keeps the pop-up menu
+    const char* screenName = "";                     // sent to analytics
+    int number = 0;                                  // the value of sharing_time_hidebutton
+    engine::NodeRef<SettingPanel>* panel = nullptr;  // the global that keeps the pop-up menu
     engine::Vec2 panelAt;
     int panelZ = 200000;
     int panelLayout = 1;
-    ParticleSetup** particles = nullptr;  // none when null
+    engine::NodeRef<ParticleSetup>* particles = nullptr;  // none when null
     int particlesZ = 10000;
     engine::Sprite** nextButton = nullptr;  // none when null
     engine::Sprite** parkedButton = nullptr;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/design_space.h"
 #include "app/demo_class.h"
+#include "app/design_space.h"
 #include "app/globals.h"
 #include "app/google_analytics.h"
 #include "app/languages.h"
@@ -439,13 +439,13 @@ void MemoryGame::Wrong_Appreciation(float) {
 }
 
 void MemoryGame::go_to_next_phase(float) {
-    director().replaceScene(nextRound());
+    director().changeScene([this] { return nextRound(); });
 }
 
 void MemoryGame::PreviousScene(float) {
     if (variant_.backKeyOffOnPrevious) setKeypadEnabled(false);
     audio().stopAllEffects();
-    if (auto s = sceneNamed(variant_.previousScene)) replaceWithRoundFade(s);
+    replaceWithRoundFade(variant_.previousScene);
 }
 
 void MemoryGame::NextScene(float) {
@@ -455,7 +455,7 @@ void MemoryGame::NextScene(float) {
 
 void MemoryGame::Back_To_Level(float) {
     if (variant_.stopsEffectsOnBackToLevel) audio().stopAllEffects();
-    if (auto s = sceneNamed("SVL_LevelScreen")) replaceWithRoundFade(s);
+    replaceWithRoundFade("SVL_LevelScreen");
 }
 
 void MemoryGame::method_level(MenuItem*) {
@@ -629,7 +629,7 @@ void MemoryGame::endOfRound() {
     Number_MemoryGame_Done = c;
     setKeypadEnabled(false);
     setTouchEnabled(false);
-    if (ParticleSetup* p = *variant_.particles) p->ResetParticle(true, Vec2(512, 384), 1.5f);
+    if (ParticleSetup* p = variant_.particles->get()) p->ResetParticle(true, Vec2(512, 384), 1.5f);
     if (c <= 11) {
         *variant_.cardCount = roundSizeCycle[c];
     } else {

@@ -37,8 +37,8 @@ struct MemoryGameVariant {
     // Globals of the variant.
     int* cardCount;
     bool* introShown;
-    ParticleSetup** particles;
-    SettingPanel** panel;
+    engine::NodeRef<ParticleSetup>* particles;
+    engine::NodeRef<SettingPanel>* panel;
     // Scene classes by name; nullptr where the variant has no such button.
     const char* previousScene;
     const char* nextScene;

@@ -273,7 +273,7 @@ void Phase5_countView::displayScore(float) {
     }
     // Back at the wand with the next cycle's first restart.
     blower->setPosition(10000, 10000);
-    if (PtrclCountView) PtrclCountView->ResetParticle(true, design(512, 384), 0.5f);
+    if (auto* p = PtrclCountView.get()) p->ResetParticle(true, design(512, 384), 0.5f);
     targetCaption->setVisible(true);
     scorePanel->setScale(1);
     questionLabel->setString("");

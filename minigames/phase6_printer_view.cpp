@@ -73,7 +73,7 @@ bool Phase6_printerView::init() {
                           .panelLayout = 0,
                           .nextButton = &nextButton,
                           .parkedButton = &previousButton});
-    if (p6_setting) p6_setting->open = 0;
+    if (auto* p = p6_setting.get()) p->open = 0;
 
     sheet = SheetModel();
     sheet.lines = this;

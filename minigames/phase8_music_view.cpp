@@ -1,7 +1,7 @@
 #include "minigames/phase8_music_view.h"
 
-#include "app/design_space.h"
 #include "app/demo_class.h"
+#include "app/design_space.h"
 #include "app/globals.h"
 #include "effects/action_effects.h"
 #include "effects/sound_action.h"
@@ -218,11 +218,11 @@ void Phase8_musicView::pop(int i) {
 }
 
 void Phase8_musicView::RegenerateScene(float) {
-    director().replaceScene(Phase8_musicView::scene());
+    director().changeScene(&Phase8_musicView::scene);
 }
 
 void Phase8_musicView::changeScene(float) {
-    director().replaceScene(Phase8_musicView::scene());
+    director().changeScene(&Phase8_musicView::scene);
 }
 
 // --- touches ---

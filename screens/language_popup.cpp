@@ -17,11 +17,6 @@ engine::Vec2 LanguageSelection::languagePosition(int i) {
     return {kLanguageX[i], kLanguageY[i]};
 }
 
-LanguageSelection::~LanguageSelection() {
-    if (language == this) language = nullptr;
-    if (multi == this) multi = nullptr;
-}
-
 bool LanguageSelection::init() {
     if (!SceneFrame::init()) return false;
     isMultiLanguagePopupOpen = true;
@@ -94,7 +89,7 @@ void LanguageSelection::Button_TouchMethod(engine::MenuItem* item) {
         demoClass::ZYTPromotion_ShowMoreButton();
         if (isMainScreen) demoClass::ZYTPromotion_ShowHomeScreenPopup(true);
         demoClass::My_LanguageCodeIs(LanguageID);
-        engine::director().replaceScene(MainScreen::scene());
+        engine::director().changeScene(&MainScreen::scene);
     }
     // The background (1000) takes the tap and does nothing.
 }

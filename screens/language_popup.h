@@ -16,7 +16,6 @@ class LanguageSelection : public Screen<LanguageSelection> {
 
     // Clears `language` or `multi` when they still point here, so no screen reaches a
     // pop-up whose scene has gone.
-    ~LanguageSelection() override;
     bool init() override;
     void Button_TouchMethod(engine::MenuItem* item);
 

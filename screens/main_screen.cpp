@@ -363,7 +363,7 @@ void MainScreen::vocal_start(float) {
 
 void MainScreen::Click_Play_Button(float) {
     // Looked up by name: the chooser and the title do not include each other.
-    if (auto next = sceneNamed("SVL_LevelScreen")) replaceWithRoundFade(next);
+    replaceWithRoundFade("SVL_LevelScreen");
 }
 
 void MainScreen::touch_enable(float) {
@@ -427,10 +427,8 @@ void MainScreen::onBackKey() {
     if (OpenMultilanguage) {
         OpenMultilanguage = false;
         isMultiLanguagePopupOpen = false;
-        if (language) {
-            language->removeFromParent();
-            language = nullptr;
-        }
+        if (LanguageSelection* popup = language.get()) popup->removeFromParent();
+        language = nullptr;
         demoClass::ZYTPromotion_ShowMoreButton();
         demoClass::ZYTPromotion_ShowHomeScreenPopup(true);
         return;
@@ -444,7 +442,7 @@ void MainScreen::onBackKey() {
 void MainScreen::onExit() {
     SceneFrame::onExit();
     // A pop-up of this screen goes with it: nothing may later act on it or believe it open.
-    if (language && language->parent() == this) {
+    if (LanguageSelection* popup = language.get(); popup && popup->parent() == this) {
         language = nullptr;
         OpenMultilanguage = false;
         isMultiLanguagePopupOpen = false;

@@ -17,10 +17,6 @@ using namespace engine;
 
 // --- the shared frame ---
 
-ChooserScreen::~ChooserScreen() {
-    if (frame_.particleGlobal && *frame_.particleGlobal == particles) *frame_.particleGlobal = nullptr;
-}
-
 void ChooserScreen::buildFrame(const Frame& f) {
     frame_ = f;
     demoClass::ZYTPromotion_HideMoreButton();
@@ -129,10 +125,10 @@ ChooserScreen::Button ChooserScreen::tapButtons() {
     return Button::None;
 }
 
-void ChooserScreen::goToNeighbour(Ptr<Scene> scene) {
+void ChooserScreen::goToNeighbour(const SceneMaker& make) {
     setKeypadEnabled(false);
     audio().stopAllEffects();
-    if (scene) replaceWithRoundFade(scene);
+    replaceWithRoundFade(make);
 }
 
 void ChooserScreen::onTouchesMoved(const std::vector<Touch*>& touches) {
@@ -142,7 +138,7 @@ void ChooserScreen::onTouchesMoved(const std::vector<Touch*>& touches) {
 void ChooserScreen::onBackKey() {
     setKeypadEnabled(false);
     audio().stopAllEffects();
-    replaceWithRoundFade(SVL_LevelScreen::scene());
+    replaceWithRoundFade(&SVL_LevelScreen::scene);
 }
 
 // --- letter choosers ---
@@ -249,19 +245,19 @@ bool phase1_redirect::init() {
 
 void phase1_redirect::level_redirect(float) {
     // Looked up by name: the tracing scene is built separately.
-    if (auto next = sceneNamed("phase1")) replaceWithRoundFade(next);
+    replaceWithRoundFade("phase1");
 }
 
 void phase1_redirect::levelscreen_redirect(float) {
-    replaceWithRoundFade(SVL_LevelScreen::scene());
+    replaceWithRoundFade(&SVL_LevelScreen::scene);
 }
 
 void phase1_redirect::open_setting_screen(float) {
-    replaceWithRoundFade(phase1_setting_screen::scene());
+    replaceWithRoundFade(&phase1_setting_screen::scene);
 }
 
 void phase1_redirect::NextScene(float) {
-    goToNeighbour(Phase2_Redirect::scene());
+    goToNeighbour(&Phase2_Redirect::scene);
 }
 
 void phase1_redirect::homeAction() {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/scene_frame.h"
+#include "engine/node_ref.h"
 #include "engine/sprite.h"
 
 class ParticleSetup;
@@ -15,7 +16,6 @@ class ChooserScreen : public SceneFrame {
   public:
     enum class Button { None, Settings, Home, Next, Previous };
 
-    ~ChooserScreen() override;
     void onTouchesMoved(const std::vector<engine::Touch*>& touches) override;
     void onBackKey() override;
 
@@ -38,7 +38,7 @@ class ChooserScreen : public SceneFrame {
         engine::Vec2 settings;
         bool hasPrevious;
         float settingsDelay, homeDelay, nextDelay;
-        ParticleSetup** particleGlobal;
+        engine::NodeRef<ParticleSetup>* particleGlobal;
     };
 
   protected:
@@ -62,7 +62,7 @@ class ChooserScreen : public SceneFrame {
     virtual void previousAction() {}
 
     // Next and previous: back key off, effects stopped, the neighbour with the round fade.
-    void goToNeighbour(engine::Ptr<engine::Scene> scene);
+    void goToNeighbour(const SceneMaker& make);
 
     // Sprite scaled by (POSX, POSY), 0.9 POSX in x on a long phone.
     engine::Ptr<engine::Sprite> makeButton(const char* picture, engine::Vec2 at);

@@ -30,5 +30,5 @@ bool phase1_setting_screen::init() {
 }
 
 void phase1_setting_screen::displayaTozScreen(float) {
-    replaceWithRoundFade(phase1_redirect::scene());
+    replaceWithRoundFade(&phase1_redirect::scene);
 }

@@ -59,23 +59,23 @@ bool Phase2_Redirect::init() {
 }
 
 void Phase2_Redirect::level_redirect(float) {
-    replaceWithRoundFade(Phase2::scene());
+    replaceWithRoundFade(&Phase2::scene);
 }
 
 void Phase2_Redirect::levelscreen_redirect(float) {
-    replaceWithRoundFade(SVL_LevelScreen::scene());
+    replaceWithRoundFade(&SVL_LevelScreen::scene);
 }
 
 void Phase2_Redirect::open_setting_screen(float) {
-    replaceWithRoundFade(phase2_setting_screen::scene());
+    replaceWithRoundFade(&phase2_setting_screen::scene);
 }
 
 void Phase2_Redirect::NextScene(float) {
-    goToNeighbour(phase3_screen::scene());
+    goToNeighbour(&phase3_screen::scene);
 }
 
 void Phase2_Redirect::PreviousScene(float) {
-    goToNeighbour(phase1_redirect::scene());
+    goToNeighbour(&phase1_redirect::scene);
 }
 
 void Phase2_Redirect::homeAction() {

@@ -31,5 +31,5 @@ bool phase2_setting_screen::init() {
 }
 
 void phase2_setting_screen::displayAToZScreen(float) {
-    replaceWithRoundFade(Phase2_Redirect::scene());
+    replaceWithRoundFade(&Phase2_Redirect::scene);
 }

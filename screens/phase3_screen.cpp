@@ -102,23 +102,23 @@ void phase3_screen::onTouchesEnded(const std::vector<Touch*>& touches) {
 }
 
 void phase3_screen::OpenDigitDrawView(float) {
-    director().replaceScene(phase3_Numbers::scene());
+    director().changeScene(&phase3_Numbers::scene);
 }
 
 void phase3_screen::redirectLevel(float) {
-    replaceWithRoundFade(SVL_LevelScreen::scene());
+    replaceWithRoundFade(&SVL_LevelScreen::scene);
 }
 
 void phase3_screen::displaySettingScreen(float) {
-    replaceWithRoundFade(SettingScreen::scene());
+    replaceWithRoundFade(&SettingScreen::scene);
 }
 
 void phase3_screen::NextScene(float) {
-    goToNeighbour(Phase4_bubbleBlast::scene());
+    goToNeighbour(&Phase4_bubbleBlast::scene);
 }
 
 void phase3_screen::PreviousScene(float) {
-    goToNeighbour(Phase2_Redirect::scene());
+    goToNeighbour(&Phase2_Redirect::scene);
 }
 
 void phase3_screen::homeAction() {

@@ -68,15 +68,15 @@ bool SettingPanel::init() {
     return true;
 }
 
-SettingPanel* SettingPanel::addTo(Node* activity, SettingPanel*& global, Vec2 at, int z, int layout) {
+SettingPanel* SettingPanel::addTo(Node* activity, NodeRef<SettingPanel>& global, Vec2 at, int z, int layout) {
     auto panel = create();
-    if (!panel) return global = nullptr;
     global = panel.get();
+    if (!panel) return nullptr;
     panel->setPosition(at.x * POSX(), at.y * POSY());
     activity->addChild(panel, z);
     panel->layout = layout;
     panel->Hide_Buttons();
-    return global;
+    return panel.get();
 }
 
 MenuItemImage* SettingPanel::item(int tag) const {
@@ -282,7 +282,7 @@ void SettingPanel::share(MenuItem* shareItem) {
 
 void SettingPanel::LevelScreen(float) {
     // The chooser is looked up by name so that the menu does not depend on its screen.
-    if (auto next = sceneNamed("SVL_LevelScreen")) replaceWithRoundFade(next);
+    replaceWithRoundFade("SVL_LevelScreen");
 }
 
 void SettingPanel::shareOpen(float) {

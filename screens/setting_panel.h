@@ -7,6 +7,7 @@
 
 #include "app/scene_frame.h"
 #include "engine/menu.h"
+#include "engine/node_ref.h"
 
 // What an activity lets its pop-up menu reach. The menu finds it as its parent layer.
 class SettingPanelOwner {
@@ -28,8 +29,8 @@ class SettingPanel : public Screen<SettingPanel> {
 
     // The activities' way to add their menu: create it, keep it in the global, place it at the
     // design point, add it at z and park its items (layout 0 = column, set before parking).
-    static SettingPanel* addTo(engine::Node* activity, SettingPanel*& global, engine::Vec2 at, int z,
-                               int layout = 1);
+    static SettingPanel* addTo(engine::Node* activity, engine::NodeRef<SettingPanel>& global, engine::Vec2 at,
+                               int z, int layout = 1);
 
     // Moves the five items to the raw point (1e8, 1e8) and stops all sound effects.
     void Hide_Buttons();

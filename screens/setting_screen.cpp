@@ -169,5 +169,5 @@ bool SettingScreen::init() {
 }
 
 void SettingScreen::displayNumberScreen(float) {
-    replaceWithRoundFade(phase3_screen::scene());
+    replaceWithRoundFade(&phase3_screen::scene);
 }

@@ -20,5 +20,5 @@ bool Splash_Screen::init() {
 }
 
 void Splash_Screen::RunMyScene(float) {
-    engine::director().replaceScene(MainScreen::scene());
+    engine::director().changeScene(&MainScreen::scene);
 }

@@ -92,10 +92,6 @@ const char* SVL_LevelScreen::tileTarget(int i) {
     return (i >= 1 && i <= 9) ? kTargets[i] : "";
 }
 
-SVL_LevelScreen::~SVL_LevelScreen() {
-    if (parti_lvl && parti_lvl->parent() == this) parti_lvl = nullptr;
-}
-
 bool SVL_LevelScreen::init() {
     if (!SceneFrame::init()) return false;
 
@@ -199,7 +195,7 @@ void SVL_LevelScreen::openTile(int i) {
     setTouchEnabled(false);
 
     Sprite* tile = tiles[i];
-    if (parti_lvl) parti_lvl->ResetParticle(false, tile->position(), 1e-7f);
+    if (auto* p = parti_lvl.get()) p->ResetParticle(false, tile->position(), 1e-7f);
     const float px = POSX(), s = POSXY();
     tile->runAction(Sequence::create(
         {DelayTime::create(0),
@@ -216,7 +212,7 @@ void SVL_LevelScreen::openTile(int i) {
         Number_MemoryGame_Done = 0;
         Memory_lower_upper_manage = false;
     }
-    if (auto next = targetScene(i)) replaceWithRoundFade(next);
+    replaceWithRoundFade([i] { return targetScene(i); });
 }
 
 void SVL_LevelScreen::onTouchesMoved(const std::vector<Touch*>& touches) {
@@ -230,7 +226,7 @@ void SVL_LevelScreen::onTouchesEnded(const std::vector<Touch*>& touches) {
 void SVL_LevelScreen::BackToMain(MenuItem*) {
     setKeypadEnabled(false);
     audio().playEffect("Other button.mp3");
-    replaceWithRoundFade(MainScreen::scene());
+    replaceWithRoundFade(&MainScreen::scene);
 }
 
 void SVL_LevelScreen::openMulti(MenuItem*) {
@@ -248,12 +244,12 @@ void SVL_LevelScreen::onBackKey() {
     if (OpenMultilanguage) {
         OpenMultilanguage = false;
         isMultiLanguagePopupOpen = false;
-        if (multi && multi->parent() == this) removeChild(multi);
+        if (LanguageSelection* popup = multi.get(); popup && popup->parent() == this) removeChild(popup);
         multi = nullptr;
         demoClass::ZYTPromotion_ShowMoreButton();
         return;
     }
     setKeypadEnabled(false);
     audio().stopAllEffects();
-    replaceWithRoundFade(MainScreen::scene());
+    replaceWithRoundFade(&MainScreen::scene);
 }

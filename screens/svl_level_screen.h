@@ -10,7 +10,6 @@
 
 class SVL_LevelScreen : public Screen<SVL_LevelScreen> {
   public:
-    ~SVL_LevelScreen() override;
     bool init() override;
 
     void touchEnable(float dt = 0);

@@ -56,7 +56,7 @@ TEST_F(ShellLanguagePopup, ItemsAndPositions) {
     engine::Ptr<LanguageSelection> popup;
     {
         ASSERT_NO_FATAL_FAILURE(openOnTitle());
-        popup = std::static_pointer_cast<LanguageSelection>(language->shared());
+        popup = std::static_pointer_cast<LanguageSelection>(language.get()->shared());
     }
     EXPECT_TRUE(isMultiLanguagePopupOpen);
     EXPECT_TRUE(popup->isTouchEnabled());
@@ -112,7 +112,7 @@ TEST_F(ShellLanguagePopup, ItemsAndPositions) {
 TEST_F(ShellLanguagePopup, LongPhoneMovesTheCloseButtonAndCoversTheShiftedWindow) {
     ASSERT_NO_FATAL_FAILURE(openOnTitle({1136, 640}));
     ASSERT_TRUE(isIphone5);
-    auto* popup = static_cast<LanguageSelection*>(language);
+    auto* popup = language.get();
     EXPECT_EQ(popup->closeItem()->parent()->position(), engine::Vec2(860, 691));
     // Placed against the title's shift, so its background lands on the window centre.
     EXPECT_EQ(centre(popup->backgroundItem()), engine::Vec2(512, 384));
@@ -138,7 +138,7 @@ TEST_F(ShellLanguagePopup, CloseParksThePopupAndShowsTheHomePopupOnlyOnTheTitle)
         engine::store().openInMemory();
         ASSERT_NO_FATAL_FAILURE(openOnTitle());
         isMainScreen = onTitle;  // the activity chooser clears it
-        auto* popup = static_cast<LanguageSelection*>(language);
+        auto* popup = language.get();
         std::size_t effects = engine::audio().calls().size();
         tapDesign(centre(popup->closeItem()));
 
@@ -170,7 +170,7 @@ TEST_F(ShellLanguagePopup, EachLanguageButtonChoosesItsLanguage) {
         resetGlobals();
         useStoreFile();
         ASSERT_NO_FATAL_FAILURE(openOnTitle());
-        auto* popup = static_cast<LanguageSelection*>(language);
+        auto* popup = language.get();
         engine::Vec2 at = centre(popup->languageItem(i));
         engine::Size w = engine::director().windowSize();
         engine::Vec2 px(at.x, w.height - at.y);
@@ -205,7 +205,7 @@ TEST_F(ShellLanguagePopup, ChoiceOnTheActivityChooserSavesTellsTheHostAndShowsTh
     useStoreFile();
     ASSERT_NO_FATAL_FAILURE(openOnTitle());
     isMainScreen = false;
-    auto* popup = static_cast<LanguageSelection*>(language);
+    auto* popup = language.get();
     tapDesign(centre(popup->languageItem(3)));
     stepFrames(1);
     EXPECT_EQ(hostCalls("ZYTPromotion_ShowHomeScreenPopup").size(), 1u);  // only the new title's

@@ -239,7 +239,7 @@ TEST_F(ShellSceneFrame, RoundFadeTimeline) {
 
 TEST_F(ShellSceneFrame, ReplaceWithRoundFadeUsesOneSecond) {
     runProbe();
-    replaceWithRoundFade(ProbeScreen::scene());
+    replaceWithRoundFade(&ProbeScreen::scene);
     stepFrames(1);
     auto* t = engine::director().runningTransition();
     ASSERT_NE(t, nullptr);

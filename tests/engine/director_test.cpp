@@ -10,6 +10,7 @@
 #include "engine/action.h"
 #include "engine/canvas.h"
 #include "engine/log.h"
+#include "engine/node_ref.h"
 #include "engine/texture.h"
 
 using namespace engine;
@@ -272,6 +273,52 @@ TEST_F(CoreDirector, ReplaceDuringATransitionIsIgnoredAndNothingIsReleasedTwice)
     EXPECT_EQ(ev.deaths["b"], 1);
     Director::reset();
     for (auto& [name, n] : ev.deaths) EXPECT_EQ(n, name == "transition" ? 2 : 1) << name;
+}
+
+// What a scene's set-up leaves in a process-wide handle, as the game's globals hold its panels.
+NodeRef<Node> gChildOfLastBuilt;
+
+TEST_F(CoreDirector, AChangeRefusedDuringATransitionBuildsNothingAndNoHandleOutlivesItsScene) {
+    int built = 0;
+    auto build = [&](const std::string& name) {
+        ++built;
+        auto s = scene(name);
+        auto child = Node::create();
+        gChildOfLastBuilt = child.get();
+        s->addChild(child);
+        return s;
+    };
+    director().runWithScene(build("a"));
+    Node* childOfA = gChildOfLastBuilt.get();
+    ASSERT_NE(childOfA, nullptr);
+    director().changeScene([&] { return makeTransition(&ev, 1.0, build("b")); });
+    ASSERT_EQ(built, 2);
+    frames(10);
+
+    // Refused: the set-up never runs, so the handle still names b's child.
+    Node* childOfB = gChildOfLastBuilt.get();
+    director().changeScene([&] { return build("c"); });
+    EXPECT_EQ(built, 2);
+    EXPECT_EQ(ev.deaths["c"], 0);
+    EXPECT_TRUE(Log::instance().contains("replaceScene ignored: a transition is running"));
+    EXPECT_EQ(gChildOfLastBuilt.get(), childOfB);
+
+    // A scene built and thrown away by a refused eager replace leaves its handle empty.
+    director().replaceScene(build("d"));
+    EXPECT_EQ(ev.deaths["d"], 1);
+    EXPECT_EQ(gChildOfLastBuilt.get(), nullptr);
+    EXPECT_FALSE(gChildOfLastBuilt);
+
+    // Once the fade ends, the outgoing scene goes and so does what named into it.
+    NodeRef<Node> intoA = childOfA;
+    EXPECT_EQ(intoA.get(), childOfA);
+    frames(60);
+    EXPECT_EQ(ev.deaths["a"], 1);
+    EXPECT_EQ(intoA.get(), nullptr);
+    director().changeScene([&] { return build("e"); });
+    EXPECT_EQ(built, 4);
+    EXPECT_EQ(static_cast<ProbeScene*>(director().runningScene())->name, "e");
+    gChildOfLastBuilt = nullptr;
 }
 
 TEST_F(CoreDirector, TransitionFinishedOutsideAFrameHandsOverAtOnce) {

@@ -55,7 +55,7 @@ TEST_F(MemoryRounds, AScriptedPlayerWinsThirteenRoundsInARow) {
             EXPECT_TRUE(praised);
             // At 1.5 s the phase-complete burst cuts every sound.
             stepSeconds(0.3);
-            ParticleSetup* helper = *v.variant->particles;
+            ParticleSetup* helper = v.variant->particles->get();
             ASSERT_NE(helper, nullptr);
             EXPECT_EQ(bursts(helper, "PhaseCompleteParticle.plist").size(), 1u);
             ASSERT_FALSE(audioCalls("stop-all").empty());

@@ -1,10 +1,10 @@
 // The printable sheet's scene: set-up, palette pages and arrows, picks through tiles and
 // pictures, the twelve-character limit, page styles, frames, the buttons' feedback and the ways out.
-#include "minigames/memory_game.h"
 #include "minigames/phase6_printer_view.h"
 
 #include <set>
 
+#include "minigames/memory_game.h"
 #include "tests/minigames/sheet_fixture.h"
 
 namespace {
@@ -49,8 +49,8 @@ TEST_F(PrinterView, SetUpLaysOutPalettePageOneEmptyLinesAndButtons) {
     EXPECT_EQ(sharing_time_hidebutton, 6);
     EXPECT_FALSE(Memory_number_object_manage);
     EXPECT_EQ(Number_MemoryGame_Done, 0);
-    EXPECT_EQ(p6_setting->position(), Vec2(-150, 10));
-    EXPECT_EQ(p6_setting->open, 0);
+    EXPECT_EQ(p6_setting.get()->position(), Vec2(-150, 10));
+    EXPECT_EQ(p6_setting.get()->open, 0);
 
     for (int id = 1; id <= kSheetCharacters; ++id) {
         const bool shown = id <= 12;

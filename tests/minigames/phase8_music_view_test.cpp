@@ -73,7 +73,7 @@ TEST_F(MusicView, SetUpThenStartViewThenTheRunInEitherMode) {
         EXPECT_FALSE(Memory_number_object_manage);
         EXPECT_EQ(Number_MemoryGame_Done, 0);
         EXPECT_EQ(sharing_time_hidebutton, 8);
-        EXPECT_EQ(music_setting->position(), Vec2(700, 0));
+        EXPECT_EQ(music_setting.get()->position(), Vec2(700, 0));
         EXPECT_EQ(firstEffect("Curtain open.mp3"), 0);
         EXPECT_EQ(s->frontPicture->zOrder(), 12);
         EXPECT_EQ(s->modeToggle->displayName(), mode == 1 ? "phase8_btn2.png" : "phase8_btn1.png");
@@ -427,7 +427,7 @@ TEST_F(MusicView, LongPhoneShiftsTheLayerAndUsesThePhonePictures) {
     EXPECT_EQ(s->frontPicture->displayName(), "phase8_fronti-phone5.png");
     EXPECT_EQ(s->modeToggle->position(), Vec2(978 + 44, 720));
     EXPECT_FLOAT_EQ(s->nextButton->scaleX(), 0.9f);
-    EXPECT_EQ(music_setting->position(), Vec2(744, 0));
+    EXPECT_EQ(music_setting.get()->position(), Vec2(744, 0));
 }
 
 // Placeholder sizes: tap-and-learn letters of one row never overlap at full size, and the toggle

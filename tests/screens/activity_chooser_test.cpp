@@ -10,8 +10,8 @@
 #include "minigames/memory_game.h"
 #include "screens/language_popup.h"
 #include "screens/svl_level_screen.h"
-#include "tests/hosts/test_script.h"
 #include "tests/app/app_fixture.h"
+#include "tests/hosts/test_script.h"
 #include "tracing/upper/phase1.h"
 
 namespace {
@@ -122,8 +122,8 @@ TEST_F(ActivityChooser, EachTileOpensItsActivityAndOnlyTheMemoryTilesResetTheirS
         EXPECT_EQ(transitionName(), "CCTransitionRoundFade");
         EXPECT_FALSE(s->isTouchEnabled());
         EXPECT_FALSE(s->isKeypadEnabled());
-        EXPECT_EQ(parti_lvl->burstPoint, at);
-        EXPECT_FALSE(parti_lvl->isPhaseComplete);
+        EXPECT_EQ(parti_lvl.get()->burstPoint, at);
+        EXPECT_FALSE(parti_lvl.get()->isPhaseComplete);
         // The memory tiles reset before their game starts, so it starts with its intro, which
         // marks itself shown; the printable sheet and the song reset the same state in their own
         // set-ups.
@@ -209,8 +209,8 @@ TEST_F(ActivityChooser, LanguagePopUpOpensAfterThreeSecondsAndTheBackKeyClosesIt
     stepSeconds(0.6);
     tapAt(Vec2(850, 720));
     ASSERT_NE(multi, nullptr);
-    EXPECT_EQ(multi->parent(), s);
-    EXPECT_EQ(multi->zOrder(), 10000);
+    EXPECT_EQ(multi.get()->parent(), s);
+    EXPECT_EQ(multi.get()->zOrder(), 10000);
     EXPECT_TRUE(OpenMultilanguage);
     EXPECT_TRUE(isMultiLanguagePopupOpen);
 

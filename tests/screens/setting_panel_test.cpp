@@ -28,12 +28,12 @@ struct Activity {
     const char* name;
     std::function<Ptr<Scene>()> scene;
     int number;
-    SettingPanel** panel;
+    NodeRef<SettingPanel>* panel;
     Vec2 at;      // the menu layer, design point, before the long-phone shift
     float shift;  // +1: moved right by I5_Width, -1: left
     int z;
     int layout;
-    ParticleSetup** particles;
+    NodeRef<ParticleSetup>* particles;
     int particlesZ;
     const char* screen;
     Buttons buttons;
@@ -192,7 +192,7 @@ TEST_F(ActivityMenu, EveryActivityPlacesItsMenuParksTheItemsAndAddsItsButtons) {
             EXPECT_TRUE(screenReported("AbcWimbrova_SettingPanel"));
             EXPECT_EQ(sharing_time_hidebutton, a.number);
 
-            SettingPanel* panel = *a.panel;
+            SettingPanel* panel = a.panel->get();
             ASSERT_NE(panel, nullptr);
             EXPECT_EQ(panel->parent(), activity);
             EXPECT_EQ(panel->position(), Vec2(a.at.x + a.shift * I5_Width, a.at.y));
@@ -207,9 +207,9 @@ TEST_F(ActivityMenu, EveryActivityPlacesItsMenuParksTheItemsAndAddsItsButtons) {
             }
 
             if (a.particles) {
-                ASSERT_NE(*a.particles, nullptr);
-                EXPECT_EQ((*a.particles)->parent(), activity);
-                EXPECT_EQ((*a.particles)->zOrder(), a.particlesZ);
+                ASSERT_NE(a.particles->get(), nullptr);
+                EXPECT_EQ(a.particles->get()->parent(), activity);
+                EXPECT_EQ(a.particles->get()->zOrder(), a.particlesZ);
             }
 
             auto buttons = ownButtons(activity);
@@ -436,7 +436,7 @@ TEST_F(ActivityMenu, PrintableSheetSlidesItsPreviousButtonWithTheMenu) {
     for (const Activity& a : {kActivities[4], kActivities[2]}) {
         SCOPED_TRACE(a.name);
         SceneFrame* activity = open(a);
-        SettingPanel* panel = *a.panel;
+        SettingPanel* panel = a.panel->get();
         Node* previous = ownButtons(activity).back();
         panel->ActionOnSettingPanel(panel->item(SettingPanel::kToggle));
         stepSeconds(1.7);
@@ -480,7 +480,7 @@ class ScreenshotShare : public ActivityMenu {
 TEST_F(ScreenshotShare, CapturesTheUnsqueezedActivityWithoutItsButtonsAndSharesOnce) {
     const Activity& a = kActivities[2];  // the letter bubbles
     SceneFrame* activity = openWithMarker(a);
-    SettingPanel* panel = *a.panel;
+    SettingPanel* panel = a.panel->get();
     Node* next = ownButtons(activity).front();
     ScalePixels = 80;
     activity->ScaleMyView_Init();
@@ -538,7 +538,7 @@ TEST_F(ScreenshotShare, EachActivityKeepsItsOwnButtonsOutOfThePicture) {
         {
             auto own = ownButtons(activity);
             for (const auto& c : activity->children())
-                if (c->typeName() != "layer_color" && c.get() != *a.panel &&
+                if (c->typeName() != "layer_color" && c.get() != a.panel->get() &&
                     std::find(own.begin(), own.end(), c.get()) == own.end())
                     c->setVisible(false);
         }
@@ -566,7 +566,7 @@ TEST_F(ScreenshotShare, EachActivityKeepsItsOwnButtonsOutOfThePicture) {
         auto buttons = ownButtons(activity);
         for (std::size_t i = 0; i < buttons.size(); ++i)
             buttons[i]->setPosition(100.0f + 90 * i, 400.0f + (i % 2) * 90);
-        share(*a.panel);
+        share(a.panel->get());
         TexturePtr image = savedImage();
         ASSERT_NE(image, nullptr);
         EXPECT_EQ(at(image, {220, 120}).a, 255);
@@ -589,7 +589,7 @@ TEST_F(ScreenshotShare, EachActivityKeepsItsOwnButtonsOutOfThePicture) {
 TEST_F(ScreenshotShare, WithNoActivityRunningNothingIsHidden) {
     SceneFrame* activity = openWithMarker(kActivities[2]);
     sharing_time_hidebutton = 0;
-    share(p4_setting);
+    share(p4_setting.get());
     TexturePtr image = savedImage();
     ASSERT_NE(image, nullptr);
     Node* next = ownButtons(activity).front();
@@ -600,7 +600,7 @@ TEST_F(ScreenshotShare, OnALongPhoneTheCaptureStillCoversTheDesignSpace) {
     isIphone5 = true;
     I5_Width = 44;
     openWithMarker(kActivities[2]);
-    share(p4_setting);
+    share(p4_setting.get());
     TexturePtr image = savedImage();
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->width(), 1024);
@@ -614,13 +614,13 @@ TEST_F(ScreenshotShare, ACaptureThatCannotBeSavedIsLoggedAndNotShared) {
     Files::instance().setWritableDir((dir_ / "no such folder" / "deeper").string());
     ScalePixels = -90;
     activity->ScaleMyView_Init();
-    share(p4_setting);
+    share(p4_setting.get());
     EXPECT_EQ(shareSheets(), 0u);
     EXPECT_TRUE(Log::instance().contains("Image Capture Failed"));
     EXPECT_FALSE(Log::instance().contains("Marvessa After demoClass::Open_Share_Sheet"));
     EXPECT_TRUE(next->isVisible());
-    EXPECT_TRUE(p4_setting->isVisible());
-    EXPECT_TRUE(p4_setting->item(SettingPanel::kShare)->isVisible());
+    EXPECT_TRUE(p4_setting.get()->isVisible());
+    EXPECT_TRUE(p4_setting.get()->item(SettingPanel::kShare)->isVisible());
     EXPECT_FLOAT_EQ(activity->scaleY(), 0.9f);
 }
 

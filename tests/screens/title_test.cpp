@@ -472,9 +472,9 @@ TEST_F(TitleScreen, BackKeyClosesTheLanguagePopupThenAsksTheHostForItsExitPrompt
     std::size_t from = engine::audio().calls().size();
     tapDesign(centre(title->languageButton()));
     ASSERT_NE(language, nullptr);
-    EXPECT_EQ(language->parent(), title);
-    EXPECT_EQ(language->zOrder(), 1000);
-    EXPECT_EQ(language->position(), Vec2(0, 0));
+    EXPECT_EQ(language.get()->parent(), title);
+    EXPECT_EQ(language.get()->zOrder(), 1000);
+    EXPECT_EQ(language.get()->position(), Vec2(0, 0));
     EXPECT_TRUE(OpenMultilanguage);
     EXPECT_TRUE(isMultiLanguagePopupOpen);
     EXPECT_FALSE(title->isTouchEnabled());
@@ -546,7 +546,7 @@ TEST_F(TitleScreen, LongPhoneShiftsTheLayerAndKeepsTheLanguageButtonAtTheEdge) {
     EXPECT_EQ(title->languageButton()->position(), Vec2(11, 550));
     tapDesign(centre(title->languageButton()));
     ASSERT_NE(language, nullptr);
-    EXPECT_EQ(language->position(), Vec2(-44, 0));
+    EXPECT_EQ(language.get()->position(), Vec2(-44, 0));
 }
 
 }  // namespace

@@ -43,9 +43,9 @@ TEST_F(Phase1Fixture, SetUpBuildsTheLetterAndItsSharedHelpers) {
     EXPECT_EQ(analytics->screens.front().name, "AbcWimbrova_phase1");
     ASSERT_NE(p1_setting, nullptr);
     ASSERT_NE(part_call1, nullptr);
-    EXPECT_EQ(p1_setting->parent(), p);
-    EXPECT_EQ(part_call1->parent(), p);
-    EXPECT_EQ(p1_setting->zOrder(), 200000);
+    EXPECT_EQ(p1_setting.get()->parent(), p);
+    EXPECT_EQ(part_call1.get()->parent(), p);
+    EXPECT_EQ(p1_setting.get()->zOrder(), 200000);
     EXPECT_TRUE(engine::Log::instance().contains("----hideAnim 0"));
     EXPECT_TRUE(engine::store().has("hideAlpha1"));
 

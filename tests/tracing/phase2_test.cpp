@@ -44,10 +44,10 @@ TEST_F(Phase2Fixture, SetUpBuildsTheLetterAndItsSharedHelpers) {
     EXPECT_EQ(analytics->screens.front().name, "AbcWimbrova_Phase2");
     ASSERT_NE(p2_setting, nullptr);
     ASSERT_NE(phase2_Particle, nullptr);
-    EXPECT_EQ(p2_setting->parent(), p);
-    EXPECT_EQ(p2_setting->zOrder(), 200000);
-    EXPECT_EQ(p2_setting->position(), Vec2(770, 0));
-    EXPECT_EQ(phase2_Particle->zOrder(), 10000);
+    EXPECT_EQ(p2_setting.get()->parent(), p);
+    EXPECT_EQ(p2_setting.get()->zOrder(), 200000);
+    EXPECT_EQ(p2_setting.get()->position(), Vec2(770, 0));
+    EXPECT_EQ(phase2_Particle.get()->zOrder(), 10000);
 
     EXPECT_EQ(p->background->displayName(), "Phase2_i-pad_bg.png");
     EXPECT_EQ(p->background->position(), Vec2(512, 384));
@@ -241,7 +241,7 @@ TEST_F(Phase2Fixture, LongPhoneShiftsTheLayerAndTheRevealCoversTheDesignSpace) {
     EXPECT_EQ(p->background->displayName(), "Phase2_i-phone5_bg.png");
     EXPECT_FLOAT_EQ(p->background->scaleX(), 1.0f);
     EXPECT_FLOAT_EQ(p->backButton->scaleX(), 0.9f);
-    EXPECT_EQ(p2_setting->position(), Vec2(770 + 44, 0));
+    EXPECT_EQ(p2_setting.get()->position(), Vec2(770 + 44, 0));
     const auto& cover = p->revealTexture->texture();
     EXPECT_EQ(cover->width(), 1024);
     EXPECT_EQ(cover->height(), 768);

@@ -29,10 +29,10 @@ TEST_F(NumberScene, SetUpBuildsTheDigitAndItsHelpers) {
     EXPECT_EQ(analytics->screens.front().name, "AbcWimbrova_phase2_phase3_Numbers");
     ASSERT_NE(p3_setting, nullptr);
     ASSERT_NE(PtrclNumber, nullptr);
-    EXPECT_EQ(p3_setting->parent(), p);
-    EXPECT_EQ(p3_setting->zOrder(), 200000);
-    EXPECT_EQ(p3_setting->position(), Vec2(770, 0));
-    EXPECT_EQ(PtrclNumber->zOrder(), 10000);
+    EXPECT_EQ(p3_setting.get()->parent(), p);
+    EXPECT_EQ(p3_setting.get()->zOrder(), 200000);
+    EXPECT_EQ(p3_setting.get()->position(), Vec2(770, 0));
+    EXPECT_EQ(PtrclNumber.get()->zOrder(), 10000);
     EXPECT_TRUE(p->isScheduled(&phase3_Numbers::check_keyPad));
     EXPECT_TRUE(p->isScheduled(&SceneFrame::ScaleMyView));
     EXPECT_TRUE(p->isTouchEnabled());
@@ -291,7 +291,7 @@ TEST_F(NumberScene, LongPhoneShiftsTheLayerButNotTheCover) {
     EXPECT_EQ(p->front->displayName(), "phase3_Front-iphone.png");
     EXPECT_FLOAT_EQ(p->background->scaleX(), 1.0f);
     EXPECT_FLOAT_EQ(p->backButton->scaleX(), 0.9f);
-    EXPECT_EQ(p3_setting->position(), Vec2(814, 0));
+    EXPECT_EQ(p3_setting.get()->position(), Vec2(814, 0));
     EXPECT_EQ(p->cornerMenu->position(), Vec2(45, 720));
     // The cover is the whole design space where it stands on every window, also after the dispatch.
     EXPECT_EQ(p->revealTexture->texture()->width(), 1024);

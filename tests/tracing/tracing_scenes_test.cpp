@@ -7,6 +7,31 @@
 
 namespace {
 
+// What differs between the scenes for these cases.
+template <class F>
+struct Traits;
+template <>
+struct Traits<UpperSceneFixture> {
+    static constexpr bool* hintOff = &hideHint1;
+    static constexpr const char* chooser = "phase1_redirect";
+    static constexpr const char* screen = "AbcWimbrova_phase1";
+    static engine::NodeRef<SettingPanel>& panel() { return p1_setting; }
+};
+template <>
+struct Traits<LowerSceneFixture> {
+    static constexpr bool* hintOff = &hideHint2;
+    static constexpr const char* chooser = "Phase2_Redirect";
+    static constexpr const char* screen = "AbcWimbrova_Phase2";
+    static engine::NodeRef<SettingPanel>& panel() { return p2_setting; }
+};
+template <>
+struct Traits<NumberSceneFixture> {
+    static constexpr bool* hintOff = &hideHint;
+    static constexpr const char* chooser = "phase3_screen";
+    static constexpr const char* screen = "AbcWimbrova_phase3_Numbers";
+    static engine::NodeRef<SettingPanel>& panel() { return p3_setting; }
+};
+
 template <class F>
 class TracingScenes : public F {};
 
@@ -23,6 +48,38 @@ TYPED_TEST(TracingScenes, CornerMenuLeadsToTheActivityChooser) {
     EXPECT_EQ(t->transitionName(), "CCTransitionRoundFade");
     this->stepSeconds(1.1);
     EXPECT_EQ(this->sceneName(), "SVL_LevelScreen");
+}
+
+// With the hint off, a character button's tap and then the back key within the second before the
+// new character's scene: the back key's fade wins, the new scene is never built, and the panel's
+// global keeps naming the old scene's panel while that scene runs on under the fade, then empties.
+TYPED_TEST(TracingScenes, NextOrPreviousThenBackLeavesForTheChooserAndNoGlobalDangles) {
+    using T = Traits<TypeParam>;
+    for (bool next : {true, false}) {
+        for (double delay : {0.0, 0.2, 0.5, 0.8, 0.95}) {
+            SCOPED_TRACE((next ? "next, back after " : "previous, back after ") + std::to_string(delay));
+            *T::hintOff = true;
+            auto* p = this->open(5);
+            this->stepSeconds(7);
+            SettingPanel* panel = T::panel().get();
+            ASSERT_NE(panel, nullptr);
+            ASSERT_TRUE(p->isKeypadEnabled());
+            this->analytics->screens.clear();
+
+            this->tapDesign((next ? p->nextButton : p->prevButton)->position());
+            this->stepSeconds(delay);
+            engine::director().dispatchBackKey();
+            ASSERT_NE(engine::director().runningTransition(), nullptr);
+            this->stepSeconds(0.5);
+            EXPECT_EQ(T::panel().get(), panel);
+            // The old scene goes on under the fade, far past its demonstration's end.
+            this->stepSeconds(8);
+
+            EXPECT_EQ(this->sceneName(), T::chooser);
+            EXPECT_EQ(T::panel().get(), nullptr);
+            for (const auto& s : this->analytics->screens) EXPECT_NE(s.name, T::screen);
+        }
+    }
 }
 
 }  // namespace

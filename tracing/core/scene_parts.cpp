@@ -69,7 +69,7 @@ void leaveScene(Layer* scene, const std::function<Ptr<Scene>()>& target, bool cl
     scene->setKeypadEnabled(false);
     audio().stopAllEffects();
     if (click) audio().playEffect("Other button.mp3", false);
-    if (auto s = target()) replaceWithRoundFade(s);
+    replaceWithRoundFade(target);
 }
 
 void pressBackButton(Layer* scene, Sprite* back) {

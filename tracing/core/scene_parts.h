@@ -5,6 +5,7 @@
 #include <functional>
 #include <initializer_list>
 
+#include "app/scene_frame.h"
 #include "engine/render_texture.h"
 #include "engine/sprite.h"
 
@@ -33,7 +34,7 @@ void paintCover(engine::RenderTexture* cover, std::initializer_list<engine::Node
 
 // The way out by the corner button (with its click) or the back key: no more key presses, the
 // effects stop, then the target scene is made and, when there is one, fades in.
-void leaveScene(engine::Layer* scene, const std::function<engine::Ptr<engine::Scene>()>& target, bool click);
+void leaveScene(engine::Layer* scene, const SceneMaker& target, bool click);
 // The back button's press: touches off, the click, and a pulse back to the button's own scale.
 void pressBackButton(engine::Layer* scene, engine::Sprite* back);
 

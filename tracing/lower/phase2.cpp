@@ -1,8 +1,8 @@
 // The lower-case scene's set-up, its navigation out of the scene and its small service steps.
 #include "tracing/lower/phase2.h"
 
-#include "app/design_space.h"
 #include "app/demo_class.h"
+#include "app/design_space.h"
 #include "app/globals.h"
 #include "app/google_analytics.h"
 #include "app/languages.h"
@@ -102,11 +102,11 @@ void Phase2::method_level(MenuItem*) {
 }
 
 void Phase2::DigitLevelScreen(float) {
-    if (auto s = sceneNamed("Phase2_Redirect")) replaceWithRoundFade(s);
+    replaceWithRoundFade("Phase2_Redirect");
 }
 
 void Phase2::NextNumber(float) {
-    director().replaceScene(Phase2::scene());
+    director().changeScene(&Phase2::scene);
 }
 
 void Phase2::onBackKey() {

@@ -30,7 +30,7 @@ constexpr tracing::letters::EntryDelays kEntryDelays = {{{1.0f, 1.0f}, {1.2f, 1.
 void Phase2::Img_random_pos(float) {
     const tracing::LetterAnimal& a = letterAnimal(letter_);
 
-    if (p2_setting) p2_setting->ShowSettingPanel();
+    if (auto* p = p2_setting.get()) p->ShowSettingPanel();
     wordBanner->runAction(EaseElasticIn::create(MoveTo::create(0.5, design({517, 677})), 0.3f));
 
     tracing::letters::rewardBurstOnce(*this);

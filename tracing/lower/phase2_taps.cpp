@@ -36,7 +36,7 @@ void Phase2::pulseButton(Sprite* button) {
 void Phase2::againButtonTap(Sprite* button, std::uint8_t& flag, void (Phase2::*step)(float)) {
     wordBanner->runAction(bannerAway(0.9));
     pulseButton(button);
-    if (phase2_Particle) phase2_Particle->ResetParticle(false, button->position(), 0.02f);
+    if (auto* p = phase2_Particle.get()) p->ResetParticle(false, button->position(), 0.02f);
     audio().playEffect("tap button.mp3", false);
     flag = 1;
     scheduleOnce(step, 0.9);

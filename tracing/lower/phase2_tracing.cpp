@@ -42,11 +42,11 @@ const tracing::LetterTables& Phase2::characterTables() const {
 }
 
 SettingPanel* Phase2::settingPanel() const {
-    return p2_setting;
+    return p2_setting.get();
 }
 
 ParticleSetup* Phase2::particles() const {
-    return phase2_Particle;
+    return phase2_Particle.get();
 }
 
 void Phase2::cancelShows() {
@@ -66,7 +66,7 @@ void Phase2::restarted(const tracing::RestartRow* row) {
 }
 
 void Phase2::next_animal_show(float) {
-    if (p2_setting) p2_setting->ShowSettingPanel();
+    if (auto* p = p2_setting.get()) p->ShowSettingPanel();
     if (letterSoundFlag) {
         letterSoundFlag = 0;
         audio().playEffect(format("aa sound%d.mp3", letter_), false);

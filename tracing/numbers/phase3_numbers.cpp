@@ -191,11 +191,11 @@ void phase3_Numbers::check_keyPad(float) {
 }
 
 void phase3_Numbers::NextNumber(float) {
-    director().replaceScene(phase3_Numbers::scene());
+    director().changeScene(&phase3_Numbers::scene);
 }
 
 void phase3_Numbers::DigitLevelScreen(float) {
-    director().replaceScene(phase3_screen::scene());
+    director().changeScene(&phase3_screen::scene);
 }
 
 void phase3_Numbers::method_level(MenuItem*) {

@@ -17,9 +17,9 @@ void phase3_Numbers::animal_create() {
 }
 
 SettingPanel* phase3_Numbers::settingPanel() const {
-    return p3_setting;
+    return p3_setting.get();
 }
 
 ParticleSetup* phase3_Numbers::particles() const {
-    return PtrclNumber;
+    return PtrclNumber.get();
 }

@@ -98,11 +98,11 @@ void phase1::method_level(MenuItem*) {
 }
 
 void phase1::DigitLevelScreen(float) {
-    if (auto s = sceneNamed("phase1_redirect")) director().replaceScene(s);
+    replaceWithNamed("phase1_redirect");
 }
 
 void phase1::NextNumber(float) {
-    director().replaceScene(phase1::scene());
+    director().changeScene(&phase1::scene);
 }
 
 void phase1::onBackKey() {

@@ -42,7 +42,7 @@ void phase1::Img_random_pos(float) {
     setTouchEnabled(true);
     scheduleOnce(&phase1::set_touch, 2.0);
 
-    if (p1_setting) p1_setting->ShowSettingPanel();
+    if (auto* p = p1_setting.get()) p->ShowSettingPanel();
 
     wordBanner->stopAllActions();
     wordBanner->runAction(EaseElasticIn::create(MoveTo::create(0.5, design({517, 677}))));

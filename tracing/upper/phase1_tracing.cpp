@@ -42,11 +42,11 @@ const tracing::LetterTables& phase1::characterTables() const {
 }
 
 SettingPanel* phase1::settingPanel() const {
-    return p1_setting;
+    return p1_setting.get();
 }
 
 ParticleSetup* phase1::particles() const {
-    return part_call1;
+    return part_call1.get();
 }
 
 void phase1::cancelShows() {
