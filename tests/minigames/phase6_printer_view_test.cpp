@@ -1,10 +1,12 @@
 // The printable sheet's scene: set-up, palette pages and arrows, picks through tiles and
 // pictures, the twelve-character limit, page styles, frames, the buttons' feedback and the ways out.
-#include "minigames/memory_game.h"
 #include "minigames/phase6_printer_view.h"
 
 #include <set>
 
+#include "hosts/state_dump.h"
+#include "minigames/memory_game.h"
+#include "hosts/state_dump.h"
 #include "tests/minigames/sheet_fixture.h"
 
 namespace {
@@ -170,11 +172,19 @@ TEST_F(PrinterView, ATwelfthPickFillsTheSheetAndAThirteenthOnlyShowsTheNotice) {
     EXPECT_EQ(v->Total_Alphabet_Selected(), 12);
     turnTo(2);
     const auto lines = v->sheet.slots;
+    const double noticeAt = engine::director().time();
     tap(v->tiles[20]->position());
     ASSERT_EQ(messages->shown.size(), 1u);
     EXPECT_EQ(messages->shown[0].name, "Notice");
     EXPECT_EQ(messages->shown[0].args,
               std::vector<std::string>{"You can choose maximum of 12 letters and numbers"});
+    // And a tester sees it in the dump.
+    auto boxes = hosts::dumpState()["message_boxes"];
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0]["t"], hosts::dumpNumber(noticeAt));
+    EXPECT_EQ(boxes[0]["title"], "Notice");
+    EXPECT_EQ(boxes[0]["text"], "You can choose maximum of 12 letters and numbers");
+    EXPECT_EQ(boxes[0]["buttons"], hosts::OrderedJson::array({"OK"}));
     EXPECT_EQ(v->sheet.slots, lines);
     EXPECT_FALSE(v->isPicked(20));
     EXPECT_EQ(v->sheet.LastAlphaBetSelected, 12);
