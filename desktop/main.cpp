@@ -120,6 +120,13 @@ int main(int argc, char** argv) {
                 c.frame < 0)
                 return usageError("--click expects FRAME,X,Y, e.g. 240,512,685");
             win.clicks.push_back(c);
+        } else if (arg == "--back") {
+            // Hidden, for the window test: the back key (Escape) before FRAME.
+            long frame = -1;
+            char tail = 0;
+            if (!needValue() || std::sscanf(value.c_str(), "%ld%c", &frame, &tail) != 1 || frame < 0)
+                return usageError("--back expects FRAME, e.g. 120");
+            win.backKeys.push_back(frame);
         } else if (arg == "--script" || arg == "--assets" || arg == "--data" || arg == "--window" ||
                    arg == "--seed" || arg == "--language" || arg == "--analytics-id" || arg == "--frames" ||
                    arg == "--shot") {
@@ -160,7 +167,7 @@ int main(int argc, char** argv) {
     }
 
     if (!win.shot.empty() && !framesGiven) return usageError("--shot needs --frames N");
-    if (headless && (framesGiven || !win.shot.empty() || !win.clicks.empty()))
+    if (headless && (framesGiven || !win.shot.empty() || !win.clicks.empty() || !win.backKeys.empty()))
         return usageError("--frames and --shot are for the window; use the script's shot command");
     if (!headless && !script.empty()) return usageError("--script needs --headless");
     if (headless && script.empty()) return usageError("--headless needs --script FILE");

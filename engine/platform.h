@@ -67,6 +67,8 @@ private:
 };
 inline int random(int n) { return Random::instance().below(n); }
 
+// The platform's alert: a title, a text and one button that closes it; the game goes on under it.
+inline constexpr const char* kMessageBoxButton = "OK";
 class MessageBox {
 public:
     virtual ~MessageBox() = default;
@@ -98,7 +100,7 @@ struct RecordedCall {
 class RecordingMessageBox : public MessageBox {
 public:
     void show(const std::string& message, const std::string& title) override;
-    std::vector<RecordedCall> shown;  // name = title, args = {message}
+    std::vector<RecordedCall> shown;  // name = title, args = {message}; one kMessageBoxButton each
 };
 class RecordingHost : public Host {
 public:

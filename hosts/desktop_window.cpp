@@ -14,6 +14,7 @@
 #include "engine/director.h"
 #include "engine/log.h"
 #include "engine/texture.h"
+#include "hosts/box_overlay.h"
 #include "hosts/sdl_mixer_backend.h"
 
 namespace hosts {
@@ -21,7 +22,7 @@ namespace hosts {
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
-// After a stall (a message box, a slow frame) the clock catches up by at most this many frames.
+// After a stall (a slow frame, a dragged window) the clock catches up by at most this many frames.
 constexpr int kMaxCatchUp = 4;
 
 // Whether SDL's accelerated renderer runs on a real GPU: an OpenGL context made on a hidden
@@ -123,12 +124,13 @@ class Window {
         return true;
     }
 
-    void draw() {
+    void draw(const BoxOverlay& boxes) {
         auto& d = engine::director();
         {
             engine::Canvas canvas(frame_, engine::Canvas::designToSurface(d.designSize(), width_, height_));
             canvas.clear(engine::Color4F{0, 0, 0, 1});
             d.render(canvas);
+            boxes.draw(canvas.cairo());
         }
         frame_->touch();
         cairo_surface_t* s = frame_->surface();
@@ -153,6 +155,8 @@ class Window {
     }
 
     SDL_Window* sdl() const { return window_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
     const engine::TexturePtr& frame() const { return frame_; }
 
   private:
@@ -200,10 +204,13 @@ int runWindow(const WindowOptions& o, AppFactory factory) {
     Window window;
     if (!window.open(o)) return 2;
 
+    // Boxes over the scene instead of SDL's, which would stop the frame loop while open.
+    auto boxes = std::make_shared<BoxOverlay>();
+    boxes->setWindowSize(window.width(), window.height());
     auto host = std::make_shared<DesktopHost>();
-    host->setWindow(window.sdl());
+    host->setBoxes(boxes);
     auto box = std::make_shared<DesktopMessageBox>();
-    box->setWindow(window.sdl());
+    box->setBoxes(boxes);
     auto& sv = engine::services();
     sv.host = host;
     sv.messageBox = box;
@@ -240,10 +247,19 @@ int runWindow(const WindowOptions& o, AppFactory factory) {
                 ev.button.y = c.y;
                 SDL_PushEvent(&ev);
             }
+            for (long frame : o.backKeys) {
+                if (frame != stepped) continue;
+                SDL_Event ev{};
+                ev.type = SDL_KEYDOWN;
+                ev.key.windowID = SDL_GetWindowID(window.sdl());
+                ev.key.state = SDL_PRESSED;
+                ev.key.keysym.sym = SDLK_ESCAPE;
+                SDL_PushEvent(&ev);
+            }
         };
         long clicksSentAt = -1;
         while (running) {
-            if (!o.clicks.empty() && clicksSentAt != stepped) {
+            if (clicksSentAt != stepped) {
                 clicksSentAt = stepped;
                 sendClicks();
             }
@@ -256,30 +272,34 @@ int runWindow(const WindowOptions& o, AppFactory factory) {
                     case SDL_MOUSEBUTTONDOWN:
                         if (ev.button.button == SDL_BUTTON_LEFT && !mouseDown) {
                             mouseDown = true;
-                            d.dispatchTouch(engine::TouchPhase::Began, 0,
-                                            engine::Vec2(float(ev.button.x), float(ev.button.y)));
+                            if (!boxes->mouseDown(ev.button.x, ev.button.y))
+                                d.dispatchTouch(engine::TouchPhase::Began, 0,
+                                                engine::Vec2(float(ev.button.x), float(ev.button.y)));
                         }
                         break;
                     case SDL_MOUSEMOTION:
-                        if (mouseDown)
+                        if (mouseDown && !boxes->mouseMove(ev.motion.x, ev.motion.y))
                             d.dispatchTouch(engine::TouchPhase::Moved, 0,
                                             engine::Vec2(float(ev.motion.x), float(ev.motion.y)));
                         break;
                     case SDL_MOUSEBUTTONUP:
                         if (ev.button.button == SDL_BUTTON_LEFT && mouseDown) {
                             mouseDown = false;
-                            d.dispatchTouch(engine::TouchPhase::Ended, 0,
-                                            engine::Vec2(float(ev.button.x), float(ev.button.y)));
+                            if (!boxes->mouseUp(ev.button.x, ev.button.y))
+                                d.dispatchTouch(engine::TouchPhase::Ended, 0,
+                                                engine::Vec2(float(ev.button.x), float(ev.button.y)));
                         }
                         break;
                     case SDL_KEYDOWN:
                         if (!ev.key.repeat &&
-                            (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK))
+                            (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK) &&
+                            !boxes->backKey())
                             d.dispatchBackKey();
                         break;
                     case SDL_WINDOWEVENT:
                         if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                             if (!window.resize()) return 2;
+                            boxes->setWindowSize(window.width(), window.height());
                         } else if (ev.window.event == SDL_WINDOWEVENT_MINIMIZED && !background) {
                             background = true;
                             app->applicationDidEnterBackground();
@@ -299,13 +319,15 @@ int runWindow(const WindowOptions& o, AppFactory factory) {
             pending = std::min(pending + double(now - last) / double(freq), kMaxCatchUp * kFrame);
             last = now;
             int steps = 0;
-            while (pending >= kFrame && (o.frames <= 0 || stepped < o.frames)) {
+            // Scripted input goes in between frames: one step a pass, so that none is skipped.
+            const bool scripted = !o.clicks.empty() || !o.backKeys.empty();
+            while (pending >= kFrame && (o.frames <= 0 || stepped < o.frames) && !(scripted && steps > 0)) {
                 d.step(kFrame);
                 pending -= kFrame;
                 ++stepped;
                 ++steps;
             }
-            if (steps > 0) window.draw();
+            if (steps > 0) window.draw(*boxes);
             if (o.frames > 0 && stepped >= o.frames) {
                 if (!o.shot.empty() && !window.frame()->savePng(o.shot)) {
                     std::fprintf(stderr, "abc-game: cannot write %s\n", o.shot.c_str());

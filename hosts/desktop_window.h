@@ -22,6 +22,8 @@ struct WindowOptions {
         int x, y;
     };
     std::vector<Click> clicks;
+    // Escape keys sent the same way, each before the given frame is played.
+    std::vector<long> backKeys;
 };
 
 // Exit status: 0 after the window was closed (or the shot written), 1 when the game failed,

@@ -111,24 +111,18 @@ bool DesktopHost::call(const std::string& method, const std::vector<std::string>
                               path.c_str());
         else
             engine::logTagged("host", "print: no printing on the desktop; the sheet is %s", path.c_str());
-    } else if (method == "getInstance") {
-        const SDL_MessageBoxButtonData buttons[] = {
-            {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},
-            {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"},
-        };
-        SDL_MessageBoxData box{};
-        box.flags = SDL_MESSAGEBOX_INFORMATION;
-        box.window = window_;
-        box.title = "ABC";
-        box.message = "Do you want to leave the game?";
-        box.numbuttons = 2;
-        box.buttons = buttons;
-        int pressed = 0;
-        if (SDL_ShowMessageBox(&box, &pressed) == 0 && pressed == 1) {
-            SDL_Event quit{};
-            quit.type = SDL_QUIT;
-            SDL_PushEvent(&quit);
-        }
+    } else if (method == "getInstance" && boxes_) {
+        // The game goes on under the prompt; only yes ends it.
+        std::function<void()> quit = quit_;
+        if (!quit)
+            quit = [] {
+                SDL_Event ev{};
+                ev.type = SDL_QUIT;
+                SDL_PushEvent(&ev);
+            };
+        boxes_->open({kExitPromptTitle, kExitPromptText, {"No", "Yes"}, [quit](int button) {
+                          if (button == 1) quit();
+                      }});
     }
     return true;
 }
@@ -145,7 +139,7 @@ bool DesktopAnalytics::sendScreen(const std::string& name) {
 
 void DesktopMessageBox::show(const std::string& message, const std::string& title) {
     engine::logTagged("message", "%s: %s", title.c_str(), message.c_str());
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), message.c_str(), window_);
+    if (boxes_) boxes_->open({title, message, {engine::kMessageBoxButton}, {}});
 }
 
 }  // namespace hosts

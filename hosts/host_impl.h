@@ -10,8 +10,7 @@
 #include <vector>
 
 #include "engine/platform.h"
-
-struct SDL_Window;
+#include "hosts/box_overlay.h"
 
 namespace hosts {
 
@@ -44,15 +43,21 @@ inline constexpr const char* kStoreFileName = "UserDefault.json";
 
 // Answers every call by logging it; share ("Open_Share_Sheet", "SaveImageAndroidJNI") and print
 // ("printImage") name the saved picture's full path; the exit prompt ("getInstance") asks with a
-// Yes/No box and quits on yes.
+// No/Yes box and quits on yes.
 class DesktopHost : public engine::Host {
   public:
     bool call(const std::string& method, const std::vector<std::string>& args) override;
-    void setWindow(SDL_Window* w) { window_ = w; }
+    void setBoxes(std::shared_ptr<BoxOverlay> boxes) { boxes_ = std::move(boxes); }
+    // What yes does; by default it asks the window to close.
+    void setQuit(std::function<void()> quit) { quit_ = std::move(quit); }
 
   private:
-    SDL_Window* window_ = nullptr;
+    std::shared_ptr<BoxOverlay> boxes_;
+    std::function<void()> quit_;
 };
+
+inline constexpr const char* kExitPromptTitle = "ABC";
+inline constexpr const char* kExitPromptText = "Do you want to leave the game?";
 
 // Logs the screens; the tracking identifier is only noted as set, never written anywhere.
 class DesktopAnalytics : public engine::Analytics {
@@ -61,13 +66,14 @@ class DesktopAnalytics : public engine::Analytics {
     bool sendScreen(const std::string& name) override;
 };
 
+// Logs the box and opens it over the scene, with the platform box's one button.
 class DesktopMessageBox : public engine::MessageBox {
   public:
     void show(const std::string& message, const std::string& title) override;
-    void setWindow(SDL_Window* w) { window_ = w; }
+    void setBoxes(std::shared_ptr<BoxOverlay> boxes) { boxes_ = std::move(boxes); }
 
   private:
-    SDL_Window* window_ = nullptr;
+    std::shared_ptr<BoxOverlay> boxes_;
 };
 
 }  // namespace hosts

@@ -187,6 +187,18 @@ OrderedJson dumpState() {
         }
     }
     o["analytics"] = std::move(screens);
+    OrderedJson boxes = OrderedJson::array();
+    if (auto mb = std::dynamic_pointer_cast<engine::RecordingMessageBox>(sv.messageBox)) {
+        for (const auto& c : mb->shown) {
+            OrderedJson e = OrderedJson::object();
+            e["t"] = dumpNumber(c.t);
+            e["title"] = c.name;
+            e["text"] = c.args.empty() ? std::string() : c.args[0];
+            e["buttons"] = OrderedJson::array({engine::kMessageBoxButton});
+            boxes.push_back(std::move(e));
+        }
+    }
+    o["message_boxes"] = std::move(boxes);
     o["log"] = engine::Log::instance().lines();
     o["nodes"] = scene ? dumpNode(*scene) : OrderedJson(nullptr);
     return o;

@@ -18,7 +18,7 @@ OrderedJson dumpNumber(double v);
 // One node and its subtree, positions in the parent's space.
 OrderedJson dumpNode(const engine::Node& node);
 // The whole state: time, frame, scene, transition, globals, store, audio, host, analytics,
-// log, nodes.
+// message_boxes, log, nodes.
 OrderedJson dumpState();
 // dumpState() with a 2-space indent and a final newline.
 std::string dumpStateText();

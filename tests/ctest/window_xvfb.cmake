@@ -1,6 +1,7 @@
 # The real window under Xvfb, running the game's own start-up: the title comes on screen at the
 # default window size and shows something, and a click on Play, sent through the window's event
-# queue, reaches the activity chooser.
+# queue, reaches the activity chooser. The title's back key opens the exit prompt over the scene,
+# which goes on moving under it; No closes it, Yes ends the game.
 find_program(XVFB_RUN xvfb-run)
 if(NOT XVFB_RUN)
   message("SKIPPED: xvfb-run is not installed (Debian packages xvfb and xauth)")
@@ -73,4 +74,31 @@ expect_no_log("${log}" "screen AbcWimbrova_SVL_LevelScreen" "the title without a
 run_window(420 ${OUT}/chooser.png log --click 240,512,685)
 check_picture(${OUT}/chooser.png)
 expect_log("${log}" "screen AbcWimbrova_SVL_LevelScreen" "a click on Play")
-message("title on screen, not blank; a click on Play reached the activity chooser")
+
+# The back key is live 3 s after the title came (at 0.5 s): at 4 s it opens the exit prompt. A
+# box that stopped the frame loop would never let these runs reach their last frame.
+run_window(300 ${OUT}/prompt.png log --back 240)
+check_picture(${OUT}/prompt.png)
+expect_log("${log}" "getInstance()" "the title's back key")
+run_window(330 ${OUT}/prompt_later.png log --back 240)
+file(SHA256 ${OUT}/prompt.png before)
+file(SHA256 ${OUT}/prompt_later.png after)
+if(before STREQUAL after)
+  message(FATAL_ERROR "the title stood still under the exit prompt")
+endif()
+
+# The prompt's buttons in the 1024 x 768 window: No centred at (608, 433), Yes at (688, 433).
+run_window(330 ${OUT}/prompt_no.png log --back 240 --click 270,608,433)
+check_picture(${OUT}/prompt_no.png)
+execute_process(
+  COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24" ${GAME} --frames 600 --shot ${OUT}/prompt_yes.png
+          --data ${OUT}/data --seed 1 --language en --back 240 --click 270,688,433
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "abc-game in Xvfb exited with ${rc} after Yes\n${out}\n${err}")
+endif()
+if(EXISTS ${OUT}/prompt_yes.png)
+  message(FATAL_ERROR "Yes on the exit prompt did not end the game: it ran to its last frame")
+endif()
+message("title on screen, not blank; a click on Play reached the activity chooser; the exit prompt "
+        "lets the title go on, No keeps the game, Yes ends it")

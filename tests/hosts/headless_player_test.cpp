@@ -374,8 +374,9 @@ TEST_F(HostsHeadlessPlayer, DumpHasTheFieldsInOrder) {
     auto j = nlohmann::ordered_json::parse(out_.str());
     std::vector<std::string> keys;
     for (auto it = j.begin(); it != j.end(); ++it) keys.push_back(it.key());
-    EXPECT_EQ(keys, (std::vector<std::string>{"time", "frame", "scene", "transition", "globals", "store",
-                                              "audio", "host", "analytics", "log", "nodes"}));
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"time", "frame", "scene", "transition", "globals", "store", "audio",
+                                        "host", "analytics", "message_boxes", "log", "nodes"}));
     EXPECT_EQ(j["time"], 0.5);
     EXPECT_EQ(j["frame"], 30);
     EXPECT_EQ(j["scene"], "hosts_recorder");
@@ -392,6 +393,7 @@ TEST_F(HostsHeadlessPlayer, DumpHasTheFieldsInOrder) {
     EXPECT_EQ(j["host"][0], nlohmann::ordered_json::parse(R"({"t":0,"call":"call_multilang","args":["3"]})"));
     ASSERT_EQ(j["analytics"].size(), 1u);
     EXPECT_EQ(j["analytics"][0]["screen"], "AbcWimbrova_Recorder");
+    EXPECT_EQ(j["message_boxes"], nlohmann::ordered_json::array());
     EXPECT_TRUE(j["log"].is_array());
     EXPECT_EQ(j["nodes"]["type"], "scene");
     ASSERT_EQ(j["nodes"]["children"].size(), 1u);
@@ -399,6 +401,20 @@ TEST_F(HostsHeadlessPlayer, DumpHasTheFieldsInOrder) {
     EXPECT_EQ(j["nodes"]["children"][0]["box"].size(), 4u);
     // Two spaces of indent, a stable text.
     EXPECT_EQ(out_.str().substr(0, 12), "{\n  \"time\": ");
+}
+
+TEST_F(HostsHeadlessPlayer, DumpListsTheShownMessageBoxesWithTheirTime) {
+    hosts::HeadlessPlayer player(1024, 768, [] { return std::make_unique<RecorderApp>(); });
+    std::ostringstream out;
+    for (const auto& c : hosts::parseScript("start\nwait 0.25\n")) player.execute(c, out);
+    engine::services().messageBox->show("You can choose maximum of 12 letters and numbers", "Notice");
+    for (const auto& c : hosts::parseScript("wait 1.0\n")) player.execute(c, out);
+    engine::services().messageBox->show("Please Choose atleast 1 activity to play", "Choose an activity");
+    for (const auto& c : hosts::parseScript("dump -\n")) player.execute(c, out);
+    EXPECT_EQ(nlohmann::ordered_json::parse(out.str())["message_boxes"].dump(),
+              R"([{"t":0.25,"title":"Notice","text":"You can choose maximum of 12 letters and numbers",)"
+              R"("buttons":["OK"]},{"t":1.25,"title":"Choose an activity","text":)"
+              R"("Please Choose atleast 1 activity to play","buttons":["OK"]}])");
 }
 
 TEST_F(HostsHeadlessPlayer, ShotWritesThePictureAtTheWindowSize) {

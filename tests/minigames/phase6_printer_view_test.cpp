@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "hosts/state_dump.h"
 #include "minigames/memory_game.h"
 #include "tests/minigames/sheet_fixture.h"
 
@@ -170,11 +171,19 @@ TEST_F(PrinterView, ATwelfthPickFillsTheSheetAndAThirteenthOnlyShowsTheNotice) {
     EXPECT_EQ(v->Total_Alphabet_Selected(), 12);
     turnTo(2);
     const auto lines = v->sheet.slots;
+    const double noticeAt = engine::director().time();
     tap(v->tiles[20]->position());
     ASSERT_EQ(messages->shown.size(), 1u);
     EXPECT_EQ(messages->shown[0].name, "Notice");
     EXPECT_EQ(messages->shown[0].args,
               std::vector<std::string>{"You can choose maximum of 12 letters and numbers"});
+    // And a tester sees it in the dump.
+    auto boxes = hosts::dumpState()["message_boxes"];
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0]["t"], hosts::dumpNumber(noticeAt));
+    EXPECT_EQ(boxes[0]["title"], "Notice");
+    EXPECT_EQ(boxes[0]["text"], "You can choose maximum of 12 letters and numbers");
+    EXPECT_EQ(boxes[0]["buttons"], hosts::OrderedJson::array({"OK"}));
     EXPECT_EQ(v->sheet.slots, lines);
     EXPECT_FALSE(v->isPicked(20));
     EXPECT_EQ(v->sheet.LastAlphaBetSelected, 12);
