@@ -142,6 +142,26 @@ void writeFailed(const std::string& file, const std::string& why) {
     Log::instance().once("store-write:" + file, "store", line);
 }
 
+bool isDirectory(const std::string& path) {
+    std::error_code ec;
+    return fs::is_directory(fs::symlink_status(path, ec));
+}
+
+// Not ours to remove, but no write gets through it; once, as writeFailed.
+void directoryInTheWay(const std::string& tmp) {
+    Log::instance().once("store-write:" + tmp, "store",
+                         "key-value store: every write fails while " + tmp + " is a directory");
+}
+
+// A write killed before its rename leaves the temporary file, which nothing reads.
+void discardUnfinishedWrite(const std::string& tmp) {
+    std::error_code ec;
+    if (isDirectory(tmp))
+        directoryInTheWay(tmp);
+    else if (fs::is_regular_file(fs::symlink_status(tmp, ec)) && fs::remove(tmp, ec))
+        logTagged("store", "key-value store: removed %s, left by a write that did not finish", tmp.c_str());
+}
+
 }  // namespace
 
 KeyValueStore& KeyValueStore::instance() {
@@ -152,6 +172,7 @@ KeyValueStore& KeyValueStore::instance() {
 void KeyValueStore::open(const std::string& path) {
     path_ = path;
     values_.clear();
+    discardUnfinishedWrite(path + ".tmp");
     std::error_code ec;
     if (!fs::exists(path, ec)) return;  // first run
     std::string text;
@@ -268,7 +289,10 @@ bool KeyValueStore::flush() {
     const std::string tmp = path_ + ".tmp";
     std::FILE* f = std::fopen(tmp.c_str(), "wb");
     if (!f) {
-        writeFailed(tmp, "");
+        if (isDirectory(tmp))
+            directoryInTheWay(tmp);
+        else
+            writeFailed(tmp, "");
         return false;
     }
     bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();

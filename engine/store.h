@@ -20,7 +20,8 @@ public:
     static constexpr int kKeptAside = 10;
 
     static KeyValueStore& instance();
-    // Opens (or re-opens) the store file; a missing file is an empty store.
+    // Opens (or re-opens) the store file; a missing file is an empty store. The temporary file of a
+    // write killed before its rename is removed.
     void open(const std::string& path);
     // In-memory only (no file).
     void openInMemory();

@@ -168,6 +168,28 @@ TEST_F(DataStore, AnUnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
     }
 }
 
+// A write killed before its rename leaves the temporary file; opening the store at the next start
+// removes it. A folder at that name would make every write fail: it stays, logged once.
+TEST_F(DataStore, OpeningRemovesTheLeftoverOfAKilledWriteAndLogsAFolderInItsWayOnce) {
+    spit(path_, "{\"tapSetting\": {\"type\": \"int\", \"value\": 2}}");
+    spit(path_ + ".tmp", "{\"tapSetting\": {\"type\": \"int\", \"val");
+    KeyValueStore s;
+    s.open(path_);
+    EXPECT_EQ(s.getInt("tapSetting"), 2);
+    EXPECT_FALSE(fs::exists(path_ + ".tmp"));
+
+    fs::create_directories(path_ + ".tmp/inside");
+    engine::Log::instance().clear();
+    s.open(path_);
+    s.setInt("tapSetting", 3);
+    s.setInt("tapSetting", 4);
+    EXPECT_EQ(s.flushCount(), 0u);
+    EXPECT_TRUE(fs::is_directory(path_ + ".tmp/inside"));
+    ASSERT_EQ(engine::Log::instance().lines().size(), 1u);
+    EXPECT_NE(engine::Log::instance().lines()[0].find(path_ + ".tmp is a directory"), std::string::npos)
+        << engine::Log::instance().lines()[0];
+}
+
 // Only a regular file within the reading limit is a store: a FIFO would block start-up and
 // /dev/zero fill the memory. Anything else is unreadable, kept aside, and the game starts from
 // defaults.
