@@ -10,6 +10,7 @@
 #include "app/scenes.h"
 #include "engine/audio.h"
 #include "engine/director.h"
+#include "engine/render_texture.h"
 #include "engine/store.h"
 #include "screens/splash_screen.h"
 
@@ -100,6 +101,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director.setDesignSize(My_ScreenSize);
 
     restoreSwitches();
+    // A screenshot or sheet save killed half way left its temporary file.
+    engine::RenderTexture::discardUnfinishedSave("Image_Save.png");
 
     LanguageID = startLanguage();
     demoClass::My_LanguageCodeIs(LanguageID);

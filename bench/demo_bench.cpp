@@ -1,5 +1,6 @@
 // The demonstration's erase step: one frame's stamps of the eraser brush into a full-size reveal
-// texture, with the brush moving along a letter's path, and with it parked off the texture.
+// texture, with the brush moving along a letter's path, with it parked off the texture, and with
+// the layer squeezed.
 #include <benchmark/benchmark.h>
 
 #include "engine/director.h"
@@ -57,5 +58,14 @@ void BM_EraseStepParked(benchmark::State& state) {
     for (auto _ : state) tracing::eraseStep(s.texture.get(), s.brush.get(), s.layer.get(), s.scratch);
 }
 BENCHMARK(BM_EraseStepParked)->Unit(benchmark::kMicrosecond);
+
+// The layer squeezed by the banner to a y scale of 1 / N: the stamps grow with N up to the bound.
+void BM_EraseStepSqueezed(benchmark::State& state) {
+    EraseScene s;
+    s.layer->setScaleY(1.0f / float(state.range(0)));
+    s.brush->setPosition(300.37f, 400.61f);
+    for (auto _ : state) tracing::eraseStep(s.texture.get(), s.brush.get(), s.layer.get(), s.scratch);
+}
+BENCHMARK(BM_EraseStepSqueezed)->Arg(1)->Arg(10)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

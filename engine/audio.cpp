@@ -28,6 +28,7 @@ AudioEngine& AudioEngine::instance() {
 }
 
 void AudioEngine::record(Call c) {
+    if (!recording_) return;
     c.t = director().time();
     calls_.push_back(std::move(c));
 }

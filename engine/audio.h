@@ -30,7 +30,7 @@ public:
 class AudioEngine {
 public:
     static AudioEngine& instance();
-    // nullptr: the recording-only engine (the default).
+    // nullptr: no sound, only the engine's own account of what plays (the default).
     void setBackend(std::shared_ptr<AudioBackend> b) { backend_ = std::move(b); }
 
     std::uint32_t playEffect(const std::string& file, bool loop = false);
@@ -52,7 +52,10 @@ public:
     float backgroundMusicVolume() const { return musicVolume_; }
     bool isBackgroundMusicPlaying() const;
 
-    // Every call with its virtual time, for tests and the state dump.
+    // Every call with its virtual time, for tests and the state dump, kept only while a recorder
+    // is attached (the headless player, tests; a reset keeps it attached). The window attaches
+    // none: a long session would keep every call for ever.
+    void setRecording(bool on) { recording_ = on; }
     struct Call {
         double t;
         std::string op;    // "effect", "stop", "stop-all", "pause-all", "resume-all", "volume",
@@ -79,6 +82,7 @@ private:
     void record(Call c);
     std::shared_ptr<AudioBackend> backend_;
     std::vector<Call> calls_;
+    bool recording_ = false;
     std::vector<Playing> playing_;
     std::uint32_t nextId_ = 1;
     float effectsVolume_ = 1, musicVolume_ = 1;

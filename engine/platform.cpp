@@ -1,5 +1,9 @@
 #include "engine/platform.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -60,15 +64,28 @@ bool Files::exists(const std::string& path) {
     return !path.empty() && fs::exists(path, ec);
 }
 
-bool Files::readFile(const std::string& path, std::string& out) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
+bool Files::readFile(const std::string& path, std::string& out, std::size_t limit) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    // Not blocking: if the name became a FIFO since, opening it must not wait for a writer.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && std::uintmax_t(st.st_size) <= limit;
     std::string data;
+    if (ok) data.reserve(static_cast<std::size_t>(st.st_size));
     char buf[16384];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) data.append(buf, n);
-    bool ok = !std::ferror(f);
-    std::fclose(f);
+    while (ok) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        // The file may grow while it is read.
+        ok = data.size() + std::size_t(n) <= limit;
+        if (ok) data.append(buf, std::size_t(n));
+    }
+    ::close(fd);
     if (ok) out = std::move(data);
     return ok;
 }

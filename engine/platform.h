@@ -28,7 +28,10 @@ public:
     std::string assetPath(const std::string& name) const;
     std::string writablePath(const std::string& name) const;
     static bool exists(const std::string& path);
-    static bool readFile(const std::string& path, std::string& out);
+    // Reads a whole regular file of at most `limit` bytes into out; false (out untouched) for
+    // anything else: missing, a folder, a FIFO or a device (never waited on), larger, unreadable.
+    static constexpr std::size_t kReadLimit = std::size_t(16) << 20;  // 16 MiB
+    static bool readFile(const std::string& path, std::string& out, std::size_t limit = kReadLimit);
 
 private:
     std::string assets_ = "assets";

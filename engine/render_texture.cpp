@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 
 #include "engine/log.h"
 #include "engine/platform.h"
@@ -16,6 +17,21 @@ constexpr int kMaxWidth = 4096, kMaxHeight = 3072;
 std::vector<Canvas*>& activeStack() {
     static std::vector<Canvas*> stack;
     return stack;
+}
+
+std::string savePath(const std::string& name) {
+    return !name.empty() && name[0] == '/' ? name : Files::instance().writablePath(name);
+}
+
+bool isDirectory(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::is_directory(std::filesystem::symlink_status(path, ec));
+}
+
+// Not ours to remove, but no save gets through it.
+void directoryInTheWay(const std::string& path, const std::string& temporary) {
+    Log::instance().once("save-blocked:" + temporary, "draw",
+                         "cannot save pictures as " + path + " while " + temporary + " is a directory");
 }
 
 }  // namespace
@@ -93,14 +109,28 @@ int RenderTexture::pixelHeight() const {
 
 bool RenderTexture::saveToFile(const std::string& name, int compression) const {
     if (!texture_) return false;
-    std::string path = !name.empty() && name[0] == '/' ? name : Files::instance().writablePath(name);
+    std::string path = savePath(name);
     // Written beside the file and renamed over it, so a failed save leaves the previous file whole.
     std::string temporary = path + ".saving";
+    if (isDirectory(temporary)) {
+        directoryInTheWay(path, temporary);
+        return false;
+    }
     if (texture_->savePng(temporary, compression) && std::rename(temporary.c_str(), path.c_str()) == 0)
         return true;
     std::remove(temporary.c_str());
     Log::instance().write("draw", "could not save render texture to " + path);
     return false;
+}
+
+void RenderTexture::discardUnfinishedSave(const std::string& name) {
+    const std::string path = savePath(name), temporary = path + ".saving";
+    std::error_code ec;
+    if (isDirectory(temporary))
+        directoryInTheWay(path, temporary);
+    else if (std::filesystem::is_regular_file(std::filesystem::symlink_status(temporary, ec)) &&
+             std::filesystem::remove(temporary, ec))
+        Log::instance().write("draw", "removed " + temporary + ", left by a save that did not finish");
 }
 
 void RenderTexture::visit(Canvas& canvas) {

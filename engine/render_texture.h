@@ -37,6 +37,9 @@ public:
     // favours speed, as screens are mostly flat colour.
     static constexpr int kDefaultCompression = 1;
     bool saveToFile(const std::string& name, int compression = kDefaultCompression) const;
+    // For the start: removes the temporary file that a save of that name, killed half way, left
+    // behind. A directory at that name stays, logged once, as saveToFile does.
+    static void discardUnfinishedSave(const std::string& name);
     // Empty and untouched textures cost nothing to draw.
     bool isEmpty() const { return empty_; }
 

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/log.h"
+#include "engine/platform.h"
 
 namespace engine {
 
@@ -82,16 +83,25 @@ std::map<std::string, KeyValueStore::Value> fromJson(const std::string& text) {
     return out;
 }
 
-bool readAll(const std::string& path, std::string& out) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
-    out.clear();
-    char buf[8192];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
-    bool ok = !std::ferror(f);
-    std::fclose(f);
-    return ok;
+// The names of the copies kept aside, oldest first: .corrupt, .corrupt.1, ...
+std::string asideName(const std::string& path, int n) {
+    return n == 0 ? path + ".corrupt" : path + ".corrupt." + std::to_string(n);
+}
+
+bool present(const std::string& path) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(path, ec));
+}
+
+// The first free name; when all are taken, the oldest copy goes and the others move down one.
+std::string nextAsideName(const std::string& path) {
+    for (int n = 0; n < KeyValueStore::kKeptAside; ++n)
+        if (!present(asideName(path, n))) return asideName(path, n);
+    std::error_code ec;
+    fs::remove_all(asideName(path, 0), ec);
+    for (int n = 1; n < KeyValueStore::kKeptAside; ++n)
+        fs::rename(asideName(path, n), asideName(path, n - 1), ec);
+    return asideName(path, KeyValueStore::kKeptAside - 1);
 }
 
 // Parses a string leniently: leading number, or true/false.
@@ -132,6 +142,26 @@ void writeFailed(const std::string& file, const std::string& why) {
     Log::instance().once("store-write:" + file, "store", line);
 }
 
+bool isDirectory(const std::string& path) {
+    std::error_code ec;
+    return fs::is_directory(fs::symlink_status(path, ec));
+}
+
+// Not ours to remove, but no write gets through it; once, as writeFailed.
+void directoryInTheWay(const std::string& tmp) {
+    Log::instance().once("store-write:" + tmp, "store",
+                         "key-value store: every write fails while " + tmp + " is a directory");
+}
+
+// A write killed before its rename leaves the temporary file, which nothing reads.
+void discardUnfinishedWrite(const std::string& tmp) {
+    std::error_code ec;
+    if (isDirectory(tmp))
+        directoryInTheWay(tmp);
+    else if (fs::is_regular_file(fs::symlink_status(tmp, ec)) && fs::remove(tmp, ec))
+        logTagged("store", "key-value store: removed %s, left by a write that did not finish", tmp.c_str());
+}
+
 }  // namespace
 
 KeyValueStore& KeyValueStore::instance() {
@@ -142,10 +172,11 @@ KeyValueStore& KeyValueStore::instance() {
 void KeyValueStore::open(const std::string& path) {
     path_ = path;
     values_.clear();
+    discardUnfinishedWrite(path + ".tmp");
     std::error_code ec;
     if (!fs::exists(path, ec)) return;  // first run
     std::string text;
-    bool ok = readAll(path, text);
+    bool ok = Files::readFile(path, text);
     if (ok) {
         try {
             values_ = fromJson(text);
@@ -156,8 +187,7 @@ void KeyValueStore::open(const std::string& path) {
     if (ok) return;
     values_.clear();
     // Keep the unreadable file for inspection and start from defaults.
-    std::string aside = path + ".corrupt";
-    for (int n = 1; fs::exists(aside, ec); ++n) aside = path + ".corrupt." + std::to_string(n);
+    const std::string aside = nextAsideName(path);
     fs::rename(path, aside, ec);
     if (ec)
         logTagged("store", "key-value store unreadable, could not keep it aside as %s: %s", aside.c_str(),
@@ -259,7 +289,10 @@ bool KeyValueStore::flush() {
     const std::string tmp = path_ + ".tmp";
     std::FILE* f = std::fopen(tmp.c_str(), "wb");
     if (!f) {
-        writeFailed(tmp, "");
+        if (isDirectory(tmp))
+            directoryInTheWay(tmp);
+        else
+            writeFailed(tmp, "");
         return false;
     }
     bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();

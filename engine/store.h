@@ -1,5 +1,6 @@
 // The persistent key-value store: one file in the writable directory. Every write is flushed
-// through a temporary file and a rename; an unreadable file is kept aside and logged.
+// through a temporary file and a rename; an unreadable file (not a store, not a regular file, or
+// larger than Files::kReadLimit) is kept aside and logged.
 #pragma once
 
 #include <functional>
@@ -14,8 +15,13 @@ class KeyValueStore {
 public:
     using Value = std::variant<bool, int, float, std::string>;
 
+    // Unreadable files kept aside at most: the latest ones, as path.corrupt (the oldest),
+    // path.corrupt.1, ... path.corrupt.9.
+    static constexpr int kKeptAside = 10;
+
     static KeyValueStore& instance();
-    // Opens (or re-opens) the store file; a missing file is an empty store.
+    // Opens (or re-opens) the store file; a missing file is an empty store. The temporary file of a
+    // write killed before its rename is removed.
     void open(const std::string& path);
     // In-memory only (no file).
     void openInMemory();

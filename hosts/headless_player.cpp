@@ -274,6 +274,7 @@ void installRecordingServices() {
     s.analytics = std::make_shared<engine::RecordingAnalytics>();
     s.messageBox = std::make_shared<engine::RecordingMessageBox>();
     engine::audio().setBackend(nullptr);
+    engine::audio().setRecording(true);
 }
 
 void installCrashHandlers() {

@@ -44,7 +44,7 @@ std::optional<double> parseDecimal(const std::string& s);
 // ScriptError for the first bad one.
 std::vector<ScriptCommand> parseScript(const std::string& text);
 
-// Recording host, analytics and message box; audio without a backend.
+// Recording host, analytics and message box; audio without a backend, its calls recorded.
 void installRecordingServices();
 // Exit status 1 on std::terminate and fatal signals, so that a crash never reads as success.
 void installCrashHandlers();

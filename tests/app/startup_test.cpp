@@ -90,6 +90,16 @@ TEST_F(ShellStartUp, CorruptStoreStartsFromFirstRunDefaultsAndKeepsTheBadFileAsi
     EXPECT_TRUE(keptAside);
 }
 
+// A picture save killed half way left its temporary file: the next start removes it, and only it.
+TEST_F(ShellStartUp, StartRemovesTheLeftoverOfAKilledPictureSave) {
+    const auto data = dir_ / "data";
+    std::ofstream(data / "Image_Save.png.saving") << "half a picture";
+    std::ofstream(data / "Image_Save.png") << "the last picture";
+    startUp();
+    EXPECT_FALSE(std::filesystem::exists(data / "Image_Save.png.saving"));
+    EXPECT_TRUE(std::filesystem::exists(data / "Image_Save.png"));
+}
+
 struct WindowCase {
     float w, h;
     bool longPhone;

@@ -132,6 +132,34 @@ TEST_F(MediaAudio, RecordsEveryCallWithItsVirtualTime) {
     EXPECT_DOUBLE_EQ(calls[3].t, 1.0);
 }
 
+// The window attaches no recorder: a long session keeps no calls, and the sound is the same.
+TEST_F(MediaAudio, WithoutARecorderNoCallIsKept) {
+    AudioEngine window;
+    auto mixer = std::make_shared<FakeMixer>();
+    window.setBackend(mixer);
+    for (int i = 0; i < 1000; ++i) window.stopEffect(window.playEffect("beep.wav", i % 2 == 0));
+    window.playBackgroundMusic("beep.wav");
+    window.setEffectsVolume(0.5f);
+    EXPECT_TRUE(window.calls().empty());
+    EXPECT_EQ(mixer->log.size(), 2000u);
+    EXPECT_TRUE(window.isBackgroundMusicPlaying());
+    EXPECT_EQ(mixer->volume, 0.5f);
+    std::uint32_t id = window.playEffect("beep.wav");
+    EXPECT_TRUE(window.isEffectPlaying(id));
+
+    // From the moment a recorder is attached, every call is kept; a reset keeps it attached.
+    window.setRecording(true);
+    window.reset();
+    window.stopEffect(id);
+    window.playEffect("beep.wav");
+    ASSERT_EQ(window.calls().size(), 2u);
+    EXPECT_EQ(window.calls()[0].op, "stop");
+    EXPECT_EQ(window.calls()[1].op, "effect");
+    window.setRecording(false);
+    window.playEffect("beep.wav");
+    EXPECT_EQ(window.calls().size(), 2u);
+}
+
 TEST_F(MediaAudio, VolumeReachesEffectsAlreadyPlaying) {
     auto mixer = std::make_shared<FakeMixer>();
     audio().setBackend(mixer);

@@ -1,6 +1,7 @@
 #include "engine/platform.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <climits>
@@ -85,6 +86,31 @@ TEST_F(DataFiles, WritablePathsAndReading) {
     EXPECT_TRUE(Files::exists((dir_ / "outside.png").string()));
     EXPECT_FALSE(Files::exists((dir_ / "nope").string()));
     EXPECT_FALSE(Files::exists(""));
+}
+
+// Only a regular file is read, and only up to the limit: a FIFO would block the reader until some
+// writer came, a device such as /dev/zero would never end.
+TEST_F(DataFiles, ReadingTakesOnlyARegularFileUpToTheLimit) {
+    const fs::path at = dir_ / "at", over = dir_ / "over", huge = dir_ / "huge";
+    std::ofstream(at) << std::string(10, 'x');
+    std::ofstream(over) << std::string(11, 'x');
+    std::ofstream(huge).close();
+    fs::resize_file(huge, Files::kReadLimit + 1);  // sparse: costs no disk
+    std::string text;
+    ASSERT_TRUE(Files::readFile(at.string(), text, 10));
+    EXPECT_EQ(text, std::string(10, 'x'));
+    ASSERT_TRUE(Files::readFile(over.string(), text));
+    EXPECT_EQ(text, std::string(11, 'x'));
+
+    const fs::path fifo = dir_ / "fifo", zero = dir_ / "zero";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", zero);
+    EXPECT_EQ(Files::kReadLimit, 16u << 20);
+    for (const fs::path& p : {over, huge, fifo, zero, fs::path("/dev/zero")}) {
+        text = "keep";
+        EXPECT_FALSE(Files::readFile(p.string(), text, p == over ? 10 : Files::kReadLimit)) << p;
+        EXPECT_EQ(text, "keep") << p;
+    }
 }
 
 // --- Random ---

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "engine/log.h"
 #include "engine/platform.h"
@@ -227,6 +228,38 @@ TEST(DrawingRenderTexture, FailedSaveLeavesThePreviousFileWhole) {
     EXPECT_FALSE(second->saveToFile("Shot.png"));
     EXPECT_TRUE(fs::is_directory(dir / "Shot.png"));
     EXPECT_FALSE(fs::exists(dir / "Shot.png.saving")) << "no half-written file is left behind";
+    Files::instance().setWritableDir(".");
+    fs::remove_all(dir);
+}
+
+// A save killed half way leaves its temporary file, which the next start removes. A folder at
+// that name would make every save fail: it is left alone and logged once, naming it.
+TEST(DrawingRenderTexture, LeftoverOfAKilledSaveGoesAndAFolderInItsWayIsLoggedOnce) {
+    fs::path dir = fs::temp_directory_path() / ("abc-rt-leftover-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    Files::instance().setWritableDir(dir.string());
+    const fs::path leftover = dir / "Image_Save.png.saving";
+    std::ofstream(leftover) << "half a picture";
+    std::ofstream(dir / "Image_Save.png") << "the last picture";
+    RenderTexture::discardUnfinishedSave("Image_Save.png");
+    EXPECT_FALSE(fs::exists(leftover));
+    EXPECT_TRUE(fs::exists(dir / "Image_Save.png"));
+    Log::instance().clear();
+    RenderTexture::discardUnfinishedSave("Image_Save.png");  // nothing left: nothing to say
+    EXPECT_TRUE(Log::instance().lines().empty());
+
+    fs::create_directories(leftover / "inside");
+    auto rt = RenderTexture::create(8, 8);
+    RenderTexture::discardUnfinishedSave("Image_Save.png");
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(rt->saveToFile("Image_Save.png"));
+    EXPECT_TRUE(fs::is_directory(leftover / "inside"));
+    ASSERT_EQ(Log::instance().lines().size(), 1u);
+    EXPECT_NE(Log::instance().lines()[0].find(leftover.string() + " is a directory"), std::string::npos)
+        << Log::instance().lines()[0];
+
+    fs::remove_all(leftover);
+    EXPECT_TRUE(rt->saveToFile("Image_Save.png"));
     Files::instance().setWritableDir(".");
     fs::remove_all(dir);
 }

@@ -1,14 +1,17 @@
 #include "engine/store.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "engine/log.h"
+#include "engine/platform.h"
 
 namespace fs = std::filesystem;
 using engine::KeyValueStore;
@@ -163,6 +166,84 @@ TEST_F(DataStore, AnUnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
         EXPECT_EQ(r.getInt("tapSetting"), 1);
         fs::remove(path_);
     }
+}
+
+// A write killed before its rename leaves the temporary file; opening the store at the next start
+// removes it. A folder at that name would make every write fail: it stays, logged once.
+TEST_F(DataStore, OpeningRemovesTheLeftoverOfAKilledWriteAndLogsAFolderInItsWayOnce) {
+    spit(path_, "{\"tapSetting\": {\"type\": \"int\", \"value\": 2}}");
+    spit(path_ + ".tmp", "{\"tapSetting\": {\"type\": \"int\", \"val");
+    KeyValueStore s;
+    s.open(path_);
+    EXPECT_EQ(s.getInt("tapSetting"), 2);
+    EXPECT_FALSE(fs::exists(path_ + ".tmp"));
+
+    fs::create_directories(path_ + ".tmp/inside");
+    engine::Log::instance().clear();
+    s.open(path_);
+    s.setInt("tapSetting", 3);
+    s.setInt("tapSetting", 4);
+    EXPECT_EQ(s.flushCount(), 0u);
+    EXPECT_TRUE(fs::is_directory(path_ + ".tmp/inside"));
+    ASSERT_EQ(engine::Log::instance().lines().size(), 1u);
+    EXPECT_NE(engine::Log::instance().lines()[0].find(path_ + ".tmp is a directory"), std::string::npos)
+        << engine::Log::instance().lines()[0];
+}
+
+// Only a regular file within the reading limit is a store: a FIFO would block start-up and
+// /dev/zero fill the memory. Anything else is unreadable, kept aside, and the game starts from
+// defaults.
+TEST_F(DataStore, AStoreThatIsNotARegularFileOrTooLargeIsKeptAside) {
+    const std::string entry = "{\"tapSetting\": {\"type\": \"int\", \"value\": 3}}";
+    const std::vector<std::pair<std::string, std::function<void()>>> cases = {
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(path_.c_str(), 0600), 0); }},
+        {"/dev/zero", [&] { fs::create_symlink("/dev/zero", path_); }},
+        {"a folder", [&] { fs::create_directories(fs::path(path_) / "x"); }},
+        {"too large", [&] { spit(path_, entry + std::string(engine::Files::kReadLimit, ' ')); }},
+    };
+    int kept = 0;
+    for (const auto& [what, make] : cases) {
+        SCOPED_TRACE(what);
+        make();
+        KeyValueStore s;
+        s.open(path_);
+        EXPECT_TRUE(s.values().empty());
+        EXPECT_FALSE(fs::exists(fs::symlink_status(path_)));
+        const std::string aside = path_ + ".corrupt" + (kept ? "." + std::to_string(kept) : "");
+        EXPECT_TRUE(fs::exists(fs::symlink_status(aside)));
+        EXPECT_TRUE(engine::Log::instance().contains("key-value store unreadable, kept aside as " + aside));
+        ++kept;
+        s.setInt("tapSetting", 1);  // and a good store is written again
+        KeyValueStore r;
+        r.open(path_);
+        EXPECT_EQ(r.getInt("tapSetting"), 1);
+        fs::remove(path_);
+    }
+    // Just within the limit, it is read.
+    spit(path_, entry + std::string(engine::Files::kReadLimit - entry.size(), ' '));
+    KeyValueStore s;
+    s.open(path_);
+    EXPECT_EQ(s.getInt("tapSetting"), 3);
+}
+
+// Each start with an unreadable store keeps one more copy aside, but only the latest few: the
+// oldest goes, the others move down one name, and the newest takes the last.
+TEST_F(DataStore, OnlyTheLatestUnreadableStoresAreKeptAside) {
+    const int starts = KeyValueStore::kKeptAside + 5;
+    for (int i = 0; i < starts; ++i) {
+        spit(path_, "bad " + std::to_string(i));
+        KeyValueStore s;
+        s.open(path_);
+    }
+    std::vector<std::string> kept;
+    for (const auto& e : fs::directory_iterator(dir_)) kept.push_back(e.path().filename().string());
+    EXPECT_EQ(kept.size(), std::size_t(KeyValueStore::kKeptAside));
+    for (int n = 0; n < KeyValueStore::kKeptAside; ++n) {
+        const std::string aside = path_ + ".corrupt" + (n ? "." + std::to_string(n) : "");
+        EXPECT_EQ(slurp(aside), "bad " + std::to_string(starts - KeyValueStore::kKeptAside + n)) << aside;
+    }
+    const std::string last = path_ + ".corrupt." + std::to_string(KeyValueStore::kKeptAside - 1);
+    EXPECT_TRUE(engine::Log::instance().contains("key-value store unreadable, kept aside as " + last));
 }
 
 TEST(DataStoreRead, OtherTypesConvertLenientlyAndAbsentKeysGiveTheDefault) {

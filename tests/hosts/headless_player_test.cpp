@@ -106,6 +106,7 @@ class HostsHeadlessPlayer : public ::testing::Test {
         engine::audio().reset();
         engine::store().openInMemory();
         engine::Random::instance().seed(11);
+        engine::audio().setRecording(false);  // as a fresh process: the player attaches the recorder
         hosts::installRecordingServices();
         engine::services().callbacks.reset();
         engine::SceneRegistry::instance().add("hosts_recorder", recorderScene);

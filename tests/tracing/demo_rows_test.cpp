@@ -787,3 +787,38 @@ TEST_F(DemoMechanism, RevealTextureErasedAlongThePathOnly) {
         EXPECT_GT(checked, 500);
     }
 }
+
+namespace {
+
+// Counts how often it is drawn: a child of the brush is drawn once per stamp.
+struct DrawCounter : engine::Node {
+    int count = 0;
+    void draw(engine::Canvas&) override { ++count; }
+};
+
+}  // namespace
+
+// One stamp per whole unit of (1, 1) in the layer's space, as the layer is squeezed by the banner,
+// but never more than the bound: a tiny scale set by a script would never end the frame.
+TEST_F(DemoMechanism, EraseStampsFollowTheLayersSqueezeUpToABound) {
+    auto tex = engine::RenderTexture::create(64, 64);
+    layer->addChild(tex, 13);
+    auto counter = std::make_shared<DrawCounter>();
+    brush->addChild(counter);
+    brush->setPosition(30, 30);
+    std::array<engine::Vec2, 2> scratch{};
+    struct Case {
+        float scaleY;
+        int stamps;
+    };
+    // ceil(sqrt(1 + 1 / s^2)), then the bound; a collapsed layer (0) maps every point to one.
+    const Case cases[] = {{1, 2},      {0.9f, 2},    {0.5f, 3},    {0.1f, 11}, {1.0f / 15, 16},
+                          {0.05f, 16}, {0.001f, 16}, {1e-30f, 16}, {0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scaleY);
+        layer->setScaleY(c.scaleY);
+        counter->count = 0;
+        eraseStep(tex.get(), brush, layer.get(), scratch);
+        ASSERT_EQ(counter->count, c.stamps);
+    }
+}

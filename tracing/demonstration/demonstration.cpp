@@ -98,9 +98,11 @@ void eraseStep(engine::RenderTexture* texture, engine::Sprite* brush, const engi
         scratch[0] = layer->convertToNodeSpace(scratch[0]);
         scratch[1] = layer->convertToNodeSpace(scratch[1]);
     }
-    texture->begin();
     const float d = scratch[0].distance(scratch[1]);
-    for (int i = 0; float(i) < d; ++i) brush->visit();
+    int stamps = 0;
+    while (stamps < kMaxErasePasses && float(stamps) < d) ++stamps;  // NaN: none
+    texture->begin();
+    for (int i = 0; i < stamps; ++i) brush->visit();
     texture->end();
 }
 

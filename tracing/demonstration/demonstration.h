@@ -38,9 +38,13 @@ void playDemoRow(const DemoRow& row, engine::Sprite* arrow, engine::Sprite* brus
 void playDemoRowOrEnd(const DemoRow& row, engine::Sprite* arrow, engine::Sprite* brush,
                       std::function<void()> endCall, float posx, float posy);
 
+// Most stamps of one erase step. A squeezed layer asks for more (about 1 / its y scale); 16
+// covers every squeeze down to a y scale of 1/15, and a tiny one no longer stalls the frame.
+inline constexpr int kMaxErasePasses = 16;
+
 // The erase step of one frame: stamps the brush into the texture at its present position, once
-// per whole unit (rounded up) of the vector (1, 1) as seen in the layer's own space. `scratch`
-// holds the two sample points.
+// per whole unit (rounded up) of the vector (1, 1) as seen in the layer's own space, at most
+// kMaxErasePasses times. `scratch` holds the two sample points.
 void eraseStep(engine::RenderTexture* texture, engine::Sprite* brush, const engine::Node* layer,
                std::array<engine::Vec2, 2>& scratch);
 
