@@ -1,5 +1,6 @@
 #include "app/app_delegate.h"
 
+#include <algorithm>
 #include <array>
 
 #include "app/demo_class.h"
@@ -50,10 +51,10 @@ void detectLongPhone(float w, float h) {
     for (engine::Size s : kLongPhonesLandscape) {
         if (w > h && w == s.width && h == s.height) {
             isIphone5 = true;
-            I5_Width = 44;
+            I5_Width = kLongPhoneShift;
         } else if (w <= h && w == s.height && h == s.width) {
             isIphone5 = true;
-            I5_Height = 44;
+            I5_Height = kLongPhoneShift;
         }
     }
 }
@@ -75,8 +76,8 @@ void restoreSwitches() {
     for (const SwitchKey& k : switchKeys()) {
         if (k.flag)
             *k.flag = st.getBool(k.key);
-        else
-            *k.count = st.getInt(k.key);
+        else  // a hand-edited or stale count must not open a way round the last-one guard
+            *k.count = std::clamp(st.getInt(k.key), 0, kMostSwitchedOff);
     }
 }
 

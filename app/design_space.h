@@ -4,6 +4,7 @@
 // never multiplied by POSX and POSY.
 #pragma once
 
+#include "app/globals.h"
 #include "app/scene_frame.h"
 #include "engine/node.h"
 #include "engine/types.h"
@@ -14,6 +15,12 @@ inline engine::Vec2 design(float x, float y) {
 }
 inline engine::Vec2 design(engine::Vec2 p) {
     return design(p.x, p.y);
+}
+
+// A design point at the window's edge in a layer that a long phone shifts right by I5_Width: the
+// shift undone, the node keeps the screen place it has on every other window.
+inline engine::Vec2 designAtWindowEdge(float x, float y) {
+    return design(x - static_cast<float>(I5_Width), y);
 }
 
 // The three parking places the screens use, nearest first: the tracing scenes' toys, letters

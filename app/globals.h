@@ -12,6 +12,7 @@ class ParticleSetup;
 class SettingPanel;
 
 // Layout and banner room.
+inline constexpr int kLongPhoneShift = 44;  // I5_Width / I5_Height on a long phone, else 0
 extern engine::Size My_ScreenSize;
 extern bool isIphone5;
 extern int I5_Width;
@@ -24,7 +25,9 @@ extern int LanguageID;
 extern bool isEffect_SoundOn;
 extern bool isBackground_SoundOn;
 
-// Sub-activity switches (true = that sub-activity is off) and their counters.
+// Sub-activity switches (true = that sub-activity is off) and their counters: how many of the
+// three are off, at most two so that one always plays.
+inline constexpr int kMostSwitchedOff = 2;
 extern bool hideAlpha1, hideHint1, hideAnim1;
 extern int tapSetting1;
 extern bool hideAlpha2, hideHint2, hideAnim2;

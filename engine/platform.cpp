@@ -202,6 +202,12 @@ GlobalRegistry& GlobalRegistry::instance() {
 
 void GlobalRegistry::add(const std::string& name, Ref ref) {
     refs_[name] = ref;
+    ranges_.erase(name);
+}
+
+void GlobalRegistry::add(const std::string& name, int* ref, int lo, int hi) {
+    refs_[name] = ref;
+    ranges_[name] = {std::min(lo, hi), std::max(lo, hi)};
 }
 
 namespace {
@@ -227,8 +233,10 @@ bool GlobalRegistry::set(const std::string& name, const std::string& value) {
     auto it = refs_.find(name);
     if (it == refs_.end()) return false;
     if (std::visit([](auto* p) { return p == nullptr; }, it->second)) return false;
+    const auto range = ranges_.find(name);
     struct Visitor {
         const std::string& v;
+        const std::pair<int, int>* range;
         bool operator()(bool* p) const {
             if (v != "true" && v != "1" && v != "false" && v != "0") return false;
             *p = v == "true" || v == "1";
@@ -237,6 +245,7 @@ bool GlobalRegistry::set(const std::string& name, const std::string& value) {
         bool operator()(int* p) const {
             long l;
             if (!parseLong(v, l) || l < INT_MIN || l > INT_MAX) return false;
+            if (range) l = std::clamp<long>(l, range->first, range->second);
             *p = static_cast<int>(l);
             return true;
         }
@@ -257,7 +266,7 @@ bool GlobalRegistry::set(const std::string& name, const std::string& value) {
             return true;
         }
     };
-    return std::visit(Visitor{value}, it->second);
+    return std::visit(Visitor{value, range == ranges_.end() ? nullptr : &range->second}, it->second);
 }
 
 SceneRegistry& SceneRegistry::instance() {

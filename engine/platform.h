@@ -162,13 +162,19 @@ public:
     using Ref = std::variant<bool*, int*, float*, double*, std::string*>;
     static GlobalRegistry& instance();
     void add(const std::string& name, Ref ref);
+    // An int global the game only gives values in [lo, hi]: `set` clamps into that range.
+    void add(const std::string& name, int* ref, int lo, int hi);
     // False when unknown or the value does not parse.
     bool set(const std::string& name, const std::string& value);
     const std::map<std::string, Ref>& all() const { return refs_; }
-    void clear() { refs_.clear(); }
+    void clear() {
+        refs_.clear();
+        ranges_.clear();
+    }
 
 private:
     std::map<std::string, Ref> refs_;
+    std::map<std::string, std::pair<int, int>> ranges_;
 };
 
 // Scene classes by name, for the `open` command.

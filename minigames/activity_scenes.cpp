@@ -43,9 +43,7 @@ void setUpActivity(SceneFrame& activity, const ActivityParts& parts) {
     if (parts.nextButton) {
         auto next = engine::Sprite::create("Button_Back.png");
         next->setFlipX(true);
-        // At the window edge: on a long phone it keeps the screen place it has elsewhere, the layer's
-        // shift undone.
-        next->setPosition((974.0f - I5_Width) * POSX(), 620 * POSY());
+        next->setPosition(designAtWindowEdge(974, 620));
         activity.addChild(next, 10000);
         *parts.nextButton = next.get();
     }

@@ -85,7 +85,7 @@ bool Phase8_musicView::init() {
 
     auto toggle = Sprite::create(view == 1 ? "phase8_btn2.png" : "phase8_btn1.png");
     toggle->setScale(0);
-    toggle->setPosition(design({978.0f + I5_Width, 720}));
+    toggle->setPosition(designAtWindowEdge(978, 720));
     toggle->setVisible(false);
     addChild(toggle, 12);
     modeToggle = toggle.get();

@@ -86,7 +86,6 @@ MenuItemImage* SettingPanel::item(int tag) const {
 
 void SettingPanel::Hide_Buttons() {
     for (auto* it : items_) park(it, kParkedFarthest);
-    audio().stopAllEffects();
 }
 
 void SettingPanel::ShowSettingPanel() {

@@ -32,7 +32,7 @@ class SettingPanel : public Screen<SettingPanel> {
     static SettingPanel* addTo(engine::Node* activity, engine::NodeRef<SettingPanel>& global, engine::Vec2 at,
                                int z, int layout = 1);
 
-    // Moves the five items to the raw point (1e8, 1e8) and stops all sound effects.
+    // Moves the five items to the raw point (1e8, 1e8); sounds are the activity's own business.
     void Hide_Buttons();
     void ShowSettingPanel();
     void HideSettingPanel();

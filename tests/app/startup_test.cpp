@@ -4,6 +4,7 @@
 #include "app/app_delegate.h"
 #include "app/languages.h"
 #include "app/scene_frame.h"
+#include "screens/svl_level_screen.h"
 #include "tests/app/app_fixture.h"
 
 namespace {
@@ -281,6 +282,38 @@ TEST_F(ShellStartUp, GlobalsAreRegisteredForTheDumpAndSet) {
     EXPECT_EQ(Which_level, 2);
     EXPECT_TRUE(engine::SceneRegistry::instance().has("MainScreen"));
     EXPECT_TRUE(engine::SceneRegistry::instance().has("Splash_Screen"));
+}
+
+// `set` keeps a numeric global within what the game gives it, so that no layout sum overflows
+// and no sub-activity counter escapes the switches' guard.
+TEST_F(ShellStartUp, SetClampsNumericGlobalsToTheirRange) {
+    startUp({1136, 640});
+    struct Case {
+        const char *name, *value;
+        int* global;
+        int held;
+    };
+    const Case cases[] = {
+        {"I5_Width", "2147483647", &I5_Width, 44}, {"I5_Width", "-2147483648", &I5_Width, 0},
+        {"I5_Width", "20", &I5_Width, 20},         {"I5_Height", "1000", &I5_Height, 44},
+        {"tapSetting", "-1", &tapSetting, 0},      {"tapSetting1", "3", &tapSetting1, 2},
+        {"tapSetting2", "2", &tapSetting2, 2},     {"tapSetting2", "-2147483648", &tapSetting2, 0},
+    };
+    auto& g = engine::GlobalRegistry::instance();
+    for (const Case& c : cases) {
+        EXPECT_TRUE(g.set(c.name, c.value)) << c.name << " " << c.value;
+        EXPECT_EQ(*c.global, c.held) << c.name << " " << c.value;
+    }
+    EXPECT_FALSE(g.set("I5_Width", "99999999999"));  // still refused: not an int
+
+    ASSERT_TRUE(g.set("I5_Width", "2147483647"));
+    engine::director().replaceScene(SVL_LevelScreen::scene());
+    stepFrames(1);
+    auto* chooser = dynamic_cast<SVL_LevelScreen*>(mainLayer());
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_FLOAT_EQ(chooser->positionX(), 44);
+    EXPECT_FLOAT_EQ(chooser->languageMenu->positionX(), (850 + 44) * POSX());
+    EXPECT_FLOAT_EQ(chooser->homeMenu->positionX(), (45 - 44) * POSX());
 }
 
 }  // namespace

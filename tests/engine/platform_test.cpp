@@ -224,6 +224,25 @@ TEST(DataRegistry, SetParsesByTheGlobalsTypeAndRejectsBadValues) {
     EXPECT_EQ(g.all().size(), 5u);
 }
 
+TEST(DataRegistry, ARangedIntIsClampedIntoItsRangeAndStillRefusesWhatDoesNotParse) {
+    int i = 0;
+    GlobalRegistry g;
+    g.add("tapSetting", &i, 0, 2);
+    const std::pair<const char*, int> clamped[] = {
+        {"1", 1}, {"-1", 0}, {"3", 2}, {"2147483647", 2}, {"0", 0}};
+    for (auto [value, held] : clamped) {
+        EXPECT_TRUE(g.set("tapSetting", value)) << value;
+        EXPECT_EQ(i, held) << value;
+    }
+    i = 1;
+    EXPECT_FALSE(g.set("tapSetting", "99999999999"));
+    EXPECT_FALSE(g.set("tapSetting", "two"));
+    EXPECT_EQ(i, 1);
+    g.add("tapSetting", &i);  // registered again without a range
+    EXPECT_TRUE(g.set("tapSetting", "5"));
+    EXPECT_EQ(i, 5);
+}
+
 TEST(DataRegistry, ScenesByClassName) {
     SceneRegistry r;
     int made = 0;

@@ -5,6 +5,7 @@
 #include <map>
 #include <sstream>
 
+#include "app/app_delegate.h"
 #include "hosts/headless_player.h"
 #include "tests/hosts/test_script.h"
 #include "tests/minigames/sheet_fixture.h"
@@ -425,9 +426,41 @@ TEST_F(MusicView, LongPhoneShiftsTheLayerAndUsesThePhonePictures) {
     EXPECT_EQ(s->background->displayName(), "phase8_backi-phone5.png");
     EXPECT_EQ(s->curtain->displayName(), "phase4_curtain-iphone.png");
     EXPECT_EQ(s->frontPicture->displayName(), "phase8_fronti-phone5.png");
-    EXPECT_EQ(s->modeToggle->position(), Vec2(978 + 44, 720));
+    EXPECT_EQ(s->modeToggle->position(), Vec2(978 - 44, 720));
     EXPECT_FLOAT_EQ(s->nextButton->scaleX(), 0.9f);
     EXPECT_EQ(music_setting.get()->position(), Vec2(744, 0));
+}
+
+// On a 1136 x 640 window the toggle keeps its 1024 x 768 screen place against the layer's shift,
+// wholly on screen, and a tap there switches the mode.
+TEST_F(MusicView, OnALongPhoneTheToggleStaysOnScreenAndATapThereSwitchesTheMode) {
+    const Size window(1136, 640);
+    Director::reset();
+    audio().reset();
+    director().setWindowSize(window);
+    detectLongPhone(window.width, window.height);
+    ASSERT_EQ(I5_Width, 44);
+    view = 1;
+    Random::instance().handNext({0, 2});
+    director().runWithScene(Phase8_musicView::scene());
+    stepFrames(1);
+    s = running();
+    ASSERT_NE(s, nullptr);
+    t0 = director().time() - 1.0 / 60;
+    until(t0 + 4.0 + 1.0);
+
+    const Rect box = s->modeToggle->boundingBox();
+    const Vec2 lo = s->convertToWorldSpace(box.origin), hi = s->convertToWorldSpace({box.maxX(), box.maxY()});
+    EXPECT_GE(lo.x, 0);
+    EXPECT_LE(hi.x, 1024) << "wholly on screen";
+    EXPECT_FLOAT_EQ((lo.x + hi.x) / 2, 978);
+
+    const Vec2 pixel(978.0f * window.width / 1024, (768 - 720) * window.height / 768);
+    director().dispatchTouch(TouchPhase::Began, 1, pixel);
+    director().dispatchTouch(TouchPhase::Ended, 1, pixel);
+    stepFrames(1);
+    EXPECT_EQ(view, 2);
+    EXPECT_EQ(s->modeToggle->displayName(), "phase8_btn1.png");
 }
 
 // Placeholder sizes: tap-and-learn letters of one row never overlap at full size, and the toggle

@@ -288,6 +288,41 @@ TEST_F(ActivityMenu, RegisteredByNameForTheChooserAndTheNextChain) {
     }
 }
 
+// Parking the menu stops no sound: each activity's set-up stops the sound effects itself, all but
+// the printable sheet and the numbers memory game, whose effects play on into them.
+TEST_F(ActivityMenu, ParkingStopsNoSoundAndEachSetUpStopsTheEffectsWhereItsActivityDoes) {
+    auto p = SettingPanel::create();
+    ASSERT_NE(p, nullptr);
+    audio().reset();
+    p->Hide_Buttons();
+    for (int tag = SettingPanel::kToggle; tag <= SettingPanel::kShare; ++tag)
+        EXPECT_EQ(p->item(tag)->position(), kParked) << tag;
+    EXPECT_TRUE(audio().calls().empty());
+
+    registerScenes();
+    const std::pair<const char*, bool> setUps[] = {
+        {"phase1", true},
+        {"Phase2", true},
+        {"phase3_Numbers", true},
+        {"Phase4_bubbleBlast", true},
+        {"Phase5_countView", true},
+        {"Phase6_printerView", false},
+        {"Matching_Number", false},
+        {"Phase8_musicView", true},
+        {"Matching_Alphabates", true},
+    };
+    for (auto [name, stops] : setUps) {
+        SCOPED_TRACE(name);
+        Director::reset();
+        audio().reset();
+        const std::uint32_t playing = audio().playEffect("Other button.mp3", false);
+        auto scene = SceneRegistry::instance().make(name);
+        ASSERT_NE(scene, nullptr);
+        EXPECT_EQ(!audioCalls("stop-all").empty(), stops);
+        EXPECT_EQ(audio().isEffectPlaying(playing), !stops);
+    }
+}
+
 // A menu that is not parked, as the items would work if they were reachable.
 class OpenMenu : public ActivityMenu {
   protected:

@@ -1,9 +1,11 @@
 // The three activity-settings screens: switching sub-activities off and on, the refusal of the
 // last one, what the store holds after every tap, the title, and the way back.
+#include <climits>
 #include <fstream>
 #include <functional>
 #include <set>
 
+#include "app/app_delegate.h"
 #include "app/scenes.h"
 #include "screens/phase1_setting_screen.h"
 #include "screens/phase2_setting_screen.h"
@@ -211,6 +213,34 @@ TEST_F(SettingsScreens, OutOfRangeCountChangesNothingAndShowsNothing) {
     EXPECT_TRUE(messages->shown.empty());
     EXPECT_FALSE(layer->alphaCross->isVisible());
     EXPECT_EQ(effects("tap button.mp3"), 0);
+}
+
+// A counter read back from the store is clamped to what the switches can mean: a negative one
+// would let all three sub-activities go off, a large one would lock every switch.
+TEST_F(SettingsScreens, StoredCountsOutOfRangeAreClampedOnReadAndTheLastSubActivityStaysOn) {
+    const std::pair<int, int> counts[] = {{-3, 0}, {INT_MIN, 0}, {7, 2}};
+    for (const Screen& s : kScreens) {
+        for (auto [stored, read] : counts) {
+            SCOPED_TRACE(std::string(s.name) + " " + std::to_string(stored));
+            restart();
+            messages->shown.clear();
+            store().setBool("isFirstTime", true);
+            store().setInt(s.countKey, stored);
+            restoreSwitches();
+            EXPECT_EQ(*s.count, read);
+            if (read == 2) *s.anim = *s.hint = true;  // a consistent pair of switches
+            ActivitySettingsLayer* layer = open(s);
+            EXPECT_EQ(store().getInt(s.countKey), read);
+            for (Vec2 p : {ActivitySettingsLayer::kAlphaPoint, ActivitySettingsLayer::kAnimPoint,
+                           ActivitySettingsLayer::kHintPoint})
+                tap(p);
+            EXPECT_FALSE(*s.alpha && *s.anim && *s.hint);
+            EXPECT_GE(*s.count, 0);
+            EXPECT_LE(*s.count, 2);
+            EXPECT_EQ(store().getInt(s.countKey), *s.count);
+            EXPECT_EQ(layer->alphaCross->isVisible(), *s.alpha);
+        }
+    }
 }
 
 TEST_F(SettingsScreens, TouchEndWritesTheCountBack) {

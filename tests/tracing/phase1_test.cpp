@@ -394,14 +394,90 @@ INSTANTIATE_TEST_SUITE_P(
                (std::get<1>(info.param) ? "Release" : "Leave");
     });
 
-TEST_F(Phase1Fixture, ReleaseInKAtThirteenRestartsNothing) {
+// A pen toy lost on a checkpoint that no restart range holds (mostly a stroke's last one) restarts
+// the stroke whose texture holds it, on the next move off the path, whether the finger stayed down
+// or let go and took the pen toy again where it lay; the letter then completes, every stroke painted.
+struct LostPenCase {
+    int letter;
+    int lost;  // current checkpoint when the pen toy leaves the path
+    int stroke;
+    int index;
+    Vec2 start;
+};
+
+void PrintTo(const LostPenCase& c, std::ostream* os) {
+    *os << char('A' + c.letter - 1) << " " << c.lost;
+}
+
+class Phase1LostPen : public Phase1Fixture,
+                      public ::testing::WithParamInterface<std::tuple<LostPenCase, bool>> {};
+
+TEST_P(Phase1LostPen, RestartsTheStrokeOfItsTextureAndTheLetterCompletes) {
+    const auto [c, letGo] = GetParam();
+    phase1* p = open(c.letter);
+    tracer::Tracer<phase1> t(p);
+    ASSERT_TRUE(t.traceUntil(c.lost - 1));
+    // Moves of at most 1.5 units stamp once, so the advance onto the lost checkpoint is a move's
+    // last act and the stroke test there has not run; moves under one unit stamp and test nothing,
+    // so a slow slide carries the pen toy off the path without ending the stroke.
+    auto slide = [&](Vec2 to, float unit, auto until) {
+        while (p->dragging == 1 && !until() && t.finger != to) {
+            const Vec2 d = to - t.finger;
+            t.finger = d.length() <= unit ? to : t.finger + d * (unit / d.length());
+            tracer::move(t.finger);
+            stepFrames(1);
+        }
+    };
+    slide(p->checkpointPositions[c.lost], 1.5f, [&] { return p->currentCheckpoint >= c.lost; });
+    ASSERT_EQ(p->currentCheckpoint, c.lost);
+    // Away from the checkpoint after the restart index, which the restarting move then tests.
+    const Vec2 from = p->checkpointPositions[c.lost] - p->checkpointPositions[c.index + 1];
+    slide(t.finger + from * (300 / from.length()), 0.9f,
+          [&] { return !p->penToy()->boundingBox().intersectsRect(p->checkpointBox(c.lost)); });
+    ASSERT_EQ(p->dragging, 1);
+    ASSERT_EQ(p->textureOfCheckpoint(c.lost), c.stroke);
+    ASSERT_FALSE(paintedBox(p->strokeTextures[c.stroke]).empty());
+
+    if (letGo) {
+        t.release();
+        if (p->dragging == 0 && p->currentCheckpoint == c.lost) ASSERT_TRUE(t.grab());
+    }
+    if (p->dragging == 1) tracer::move(t.finger + Vec2(10, 10));
+    EXPECT_EQ(p->dragging, 0);
+    EXPECT_EQ(p->currentCheckpoint, c.index);
+    EXPECT_EQ(p->penToy()->position(), c.start);
+    EXPECT_TRUE(paintedBox(p->strokeTextures[c.stroke]).empty());
+    for (int k = 1; k < c.stroke; ++k) EXPECT_FALSE(paintedBox(p->strokeTextures[k]).empty()) << k;
+    EXPECT_TRUE(engine::Log::instance().hasLine(std::to_string(c.index) + " ckpoint vn reset"));
+
+    t.release();
+    ASSERT_TRUE(t.traceAll()) << "stuck at checkpoint " << p->currentCheckpoint;
+    const int strokes = static_cast<int>(tracing::upperStrokeTable(c.letter).strokes.size());
+    for (int k = 1; k <= strokes; ++k) EXPECT_FALSE(paintedBox(p->strokeTextures[k]).empty()) << k;
+}
+
+INSTANTIATE_TEST_SUITE_P(Phase1Gaps, Phase1LostPen,
+                         ::testing::Combine(::testing::Values(LostPenCase{2, 8, 1, 1, {400, 525}},
+                                                              LostPenCase{11, 13, 2, 10, {606, 537}},
+                                                              LostPenCase{23, 17, 2, 10, {400, 217}},
+                                                              LostPenCase{26, 12, 2, 6, {620, 555}}),
+                                            ::testing::Bool()),
+                         [](const auto& info) {
+                             const LostPenCase& c = std::get<0>(info.param);
+                             return std::string(1, static_cast<char>('A' + c.letter - 1)) +
+                                    std::to_string(c.lost) + (std::get<1>(info.param) ? "LetGo" : "Leave");
+                         });
+
+// 13 lies in the release range of K's second stroke and in no restart range: the release clears
+// the stroke's texture and `reset` restarts the stroke that the texture belongs to.
+TEST_F(Phase1Fixture, ReleaseInKAtThirteenRestartsTheSecondStroke) {
     phase1* p = open(11);
     tracer::Tracer<phase1> t(p);
     ASSERT_TRUE(t.traceUntil(13));
     const Vec2 away(900, 650);
     tracer::move(away);
     tracer::up(away);
-    EXPECT_EQ(p->currentCheckpoint, 13);
+    EXPECT_EQ(p->currentCheckpoint, 10);
     EXPECT_EQ(p->penToy()->position(), Vec2(606, 537));
     EXPECT_TRUE(paintedBox(p->strokeTextures[2]).empty());
     EXPECT_FALSE(paintedBox(p->strokeTextures[1]).empty());

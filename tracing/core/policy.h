@@ -35,7 +35,7 @@ struct TracingPolicy {
     float restartTouchPause = 0.2f;
     const char* restartLog = "%d ckpoint vn reset";
     // A current checkpoint in no restart range (below the last) restarts the stroke whose texture
-    // range holds it, so the pen toy never stays off the path for good.
+    // range holds it, unless that stroke has ended, so the pen toy never stays off the path for good.
     bool restartByTexture = false;
 
     // Stroke end: the pen toy turns transparent until its next show; touch back and the show after

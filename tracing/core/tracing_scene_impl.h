@@ -293,7 +293,10 @@ const RestartRow* TracingScene<S>::restartRow() const {
     if (const RestartRow* row = restartHolding(table, currentCheckpoint)) return row;
     if (!S::tracingPolicy().restartByTexture || currentCheckpoint >= lastCheckpoint()) return nullptr;
     const StrokeRow* stroke = strokeHolding(table, currentCheckpoint);
-    return stroke ? restartOfStroke(table, stroke->stroke) : nullptr;
+    // An ended stroke stays: a toy show may leave the current checkpoint on its last one while
+    // the pen toy waits at the next stroke's start.
+    if (!stroke || progressIndex > stroke->test) return nullptr;
+    return restartOfStroke(table, stroke->stroke);
 }
 
 template <class S>
@@ -301,12 +304,16 @@ void TracingScene<S>::reset() {
     const TracingPolicy& policy = S::tracingPolicy();
     if (policy.resetCancelsShows) self().cancelShows();
     dragging = 0;
+    const int lostAt = currentCheckpoint;
     const RestartRow* row = restartRow();
     if (row) {
         if (row->startPoint)
             if (engine::Sprite* pen = penToy()) pen->setPosition(::design(*row->startPoint));
         clearStrokeTexture(row->texture);
         currentCheckpoint = row->restartIndex;
+        // Restarted from outside its restart range (its last checkpoints): the stroke test of the
+        // checkpoint it was lost on has not run yet and must not end the stroke just cleared.
+        if (!row->range.holds(lostAt)) progressIndex = std::min(progressIndex, row->restartIndex);
         for (int toy : row->hiddenToys) hideMarker(toy, row->opacityOnly);
     } else if (policy.lostPenBackOnCheckpoint && currentCheckpoint >= 1 &&
                currentCheckpoint <= lastCheckpoint()) {

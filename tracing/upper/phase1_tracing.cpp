@@ -27,7 +27,7 @@ const tracing::TracingPolicy& phase1::tracingPolicy() {
         .resetCancelsShows = true,
         .restartTouchPause = 0.2f,
         .restartLog = "%d ckpoint vn reset",
-        .restartByTexture = false,
+        .restartByTexture = true,
         .strokeEndHidesPen = true,
         .strokeEndTouchBack = 1.5f,
         .strokeEndShowDelay = 0.8f,
