@@ -1,6 +1,7 @@
 #include "app/globals.h"
 
 #include "engine/platform.h"
+#include "engine/registries.h"
 
 engine::Size My_ScreenSize;
 bool isIphone5;

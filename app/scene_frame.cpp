@@ -4,6 +4,7 @@
 #include "engine/action.h"
 #include "engine/log.h"
 #include "engine/platform.h"
+#include "engine/registries.h"
 #include "engine/sprite.h"
 
 float POSX() {

@@ -1,6 +1,7 @@
 #include "app/scenes.h"
 
 #include "engine/platform.h"
+#include "engine/registries.h"
 #include "minigames/activity_scenes.h"
 #include "screens/main_screen.h"
 #include "screens/phase1_redirect.h"

@@ -3,8 +3,6 @@
 // from an empty texture cache at most 20 ms; a pick with its refill and sort at most 20 us; a song
 // frame with all 26 letters out at most 3 ms of update and drawing.
 #include <benchmark/benchmark.h>
-
-#include "bench/bench_fixture.h"
 #include <unistd.h>
 
 #include <filesystem>
@@ -12,11 +10,13 @@
 
 #include "app/globals.h"
 #include "app/scenes.h"
+#include "bench/bench_fixture.h"
 #include "engine/audio.h"
 #include "engine/canvas.h"
 #include "engine/director.h"
 #include "engine/log.h"
 #include "engine/platform.h"
+#include "engine/recording.h"
 #include "engine/store.h"
 #include "engine/texture.h"
 #include "minigames/phase6_printer_view.h"

@@ -11,6 +11,7 @@
 #include "engine/director.h"
 #include "engine/menu.h"
 #include "engine/platform.h"
+#include "engine/registries.h"
 #include "engine/render_texture.h"
 #include "engine/sprite.h"
 

@@ -1,17 +1,14 @@
-// What the host platform provides: files and folders, the random source, the message box,
-// the host activity, the analytics service, the game's registries and the application.
+// The host contract: what the host platform provides (files and folders, the random source, the
+// message box, the host activity, the analytics service) and the application it starts. The
+// recording doubles are in engine/recording.h, the game's registries in engine/registries.h.
 #pragma once
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <random>
 #include <string>
-#include <variant>
 #include <vector>
-
-#include "engine/node.h"
 
 namespace engine {
 
@@ -94,32 +91,6 @@ public:
     virtual bool sendScreen(const std::string& name) = 0;
 };
 
-// Recording implementations for tests and the headless player.
-struct RecordedCall {
-    double t;
-    std::string name;
-    std::vector<std::string> args;
-};
-class RecordingMessageBox : public MessageBox {
-public:
-    void show(const std::string& message, const std::string& title) override;
-    std::vector<RecordedCall> shown;  // name = title, args = {message}; one kMessageBoxButton each
-};
-class RecordingHost : public Host {
-public:
-    bool call(const std::string& method, const std::vector<std::string>& args) override;
-    std::vector<RecordedCall> calls;
-    std::vector<std::string> missing;  // methods this host lacks
-};
-class RecordingAnalytics : public Analytics {
-public:
-    bool setTracker(const std::string& trackingId) override;
-    bool sendScreen(const std::string& name) override;
-    std::vector<RecordedCall> screens;
-    bool trackerSet = false;  // the identifier itself is never kept
-    bool lacksService = false;
-};
-
 // Callbacks from the host into the game; the engine queues them onto its thread.
 class HostCallbacks {
 public:
@@ -155,41 +126,6 @@ inline Services& services() { return Services::instance(); }
 
 // Delivers a host callback on the engine thread at the start of the next frame.
 void postHostCallback(std::function<void(HostCallbacks&)> fn);
-
-// Process-wide globals of the game, by name, for the dump and the `set` command.
-class GlobalRegistry {
-public:
-    using Ref = std::variant<bool*, int*, float*, double*, std::string*>;
-    static GlobalRegistry& instance();
-    void add(const std::string& name, Ref ref);
-    // An int global the game only gives values in [lo, hi]: `set` clamps into that range.
-    void add(const std::string& name, int* ref, int lo, int hi);
-    // False when unknown or the value does not parse.
-    bool set(const std::string& name, const std::string& value);
-    const std::map<std::string, Ref>& all() const { return refs_; }
-    void clear() {
-        refs_.clear();
-        ranges_.clear();
-    }
-
-private:
-    std::map<std::string, Ref> refs_;
-    std::map<std::string, std::pair<int, int>> ranges_;
-};
-
-// Scene classes by name, for the `open` command.
-class SceneRegistry {
-public:
-    using Factory = std::function<Ptr<Scene>()>;
-    static SceneRegistry& instance();
-    void add(const std::string& className, Factory f);
-    Ptr<Scene> make(const std::string& className) const;
-    bool has(const std::string& className) const { return factories_.count(className) != 0; }
-    std::vector<std::string> names() const;
-
-private:
-    std::map<std::string, Factory> factories_;
-};
 
 // The game provides this; the hosts call it to make the application.
 std::unique_ptr<Application> createApplication();

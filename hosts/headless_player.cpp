@@ -18,6 +18,8 @@
 #include "engine/canvas.h"
 #include "engine/director.h"
 #include "engine/log.h"
+#include "engine/recording.h"
+#include "engine/registries.h"
 #include "engine/store.h"
 #include "hosts/state_dump.h"
 

@@ -8,6 +8,8 @@
 #include "engine/log.h"
 #include "engine/node.h"
 #include "engine/platform.h"
+#include "engine/recording.h"
+#include "engine/registries.h"
 #include "engine/store.h"
 
 namespace hosts {

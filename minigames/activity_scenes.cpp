@@ -7,6 +7,7 @@
 #include "engine/action.h"
 #include "engine/audio.h"
 #include "engine/platform.h"
+#include "engine/registries.h"
 #include "minigames/matching_alphabates.h"
 #include "minigames/matching_number.h"
 #include "minigames/phase4_bubble_blast.h"

@@ -16,6 +16,7 @@
 #include "engine/director.h"
 #include "engine/log.h"
 #include "engine/platform.h"
+#include "engine/recording.h"
 #include "engine/store.h"
 #include "engine/texture.h"
 

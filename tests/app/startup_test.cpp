@@ -4,6 +4,7 @@
 #include "app/app_delegate.h"
 #include "app/languages.h"
 #include "app/scene_frame.h"
+#include "engine/registries.h"
 #include "screens/svl_level_screen.h"
 #include "tests/app/app_fixture.h"
 

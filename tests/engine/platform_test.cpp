@@ -11,6 +11,8 @@
 
 #include "engine/director.h"
 #include "engine/log.h"
+#include "engine/recording.h"
+#include "engine/registries.h"
 
 namespace fs = std::filesystem;
 using namespace engine;

@@ -12,6 +12,7 @@
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/log.h"
+#include "engine/registries.h"
 #include "engine/store.h"
 #include "engine/texture.h"
 #include "hosts/state_dump.h"

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/registries.h"
 #include "tests/minigames/sheet_fixture.h"
 
 namespace {

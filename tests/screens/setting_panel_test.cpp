@@ -5,6 +5,7 @@
 #include "app/scenes.h"
 #include "effects/particle_setup.h"
 #include "engine/menu.h"
+#include "engine/registries.h"
 #include "engine/render_texture.h"
 #include "engine/texture.h"
 #include "minigames/matching_alphabates.h"

@@ -4,6 +4,7 @@
 
 #include "engine/action.h"
 #include "engine/particles.h"
+#include "engine/recording.h"
 #include "engine/skeleton.h"
 #include "screens/language_popup.h"
 #include "tests/screens/title_fixture.h"
