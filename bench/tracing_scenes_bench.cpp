@@ -25,21 +25,21 @@ using bench::trimLog;
 // set up, and a stretch of 40 units at the first checkpoint of a character.
 struct Upper {
     using Scene = phase1;
-    static int& letter() { return Which_level; }
+    static int& character() { return Which_level; }
     static constexpr int kFirst = 1, kLast = 26, kSetUp = 2, kMoveLetter = 2;
     static constexpr Vec2 kMoveA{389, 526}, kMoveB{413, 558};
     static constexpr bool kOneCheckpoint = true;
 };
 struct Lower {
     using Scene = Phase2;
-    static int& letter() { return Phase_2_Which_Level; }
+    static int& character() { return Phase_2_Which_Level; }
     static constexpr int kFirst = 1, kLast = 26, kSetUp = 2, kMoveLetter = 1;
     static constexpr Vec2 kMoveA{404, 437}, kMoveB{380, 405};
     static constexpr bool kOneCheckpoint = true;
 };
 struct Digits {
     using Scene = phase3_Numbers;
-    static int& letter() { return Which_Number; }
+    static int& character() { return Which_Number; }
     static constexpr int kFirst = 0, kLast = 10, kSetUp = 10, kMoveLetter = 1;
     static constexpr Vec2 kMoveA{446, 524}, kMoveB{470, 556};
     // The stretch reaches into checkpoint 2: the first round advances once, then every round
@@ -49,7 +49,7 @@ struct Digits {
 
 template <class L>
 typename L::Scene* openLetter(int letter) {
-    L::letter() = letter;
+    L::character() = letter;
     auto scene = L::Scene::scene();
     director().runWithScene(scene);
     return static_cast<typename L::Scene*>(scene->children().front().get());
@@ -94,7 +94,7 @@ void BM_SetUp(benchmark::State& state) {
     freshEngine();
     openLetter<L>(L::kSetUp);  // pictures into the cache
     for (auto _ : state) {
-        L::letter() = L::kSetUp;
+        L::character() = L::kSetUp;
         auto layer = L::Scene::create();
         benchmark::DoNotOptimize(layer.get());
         state.PauseTiming();

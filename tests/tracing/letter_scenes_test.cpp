@@ -97,7 +97,7 @@ class LetterScenesEveryLetter : public LetterSceneFixture, public ::testing::Wit
     template <class S>
     void traceAndCheck(int letter) {
         S* p = open<S>(letter);
-        const tracing::LetterTables& tables = p->characterTables();
+        const tracing::CharacterTables& tables = p->characterTables();
         const tracing::StrokeTable& strokes = tables.strokes;
         tracer::Tracer<S> t(p);
 

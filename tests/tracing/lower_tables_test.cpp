@@ -9,12 +9,12 @@
 #include <string>
 
 using engine::Vec2;
-using tracing::LetterTables;
+using tracing::CharacterTables;
 using tracing::lowerLetterTables;
 
 namespace {
 
-const LetterTables& letter(char c) {
+const CharacterTables& letter(char c) {
     return lowerLetterTables(c - 'a' + 1);
 }
 
@@ -45,7 +45,7 @@ TEST(LowerTables, CountsOfEveryLetter) {
     int points = 0;
     for (const CountCase& c : kCounts) {
         SCOPED_TRACE(std::string(1, c.name));
-        const LetterTables& t = letter(c.name);
+        const CharacterTables& t = letter(c.name);
         EXPECT_EQ(t.name, c.name);
         EXPECT_EQ(t.checkpoints.count, c.checkpointCount);
         EXPECT_EQ(static_cast<int>(t.checkpoints.positions.size()), c.checkpointCount - 1);
@@ -93,7 +93,7 @@ TEST(LowerTables, CheckpointsStayInTheLetterAreaAndNeverRepeatANeighbour) {
 }
 
 TEST(LowerTables, HandPickedToysShowsAndCompletions) {
-    const LetterTables& a = letter('a');
+    const CharacterTables& a = letter('a');
     ASSERT_EQ(a.toys.placed.size(), 10u);
     EXPECT_EQ(a.toys.placed[0].toy, 1);
     EXPECT_EQ(a.toys.placed[0].at, Vec2(405, 439));
@@ -175,7 +175,7 @@ TEST(LowerTables, HandPickedRestartAndReleaseRows) {
 TEST(LowerTables, StrokesRestartsAndShowsAgreeForEveryLetter) {
     for (const CountCase& c : kCounts) {
         SCOPED_TRACE(std::string(1, c.name));
-        const LetterTables& t = letter(c.name);
+        const CharacterTables& t = letter(c.name);
         const tracing::StrokeTable& s = t.strokes;
         const int last = t.checkpoints.count - 1;
         // Stroke k paints texture k; the texture ranges run 1 to the last checkpoint without gaps.

@@ -130,7 +130,7 @@ TEST_F(Phase1Demo, SevenSwitchCasesForEachKindOfLetterAnimal) {
         const std::string demoVoice = "aa sound" + std::to_string(c.letter) + ".mp3";
         auto look = [&] {
             const double t = engine::director().time();
-            if (seen.black == kNever && p->blackLetters[c.letter]->position() == p->letterCentre())
+            if (seen.black == kNever && p->blackCharacters[c.letter]->position() == p->letterCentre())
                 seen.black = t;
             // Only the hand-over to guided tracing schedules the first toy show.
             if (seen.handOver == kNever && p->isScheduled(&phase1::first_animal_show)) seen.handOver = t;
@@ -244,7 +244,7 @@ TEST_F(Phase1Demo, HeadlessScriptPlaysQsDemonstration) {
     ASSERT_TRUE(script.play("demo_upper_q.txt", [&] {
         phase1* p = running();
         ASSERT_NE(p, nullptr);
-        ASSERT_EQ(p->letter(), 17);
+        ASSERT_EQ(p->character(), 17);
         if (++shots == 1) {
             // 176 frames into the row: the arrow at index 142.0 of 276, the brush at 137.2.
             EXPECT_TRUE(p->pointerArrow->isVisible());
@@ -344,7 +344,7 @@ TEST_F(Phase1Demo, ShowAgainCoversTheLetterAndReplaysTheDemonstrationIntoTheRewa
     EXPECT_FALSE(p->isTouchEnabled());
     stepSeconds(0.9);
     EXPECT_EQ(button->position(), kParkedAt);
-    EXPECT_EQ(p->colourLetters[3]->opacity(), 255);
+    EXPECT_EQ(p->colourCharacters[3]->opacity(), 255);
     EXPECT_EQ(alphaAt(p->revealTexture, p->letterCentre() + Vec2(-130, 0)), 255);
     // A tap on it now is ignored: its flag is set.
     button->setPosition(200, 600);
@@ -481,7 +481,7 @@ TEST_F(Phase1Demo, TraceAgainReplaysTheTracingAndARestartCanAlwaysGrabThePenAgai
     EXPECT_EQ(p->traceAgainFlag, 1);
     stepSeconds(0.9);
     EXPECT_EQ(button->position(), kParkedAt);
-    EXPECT_EQ(p->colourLetters[3]->opacity(), 0);
+    EXPECT_EQ(p->colourCharacters[3]->opacity(), 0);
     EXPECT_EQ(p->currentCheckpoint, 1);
     EXPECT_TRUE(p->isScheduled(&phase1::first_animal_show));
     ASSERT_TRUE(t.waitTraceable(3));

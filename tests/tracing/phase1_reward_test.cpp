@@ -270,7 +270,7 @@ TEST_F(Phase1Reward, RewardStepOnBothSides) {
         EXPECT_FALSE(engine::Rect(0, 0, 1024, 768).containsPoint(trace->position()));
         EXPECT_FALSE(engine::Rect(0, 0, 1024, 768).containsPoint(show->position()));
         EXPECT_EQ(p->eraserBrush->position(), kParked);
-        EXPECT_EQ(p->greyLetters[c.letter]->position(), kParked);
+        EXPECT_EQ(p->greyCharacters[c.letter]->position(), kParked);
         if (a.kind == tracing::AnimalKind::Vase || a.kind == tracing::AnimalKind::Xylophone)
             EXPECT_EQ(p->partsLayer->position(), a.targets[c.side - 1]);
         else
@@ -279,7 +279,7 @@ TEST_F(Phase1Reward, RewardStepOnBothSides) {
         // An action run outside a frame takes its first step, at its time 0, in the next frame.
         stepUntil([&] { return now() - tR >= 0.5 + F - 1e-6; }, 1);
         EXPECT_TRUE(near(p->wordBanner->position(), {517, 677}));
-        EXPECT_EQ(p->colourLetters[c.letter]->opacity(), 0);
+        EXPECT_EQ(p->colourCharacters[c.letter]->opacity(), 0);
         stepFrames(2);
         EXPECT_FALSE(p->isTouchEnabled());  // the second half pauses touch for 3.0 s
         if (a.kind == tracing::AnimalKind::Skeleton) {
@@ -380,15 +380,15 @@ TEST_F(Phase1Reward, RenderDoneScalePulsesTheGreyLetterAndTheStrokes) {
     p->render_done_scale();
     EXPECT_EQ(p->penToy()->opacity(), 0);
     stepSeconds(0.2 + F);
-    EXPECT_NEAR(p->greyLetters[3]->scaleX(), 1.1f, 1e-3);
+    EXPECT_NEAR(p->greyCharacters[3]->scaleX(), 1.1f, 1e-3);
     EXPECT_NEAR(p->strokeTextures[2]->scaleY(), 1.1f, 1e-3);
     stepSeconds(0.2);
-    EXPECT_NEAR(p->greyLetters[3]->scaleX(), 1.0f, 1e-3);
+    EXPECT_NEAR(p->greyCharacters[3]->scaleX(), 1.0f, 1e-3);
     stepSeconds(0.2);
     EXPECT_NEAR(p->strokeTextures[4]->scaleX(), 1.1f, 1e-3);
     stepSeconds(0.3);
-    EXPECT_FLOAT_EQ(p->greyLetters[3]->scaleX(), 1.0f);
-    EXPECT_EQ(p->greyLetters[3]->numberOfRunningActions(), 0u);
+    EXPECT_FLOAT_EQ(p->greyCharacters[3]->scaleX(), 1.0f);
+    EXPECT_EQ(p->greyCharacters[3]->numberOfRunningActions(), 0u);
 }
 
 // ------------------------------------------------------------------ taps in the tap phase
@@ -563,7 +563,7 @@ TEST_F(Phase1Reward, PreviousAndNextLeaveTheTapPhase) {
         phase1* next = running();
         ASSERT_NE(next, nullptr);
         EXPECT_NE(next, p);
-        EXPECT_EQ(next->letter(), button == 0 ? 26 : 2);
+        EXPECT_EQ(next->character(), button == 0 ? 26 : 2);
     }
 }
 
@@ -639,7 +639,7 @@ TEST_F(Phase1Reward, HeadlessScriptReachesTheRewardAndReplaysTheAnimal) {
     ASSERT_TRUE(script.play("upper_reward.txt"));
     phase1* p = running();
     ASSERT_NE(p, nullptr);
-    EXPECT_EQ(p->letter(), 3);
+    EXPECT_EQ(p->character(), 3);
     EXPECT_EQ(p->tapPhaseFlag, 1);
     // B's reward, then C's reward and the replay of the cat after its tap.
     EXPECT_EQ(effects(tracing::animalSound(2)).size(), 1u);

@@ -72,16 +72,16 @@ TEST_F(Phase1Fixture, SetUpBuildsTheLetterAndItsSharedHelpers) {
     EXPECT_EQ(p->penToy()->position(), Vec2(387, 525));
 
     // A and B sit 14 units lower than the other letters.
-    EXPECT_EQ(p->colourLetters[2]->position(), Vec2(512, 370));
-    EXPECT_EQ(p->colourLetters[3]->position(), Vec2(10000, 10000));
+    EXPECT_EQ(p->colourCharacters[2]->position(), Vec2(512, 370));
+    EXPECT_EQ(p->colourCharacters[3]->position(), Vec2(10000, 10000));
     phase1* c = open(3);
-    EXPECT_EQ(c->colourLetters[3]->position(), Vec2(512, 384));
+    EXPECT_EQ(c->colourCharacters[3]->position(), Vec2(512, 384));
 }
 
 TEST_F(Phase1Fixture, LetterOutsideTheAlphabetOpensA) {
     for (int bad : {0, 27, -3, 1000}) {
         phase1* p = open(bad);
-        EXPECT_EQ(p->letter(), 1) << bad;
+        EXPECT_EQ(p->character(), 1) << bad;
         EXPECT_EQ(Which_level, 1) << bad;
         EXPECT_EQ(p->checkpointCount, 23) << bad;
         EXPECT_EQ(p->toyCount, 12) << bad;

@@ -64,7 +64,7 @@ class Phase2Demo : public LowerSceneFixture {
   protected:
     // Plays the scene frame by frame for `seconds` and notes when each step first happened.
     DemoTimes play(Phase2* p, double seconds, bool flipHint = false) {
-        const auto& path = tracing::rowPath(*tracing::lowerDemoRow(p->letter()));
+        const auto& path = tracing::rowPath(*tracing::lowerDemoRow(p->character()));
         DemoTimes t;
         for (int f = 0; f <= seconds * 60; ++f) {
             const double at = now();
@@ -183,7 +183,7 @@ TEST_F(Phase2Demo, HeadlessScriptPlaysCsDemonstration) {
     ASSERT_TRUE(script.play("demo_lower_c.txt", [&] {
         Phase2* p = running();
         ASSERT_NE(p, nullptr);
-        ASSERT_EQ(p->letter(), 3);
+        ASSERT_EQ(p->character(), 3);
         if (++shots == 1) {
             // 119 frames into the 4 s row: both nodes at index 59.5 of 120.
             EXPECT_TRUE(p->pointerArrow->isVisible());

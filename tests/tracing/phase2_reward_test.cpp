@@ -66,7 +66,7 @@ class Phase2Presentation : public LowerSceneFixture {
 
     // Runs the animal step of the scene's letter, as the set-up or a replay does.
     static void runAnimalStep(Phase2* p) {
-        switch (animalOf(p->letter())) {
+        switch (animalOf(p->character())) {
             case Animal::Skeleton:
                 p->Animation_create();
                 break;
@@ -101,7 +101,7 @@ TEST_F(Phase2Presentation, LetterVoiceThenBlackLetterAtItsPlace) {
         ASSERT_TRUE(effectAt(voice));
         EXPECT_EQ(effectCount(voice), 1);
 
-        engine::Sprite* black = p->blackLetters[letter];
+        engine::Sprite* black = p->blackCharacters[letter];
         stepSeconds(2.8 - kFrame);
         EXPECT_EQ(black->position(), kParked);
         stepFrames(1);
@@ -114,7 +114,7 @@ TEST_F(Phase2Presentation, LetterVoiceThenBlackLetterAtItsPlace) {
         // The hand-over at the demonstration's end brings the grey letter to the same place.
         stepSeconds(0.5 + demoSeconds(letter));
         stepSeconds(2.3 + 2 * kFrame);
-        EXPECT_EQ(p->greyLetters[letter]->position(), black->position());
+        EXPECT_EQ(p->greyCharacters[letter]->position(), black->position());
     }
 }
 
@@ -156,7 +156,7 @@ TEST_F(Phase2Presentation, CompletionPulseKeepsMarkersAndCheckpoints) {
     for (int i = 2; i < p->toyCount; ++i) EXPECT_EQ(p->toys[i]->opacity(), toyOpacity[i - 2]) << i;
     for (int i = 1; i < p->checkpointCount; ++i)
         EXPECT_EQ(p->checkpoints[i]->opacity(), checkpointOpacity[i - 1]) << i;
-    EXPECT_FLOAT_EQ(p->greyLetters[4]->scaleX(), 1.0f);
+    EXPECT_FLOAT_EQ(p->greyCharacters[4]->scaleX(), 1.0f);
 }
 
 // --- letter animals ---
@@ -285,7 +285,7 @@ TEST_P(Phase2IntroCut, SwitchesDecideOnceWhatFollowsTheAnimal) {
     hideAnim2 = c.animOff;
     Phase2* p = open(c.letter);
     const std::string voice = engine::format("sound%d.mp3", c.letter);
-    engine::Sprite* black = p->blackLetters[c.letter];
+    engine::Sprite* black = p->blackCharacters[c.letter];
     const Vec2 place = tracing::letters::letterPlace(c.letter);
     double blackAt = -1, handOverAt = -1, rewardAt = -1;
     int blackShows = 0;
@@ -421,9 +421,9 @@ TEST_F(Phase2Presentation, RewardStepOnBothSides) {
         stepFrames(1);
 
         // What the traced letter leaves behind is gone.
-        EXPECT_EQ(p->colourLetters[c.letter]->opacity(), 0);
-        EXPECT_EQ(p->blackLetters[c.letter]->opacity(), 0);
-        EXPECT_EQ(p->greyLetters[c.letter]->position(), kParked);
+        EXPECT_EQ(p->colourCharacters[c.letter]->opacity(), 0);
+        EXPECT_EQ(p->blackCharacters[c.letter]->opacity(), 0);
+        EXPECT_EQ(p->greyCharacters[c.letter]->position(), kParked);
         EXPECT_EQ(p->eraserBrush->position(), kParked);
         for (int i = 1; i < p->toyCount; ++i) EXPECT_EQ(p->toys[i]->position(), kParked) << i;
         for (int i = 1; i <= 4; ++i)
@@ -551,13 +551,13 @@ TEST_F(Phase2Presentation, ShowAgainRedrawsTheRevealAndEndsInTheRewardStep) {
         stepSeconds(0.9);
         stepFrames(1);
         EXPECT_EQ(paintcheck::alphaAt(p->revealTexture, {512, 384}), 255);
-        EXPECT_EQ(p->colourLetters[7]->opacity(), 255);
+        EXPECT_EQ(p->colourCharacters[7]->opacity(), 255);
         EXPECT_EQ(p->animalSkeleton->position(), kParked);
         EXPECT_EQ(p->traceAgainButtons[7]->position(), kParked);
         EXPECT_EQ(p->showAgainButtons[7]->position(), kParked);
         stepSeconds(0.1);
         stepFrames(1);
-        EXPECT_EQ(p->blackLetters[7]->opacity(), 255);
+        EXPECT_EQ(p->blackCharacters[7]->opacity(), 255);
         // The demonstration ends in the reward step, whatever the switches, and no tracing starts;
         // the banner comes down again even when that step finds it still leaving.
         stepSeconds(10);
@@ -566,7 +566,7 @@ TEST_F(Phase2Presentation, ShowAgainRedrawsTheRevealAndEndsInTheRewardStep) {
         EXPECT_TRUE(p->isTouchEnabled());
         EXPECT_EQ(p->showAgainFlag, 0);
         EXPECT_FALSE(p->isScheduled(&Phase2::next_animal_show));
-        EXPECT_EQ(p->greyLetters[7]->position(), kParked);
+        EXPECT_EQ(p->greyCharacters[7]->position(), kParked);
     }
 }
 
@@ -584,7 +584,7 @@ TEST_F(Phase2Presentation, TraceAgainTracesFromTheFirstStrokeIntoTheRewardStep) 
     stepSeconds(0.9);
     stepFrames(1);
     EXPECT_EQ(p->currentCheckpoint, 1);
-    EXPECT_EQ(p->colourLetters[19]->opacity(), 0);
+    EXPECT_EQ(p->colourCharacters[19]->opacity(), 0);
     EXPECT_EQ(p->animalSkeleton->position(), kParked);
     // A second tap meanwhile does nothing.
     stepSeconds(1.5);
@@ -713,7 +713,7 @@ TEST_F(Phase2Presentation, HeadlessScriptReachesTheRewardAndReplaysTheAnimal) {
     ASSERT_TRUE(script.play("lower_reward.txt"));
     Phase2* p = running();
     ASSERT_NE(p, nullptr);
-    EXPECT_EQ(p->letter(), 12);
+    EXPECT_EQ(p->character(), 12);
     EXPECT_EQ(p->tapPhaseFlag, 1);
     // The start run and the replay of the leopard; two reward steps of three entry sounds.
     EXPECT_EQ(effectCount("animal1_s12.mp3"), 2);
@@ -763,8 +763,8 @@ TEST_P(Phase2WholeRuns, ReachTheTapPhaseWithTheAnimalAtItsTarget) {
             EXPECT_EQ(p->partsLayer->position(), target);
             break;
     }
-    EXPECT_EQ(p->blackLetters[c.letter]->opacity(), 0);
-    EXPECT_EQ(p->colourLetters[c.letter]->opacity(), 0);
+    EXPECT_EQ(p->blackCharacters[c.letter]->opacity(), 0);
+    EXPECT_EQ(p->colourCharacters[c.letter]->opacity(), 0);
 }
 
 std::vector<WholeRun> wholeRuns() {

@@ -57,20 +57,20 @@ TEST_F(Phase2Fixture, SetUpBuildsTheLetterAndItsSharedHelpers) {
     // Every letter's pictures exist, parked, but for the current colour letter.
     for (int i = 1; i <= 26; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(p->blackLetters[i]->displayName(), numbered("phase_2_B_black_letter%d.png", i));
-        EXPECT_EQ(p->blackLetters[i]->zOrder(), 14);
-        EXPECT_EQ(p->greyLetters[i]->displayName(), numbered("phase_2_grey_letter%d.png", i));
-        EXPECT_EQ(p->greyLetters[i]->opacity(), 0);
-        EXPECT_EQ(p->greyLetters[i]->position(), Vec2(10000, 10000));
-        EXPECT_EQ(p->colourLetters[i]->displayName(), numbered("phase_2_main%d.png", i));
-        EXPECT_EQ(p->colourLetters[i]->zOrder(), 3);
+        EXPECT_EQ(p->blackCharacters[i]->displayName(), numbered("phase_2_B_black_letter%d.png", i));
+        EXPECT_EQ(p->blackCharacters[i]->zOrder(), 14);
+        EXPECT_EQ(p->greyCharacters[i]->displayName(), numbered("phase_2_grey_letter%d.png", i));
+        EXPECT_EQ(p->greyCharacters[i]->opacity(), 0);
+        EXPECT_EQ(p->greyCharacters[i]->position(), Vec2(10000, 10000));
+        EXPECT_EQ(p->colourCharacters[i]->displayName(), numbered("phase_2_main%d.png", i));
+        EXPECT_EQ(p->colourCharacters[i]->zOrder(), 3);
         EXPECT_EQ(p->showAgainButtons[i]->displayName(), numbered("phase_2_small_color_%d.png", i));
         EXPECT_EQ(p->traceAgainButtons[i]->displayName(), numbered("phase_2_small_greay_%d.png", i));
         EXPECT_EQ(p->traceAgainButtons[i]->zOrder(), 50);
-        if (i != 2) EXPECT_EQ(p->colourLetters[i]->position(), Vec2(10000, 10000));
+        if (i != 2) EXPECT_EQ(p->colourCharacters[i]->position(), Vec2(10000, 10000));
     }
-    EXPECT_EQ(p->blackLetters[0], nullptr);
-    EXPECT_EQ(p->blackLetters[27], nullptr);
+    EXPECT_EQ(p->blackCharacters[0], nullptr);
+    EXPECT_EQ(p->blackCharacters[27], nullptr);
 
     EXPECT_EQ(p->eraserBrush->position(), Vec2(-100, 384));
     EXPECT_EQ(p->eraserBrush->zOrder(), -3);
@@ -125,7 +125,7 @@ class Phase2LetterSetUp : public Phase2Fixture, public ::testing::WithParamInter
 TEST_P(Phase2LetterSetUp, PlacesScalesAndTheLetterOwnRows) {
     const LetterSetUpCase c = GetParam();
     Phase2* p = open(c.letter);
-    EXPECT_EQ(p->colourLetters[c.letter]->position(), c.place);
+    EXPECT_EQ(p->colourCharacters[c.letter]->position(), c.place);
     EXPECT_FLOAT_EQ(p->paintBrush->scaleX(), c.brush);
     EXPECT_FLOAT_EQ(p->paintBrush->scaleY(), c.brush);
 
@@ -225,7 +225,7 @@ TEST_F(Phase2Fixture, SwitchesAreWrittenAndLoggedOnEveryCreation) {
 TEST_F(Phase2Fixture, LetterOutsideTheAlphabetOpensA) {
     for (int bad : {0, 27, -3, 1000}) {
         Phase2* p = open(bad);
-        EXPECT_EQ(p->letter(), 1) << bad;
+        EXPECT_EQ(p->character(), 1) << bad;
         EXPECT_EQ(Phase_2_Which_Level, 1) << bad;
         EXPECT_EQ(p->checkpointCount, 23) << bad;
         EXPECT_EQ(p->toyCount, 14) << bad;
@@ -512,20 +512,20 @@ TEST_F(Phase2Fixture, HandOverOfTheThreeFlagSettings) {
         p->first_time_color_letter_show();
         EXPECT_EQ(p->eraserBrush->position(), Vec2(10000, 10000));
         EXPECT_FALSE(p->isScheduled(&Phase2::create_hint));
-        EXPECT_EQ(p->colourLetters[3]->numberOfRunningActions() > 0, c.letters);
-        EXPECT_EQ(p->blackLetters[3]->numberOfRunningActions() > 0, c.letters);
+        EXPECT_EQ(p->colourCharacters[3]->numberOfRunningActions() > 0, c.letters);
+        EXPECT_EQ(p->blackCharacters[3]->numberOfRunningActions() > 0, c.letters);
         EXPECT_EQ(p->isScheduled(&Phase2::next_animal_show), c.showAt > 0);
         EXPECT_EQ(p->currentCheckpoint, c.traceAgain || c.showAgain ? 7 : 1);
         EXPECT_EQ(p->traceAgainFlag, c.traceAgain ? 1 : 0);
         if (c.greyAt < 0) {
-            EXPECT_EQ(p->greyLetters[3]->numberOfRunningActions(), 0u);
+            EXPECT_EQ(p->greyCharacters[3]->numberOfRunningActions(), 0u);
             continue;
         }
         const int greyFrames = static_cast<int>(c.greyAt * 60 + 0.5);
         stepFrames(greyFrames);
-        EXPECT_EQ(p->greyLetters[3]->position(), Vec2(10000, 10000));
+        EXPECT_EQ(p->greyCharacters[3]->position(), Vec2(10000, 10000));
         stepFrames(2);
-        EXPECT_EQ(p->greyLetters[3]->position(), Vec2(512, 384));
+        EXPECT_EQ(p->greyCharacters[3]->position(), Vec2(512, 384));
         const int showFrames = static_cast<int>(c.showAt * 60 + 0.5) - greyFrames - 2;
         stepFrames(showFrames - 1);
         EXPECT_TRUE(p->isScheduled(&Phase2::next_animal_show));
@@ -540,7 +540,7 @@ TEST_F(Phase2Fixture, DemonstrationEndsInTheStepItsSwitchesChoose) {
     Phase2* p = open(6);
     stepSeconds(4.1 + demoSeconds(6));
     EXPECT_FALSE(p->isScheduled(&Phase2::next_animal_show));
-    EXPECT_EQ(p->greyLetters[6]->numberOfRunningActions(), 0u);
+    EXPECT_EQ(p->greyCharacters[6]->numberOfRunningActions(), 0u);
     hideHint2 = false;
     p = open(6);
     stepSeconds(4.1 + demoSeconds(6));
@@ -586,12 +586,12 @@ TEST_F(Phase2Fixture, CompletionPulseLeavesThePenToyTransparent) {
     p->penToy()->setOpacity(255);
     p->render_done_scale();
     EXPECT_EQ(p->penToy()->opacity(), 0);
-    EXPECT_EQ(p->greyLetters[3]->numberOfRunningActions(), 1u);
+    EXPECT_EQ(p->greyCharacters[3]->numberOfRunningActions(), 1u);
     for (int k = 1; k <= 4; ++k) EXPECT_EQ(p->strokeTextures[k]->numberOfRunningActions(), 1u) << k;
     stepSeconds(0.4);
-    EXPECT_GT(p->greyLetters[3]->scaleX(), 1.0f);
+    EXPECT_GT(p->greyCharacters[3]->scaleX(), 1.0f);
     stepSeconds(0.45);
-    EXPECT_FLOAT_EQ(p->greyLetters[3]->scaleX(), 1.0f);
+    EXPECT_FLOAT_EQ(p->greyCharacters[3]->scaleX(), 1.0f);
     EXPECT_FLOAT_EQ(p->strokeTextures[2]->scaleX(), 1.0f);
 }
 

@@ -241,7 +241,7 @@ class DemonstrationWays : public NumberSceneFixture {
         const std::size_t calls0 = engine::audio().calls().size();
         std::size_t seen = calls0;
         bool showPending = p->isScheduled(&phase3_Numbers::first_animal_show);
-        bool colourWasShown = p->colourLetters[d]->opacity() > 0;
+        bool colourWasShown = p->colourCharacters[d]->opacity() > 0;
         for (int f = 1; f <= seconds * 60; ++f) {
             stepFrames(1);
             const double t = f / 60.0;
@@ -251,10 +251,11 @@ class DemonstrationWays : public NumberSceneFixture {
             for (const auto& l : engine::Log::instance().lines())
                 if (l.find("----rndm") != std::string::npos) e.rewards.push_back(t);
             engine::Log::instance().clear();
-            if (e.greyPlaced < 0 && p->greyLetters[d]->position() == Vec2(507, 467)) e.greyPlaced = t;
-            if (e.greyIn < 0 && p->greyLetters[d]->opacity() == 255) e.greyIn = t;
-            if (p->colourLetters[d]->opacity() > 0) colourWasShown = true;
-            if (e.colourGone < 0 && colourWasShown && p->colourLetters[d]->opacity() == 0) e.colourGone = t;
+            if (e.greyPlaced < 0 && p->greyCharacters[d]->position() == Vec2(507, 467)) e.greyPlaced = t;
+            if (e.greyIn < 0 && p->greyCharacters[d]->opacity() == 255) e.greyIn = t;
+            if (p->colourCharacters[d]->opacity() > 0) colourWasShown = true;
+            if (e.colourGone < 0 && colourWasShown && p->colourCharacters[d]->opacity() == 0)
+                e.colourGone = t;
             const bool pending = p->isScheduled(&phase3_Numbers::first_animal_show);
             if (e.toyShow < 0 && showPending && !pending) e.toyShow = t;
             showPending = pending;

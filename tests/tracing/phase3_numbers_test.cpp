@@ -49,15 +49,15 @@ TEST_F(NumberScene, SetUpBuildsTheDigitAndItsHelpers) {
     EXPECT_EQ(p->progressIndex, 0);
 
     for (int i = 0; i <= 10; ++i) {
-        EXPECT_EQ(p->blackLetters[i]->position(), kParked) << i;
-        EXPECT_EQ(p->blackLetters[i]->zOrder(), 14);
-        EXPECT_EQ(p->colourLetters[i]->zOrder(), 3);
-        EXPECT_EQ(p->greyLetters[i]->opacity(), 0);
+        EXPECT_EQ(p->blackCharacters[i]->position(), kParked) << i;
+        EXPECT_EQ(p->blackCharacters[i]->zOrder(), 14);
+        EXPECT_EQ(p->colourCharacters[i]->zOrder(), 3);
+        EXPECT_EQ(p->greyCharacters[i]->opacity(), 0);
         EXPECT_EQ(p->showAgainButtons[i]->zOrder(), 200);
         EXPECT_EQ(p->traceAgainButtons[i]->position(), kParked);
         EXPECT_EQ(p->digitObjects[i]->position(), kParked);
     }
-    EXPECT_EQ(p->greyLetters[4]->displayName(), "phase3_greyNumber4.png");
+    EXPECT_EQ(p->greyCharacters[4]->displayName(), "phase3_greyNumber4.png");
     EXPECT_EQ(p->backButton->position(), Vec2(1e8f, 1e8f));
     EXPECT_EQ(p->panel->position(), Vec2(509, 484));
     EXPECT_EQ(p->revealTexture->position(), Vec2(512, 384));
@@ -164,8 +164,8 @@ TEST_P(NumberDispatch, TheSwitchesChooseTheNextStep) {
     EXPECT_EQ(p->isScheduled(&phase3_Numbers::first_time_color_letter_show), c.next == Next::Tracing);
     EXPECT_EQ(p->isScheduled(&phase3_Numbers::create_hint), c.next == Next::Demonstration);
     const Vec2 letters = c.next == Next::Demonstration ? kCentre : kParked;
-    EXPECT_EQ(p->blackLetters[6]->position(), letters);
-    EXPECT_EQ(p->colourLetters[6]->position(), letters);
+    EXPECT_EQ(p->blackCharacters[6]->position(), letters);
+    EXPECT_EQ(p->colourCharacters[6]->position(), letters);
 
     // With guided tracing on, the way into it cancels the dispatch still pending from the set-up.
     if (!c.hideHint) {
@@ -208,11 +208,11 @@ TEST_F(NumberScene, WayIntoTracingShowsTheGreyDigitAndItsVoice) {
     EXPECT_EQ(effectCount("sndNumber3.mp3"), 1);
     stepSeconds(0.1);
     EXPECT_EQ(effectCount("sndNumber3.mp3"), 2);
-    EXPECT_EQ(p->greyLetters[3]->position(), kCentre);
-    EXPECT_EQ(p->blackLetters[3]->opacity(), 0);
+    EXPECT_EQ(p->greyCharacters[3]->position(), kCentre);
+    EXPECT_EQ(p->blackCharacters[3]->opacity(), 0);
     stepSeconds(1.0);
-    EXPECT_EQ(p->greyLetters[3]->opacity(), 255);
-    EXPECT_EQ(p->colourLetters[3]->opacity(), 0);
+    EXPECT_EQ(p->greyCharacters[3]->opacity(), 255);
+    EXPECT_EQ(p->colourCharacters[3]->opacity(), 0);
 }
 
 // ------------------------------------------------------------------------------ navigation

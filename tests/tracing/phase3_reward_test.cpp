@@ -227,8 +227,8 @@ TEST_F(RewardStep, EachLayoutPlacesTheButtonsAndBringsEveryDigitsAnimal) {
             const int sounds = effectCount("character & alphabet entry.mp3");
             EXPECT_EQ(sounds, layout == 2 ? 0 : 1);
             // Letters, toys and strokes gone; the animal at its start, scaled and playing.
-            EXPECT_EQ(p->blackLetters[d]->position(), kParked);
-            EXPECT_EQ(p->greyLetters[d]->position(), kParked);
+            EXPECT_EQ(p->blackCharacters[d]->position(), kParked);
+            EXPECT_EQ(p->greyCharacters[d]->position(), kParked);
             EXPECT_EQ(p->strokeTextures[1]->position(), kParked);
             for (int i = 1; i < p->toyCount; ++i) EXPECT_EQ(p->toys[i]->position(), kParked) << i;
             engine::Node* a = animal(p);
@@ -360,7 +360,7 @@ TEST_F(RewardStep, ShowAgainReplaysTheDemonstrationAndTheRewardFollows) {
     EXPECT_TRUE(p->isTouchEnabled());
     EXPECT_EQ(p->showAgainButtons[3]->position(), kParked);
     EXPECT_EQ(p->countingAnimals[0]->position(), kParked);
-    EXPECT_EQ(p->blackLetters[3]->position(), Vec2(507, 467));
+    EXPECT_EQ(p->blackCharacters[3]->position(), Vec2(507, 467));
     EXPECT_TRUE(p->isScheduled(&phase3_Numbers::create_hint));
     EXPECT_TRUE(p->isScheduled(&phase3_Numbers::completeAlphabet));
     EXPECT_FALSE(p->isScheduled(&phase3_Numbers::check_keyPad));
@@ -394,7 +394,7 @@ TEST_F(RewardStep, TraceAgainClearsTheDigitAndLeadsIntoTracing) {
         EXPECT_EQ(p->currentCheckpoint, 1);
         EXPECT_EQ(p->paintedCount, 0);
         EXPECT_EQ(p->dragging, 0);
-        EXPECT_EQ(p->colourLetters[5]->opacity(), 0);
+        EXPECT_EQ(p->colourCharacters[5]->opacity(), 0);
         EXPECT_FALSE(p->isScheduled(&phase3_Numbers::ScaleMyView));
         EXPECT_TRUE(p->isScheduled(&phase3_Numbers::first_time_color_letter_show));
         EXPECT_TRUE(p->isScheduled(&phase3_Numbers::animal_create));
@@ -408,10 +408,10 @@ TEST_F(RewardStep, TraceAgainClearsTheDigitAndLeadsIntoTracing) {
         EXPECT_EQ(p->showAgainButtons[5]->position(), kParked);
         EXPECT_EQ(p->traceAgainButtons[5]->position(), kParked);
         EXPECT_EQ(p->countingAnimals[0]->position(), kParked);
-        EXPECT_EQ(p->greyLetters[5]->position(), Vec2(507, 467));
+        EXPECT_EQ(p->greyCharacters[5]->position(), Vec2(507, 467));
         EXPECT_TRUE(p->isScheduled(&phase3_Numbers::first_animal_show));
         stepSeconds(1.05);
-        EXPECT_EQ(p->greyLetters[5]->opacity(), 255);
+        EXPECT_EQ(p->greyCharacters[5]->opacity(), 255);
         stepSeconds(0.1);
         EXPECT_FALSE(p->isScheduled(&phase3_Numbers::first_animal_show));
         isIphone5 = false;
@@ -518,8 +518,8 @@ TEST_F(RewardStep, HeadlessScriptsTapEveryKindInTheTapPhase) {
         EXPECT_EQ(effectCount("animalSnd" + std::to_string(c.digit) + ".mp3"), 1);  // no voice in the replay
         // Trace-again: the grey digit in the centre and the pen toy on its way in.
         EXPECT_FALSE(p->traceAgainFlag);
-        EXPECT_EQ(p->greyLetters[c.digit]->position(), Vec2(507, 467));
-        EXPECT_EQ(p->greyLetters[c.digit]->opacity(), 255);
+        EXPECT_EQ(p->greyCharacters[c.digit]->position(), Vec2(507, 467));
+        EXPECT_EQ(p->greyCharacters[c.digit]->opacity(), 255);
         EXPECT_EQ(p->traceAgainButtons[c.digit]->position(), kParked);
         EXPECT_GT(p->penToy()->opacity(), 0);
     }

@@ -68,7 +68,7 @@ TEST_P(EveryDigit, ScriptedTracerCompletesTheDigit) {
     EXPECT_EQ(p->penToy()->opacity(), 0);
     EXPECT_TRUE(p->isScheduled(&phase3_Numbers::completeAlphabet));
     EXPECT_TRUE(p->isScheduled(&phase3_Numbers::set_touch));
-    EXPECT_GT(p->greyLetters[digit]->numberOfRunningActions(), 0u);
+    EXPECT_GT(p->greyCharacters[digit]->numberOfRunningActions(), 0u);
     EXPECT_GT(p->strokeTextures[1]->numberOfRunningActions(), 0u);
     EXPECT_GT(p->paintedCount, 0);
     EXPECT_EQ(static_cast<int>(p->paintedPoints.size()), p->paintedCount);

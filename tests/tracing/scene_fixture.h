@@ -74,7 +74,7 @@ class TracingSceneFixture : public ShellFixture {
         S* next = running();
         ASSERT_NE(next, nullptr);
         EXPECT_NE(next, p);
-        EXPECT_EQ(next->letter(), character);
+        EXPECT_EQ(next->character(), character);
         EXPECT_EQ(engine::director().runningTransition(), nullptr);
     }
 

@@ -11,8 +11,8 @@
 #include "tracing/upper/letter_tables.h"
 
 using engine::Vec2;
+using tracing::CharacterTables;
 using tracing::FollowUp;
-using tracing::LetterTables;
 using tracing::upperLetterTables;
 
 namespace {
@@ -57,7 +57,7 @@ const LetterCase kLetters[] = {
     {'Z', 20, 3, 11, 3, {400, 551}, {665, 220}, "z complete"},
 };
 
-const LetterTables& letter(char c) {
+const CharacterTables& letter(char c) {
     return upperLetterTables(c - 'A' + 1);
 }
 
@@ -74,7 +74,7 @@ TEST(UpperTablesLetters, CountsEndsAndCompletionTextPerLetter) {
     for (int i = 0; i < 26; ++i) {
         const LetterCase& c = kLetters[i];
         SCOPED_TRACE(std::string(1, c.name));
-        const LetterTables& t = upperLetterTables(i + 1);
+        const CharacterTables& t = upperLetterTables(i + 1);
         EXPECT_EQ(t.letter, i + 1);
         EXPECT_EQ(t.name, c.name);
         EXPECT_EQ(t.checkpoints.count, c.checkpointCount);
@@ -95,7 +95,7 @@ TEST(UpperTablesLetters, CountsEndsAndCompletionTextPerLetter) {
 
 TEST(UpperTablesLetters, LetterNumbersOutsideTheAlphabetGetA) {
     for (int n : {0, -1, 27, 1000}) {
-        const LetterTables& t = upperLetterTables(n);
+        const CharacterTables& t = upperLetterTables(n);
         EXPECT_EQ(t.name, 'A') << n;
         EXPECT_EQ(&t.strokes, &upperLetterTables(1).strokes);
         EXPECT_EQ(t.checkpoints.position(0), Vec2{});

@@ -160,7 +160,7 @@ inline constexpr float kFirstShowFade = 0.5f;
 // ---------------------------------------------------------------------------------------------
 // One character.
 
-struct LetterTables {
+struct CharacterTables {
     int letter = 0;  // 1 to 26 (0 to 10 for digits)
     char name = 0;   // the character, 'A', 'a' or '0'
     const StrokeTable& strokes;

@@ -4,10 +4,10 @@
 //
 // S is the scene class. It provides, as plain members:
 //   static const TracingPolicy& tracingPolicy();
-//   const LetterTables& characterTables() const;   // the running character's tables
+//   const CharacterTables& characterTables() const;   // the running character's tables
 //   SettingPanel* settingPanel() const;             // the scene's pop-up menu
 //   ParticleSetup* particles() const;               // the scene's particle layer
-//   engine::Sprite* tracedLetter() const;           // the template the child traces over
+//   engine::Sprite* tracedCharacter() const;           // the template the child traces over
 //   void cancelShows();                             // drops pending toy shows (reset)
 //   void strokeEnded(const StrokeRow& row);         // schedules the next stroke's show
 //   void restarted(const RestartRow* row);          // schedules the show after a restart
@@ -54,7 +54,7 @@ class TracingScene : public Screen<S> {
     void render_done_scale(float dt = 0);
 
     // --- what the mechanism reads, for the scenes and tests ---
-    int letter() const { return letter_; }
+    int character() const { return character_; }
     engine::Sprite* penToy() const { return toys[1]; }
     // The checkpoint's hit box; empty when the character has no such checkpoint.
     engine::Rect checkpointBox(int i) const;
@@ -106,7 +106,7 @@ class TracingScene : public Screen<S> {
     void fadeToyIn(int toy, float delay, float duration);
 
     // The character this scene shows, put into its range by the set-up.
-    int letter_ = 1;
+    int character_ = 1;
 
   private:
     S& self() { return static_cast<S&>(*this); }

@@ -105,7 +105,7 @@ void TracingScene<S>::animal_create() {
         }
         // Trace-again builds a fresh set; the old toys are parked and invisible by then.
         if (toys[i]) toys[i]->removeFromParent();
-        auto s = engine::Sprite::create(engine::format(policy.toyPicture, letter_));
+        auto s = engine::Sprite::create(engine::format(policy.toyPicture, character_));
         s->setScale(POSX(), POSY());
         ::park(s.get());
         s->setOpacity(0);
@@ -343,7 +343,7 @@ template <class S>
 void TracingScene<S>::render_done_scale(float) {
     using namespace engine;
     if (Sprite* pen = penToy()) pen->setOpacity(0);
-    if (Sprite* grey = self().tracedLetter())
+    if (Sprite* grey = self().tracedCharacter())
         grey->runAction(Repeat::create(Sequence::create({ScaleTo::create(0.2, 1.1f * POSX(), 1.1f * POSY()),
                                                          ScaleTo::create(0.2, POSX(), POSY())}),
                                        2));

@@ -53,7 +53,7 @@ void cancelIntroSteps(S& s, bool voiceOver) {
 template <class S>
 void skeletonRun(S& s) {
     using namespace engine;
-    const LetterAnimal& a = letterAnimal(s.letter());
+    const LetterAnimal& a = letterAnimal(s.character());
     if (a.kind != AnimalKind::Skeleton) return;
     if (!s.tapPhaseFlag && !s.animalSkeleton) {
         auto skeleton = SkeletonAnimation::create(a.skeletonJson(), a.skeletonAtlas(), 1.0f);
@@ -73,7 +73,7 @@ void skeletonRun(S& s) {
     else
         skeleton->runAction(Sequence::create({DelayTime::create(a.motion.delay), FadeTo::create(0, 0)}));
     if (a.soundCut) s.scheduleOnce(&S::sound_flag_method, *a.soundCut);
-    s.lastEffectId = audio().playEffect(animalSound(s.letter()), true);
+    s.lastEffectId = audio().playEffect(animalSound(s.character()), true);
 
     if (s.tapPhaseFlag) {
         skeleton->setOpacity(255);
@@ -95,7 +95,7 @@ void skeletonRun(S& s) {
 template <class S>
 void bigToyRun(S& s) {
     using namespace engine;
-    const LetterAnimal& a = letterAnimal(s.letter());
+    const LetterAnimal& a = letterAnimal(s.character());
     if (a.kind != AnimalKind::BigToy) return;
     if (!s.tapPhaseFlag && !s.bigToy) {
         auto toy = Sprite::create(a.file);
@@ -137,7 +137,7 @@ void bigToyRun(S& s) {
     }
     toy->runAction(Sequence::create({motion, FadeTo::create(0, 0)}));
     if (a.soundCut) {
-        s.lastEffectId = audio().playEffect(animalSound(s.letter()), true);
+        s.lastEffectId = audio().playEffect(animalSound(s.character()), true);
         s.scheduleOnce(&S::sound_flag_method, *a.soundCut);
     }
 
@@ -150,7 +150,7 @@ void bigToyRun(S& s) {
 template <class S>
 void partsRun(S& s) {
     using namespace engine;
-    const Animal kind = animalOf(s.letter());
+    const Animal kind = animalOf(s.character());
     if (kind != Animal::Vase && kind != Animal::Xylophone) return;
     const bool rewardOnce = S::animalPolicy().partsRewardOnce;
     auto partRun = [&s, rewardOnce](Sprite* part) {
@@ -219,10 +219,10 @@ void introCut(S& s, Switches sw) {
         if (policy.earlyDemoDropsLetterShow) s.unschedule(&S::letter_show);
     };
 
-    switch (animalOf(s.letter())) {
+    switch (animalOf(s.character())) {
         case Animal::Skeleton:
         case Animal::BigToy: {
-            const bool skeleton = animalOf(s.letter()) == Animal::Skeleton;
+            const bool skeleton = animalOf(s.character()) == Animal::Skeleton;
             if (animOff && alphaOff && !hintOff) {
                 if (skeleton) audio().stopAllEffects();
                 if (animal) {

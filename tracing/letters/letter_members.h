@@ -20,9 +20,9 @@ namespace tracing::letters {
 struct LetterMembers {
     engine::Sprite* background = nullptr;
     engine::Sprite* panel = nullptr;
-    std::array<engine::Sprite*, 30> blackLetters{};
-    std::array<engine::Sprite*, 30> greyLetters{};
-    std::array<engine::Sprite*, 30> colourLetters{};
+    std::array<engine::Sprite*, 30> blackCharacters{};
+    std::array<engine::Sprite*, 30> greyCharacters{};
+    std::array<engine::Sprite*, 30> colourCharacters{};
     // The small grey letter is the trace-again button, the small colour letter the show-again one.
     std::array<engine::Sprite*, 30> traceAgainButtons{};
     std::array<engine::Sprite*, 30> showAgainButtons{};

@@ -87,7 +87,7 @@ void tracing::letters::startLetterSteps(S& s, bool hideAlpha) {
     s.dumy_create();
     s.animal_create();
 
-    switch (animalOf(s.letter())) {
+    switch (animalOf(s.character())) {
         case Animal::BigToy:
             s.custom_animation_create();
             break;
@@ -107,14 +107,14 @@ void tracing::letters::handOverToTracing(S& s, void (S::*firstShow)(float)) {
     park(s.eraserBrush);
     s.unschedule(&S::create_hint);
     if (!s.traceAgainFlag) {
-        s.colourLetters[s.letter()]->runAction(Sequence::create({
+        s.colourCharacters[s.character()]->runAction(Sequence::create({
             FadeTo::create(0.5, 210),
             FadeTo::create(0.5, 255),
             ScaleTo::create(0.2, 1.02f * POSX(), 1.02f * POSY()),
             ScaleTo::create(0.2, POSX(), POSY()),
             FadeTo::create(0.5, 0),
         }));
-        s.blackLetters[s.letter()]->runAction(FadeTo::create(0.5, 0));
+        s.blackCharacters[s.character()]->runAction(FadeTo::create(0.5, 0));
     }
     if (s.showAgainFlag) return;
     // Guided tracing starts again: the letter can be completed once more.
@@ -124,7 +124,7 @@ void tracing::letters::handOverToTracing(S& s, void (S::*firstShow)(float)) {
         s.currentCheckpoint = 1;
         s.dragging = 0;
     }
-    s.greyLetters[s.letter()]->runAction(
+    s.greyCharacters[s.character()]->runAction(
         Sequence::create({DelayTime::create(replay ? 0.03 : 2.3), MoveTo::create(0, s.letterCentre()),
                           FadeTo::create(1.0, 255)}));
     s.scheduleOnce(firstShow, replay ? 1.1 : 3.1);

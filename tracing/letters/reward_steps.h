@@ -61,8 +61,8 @@ void flyInAgainButtons(S& s, const LetterAnimal& a, const EntryDelays& delays) {
     else
         s.rewardPoints[2] = target;
 
-    Sprite* traceAgain = s.traceAgainButtons[s.letter()];
-    Sprite* showAgain = s.showAgainButtons[s.letter()];
+    Sprite* traceAgain = s.traceAgainButtons[s.character()];
+    Sprite* showAgain = s.showAgainButtons[s.character()];
     traceAgain->stopAllActions();
     showAgain->stopAllActions();
     traceAgain->setPosition(s.rewardPoints[0]);
@@ -91,9 +91,9 @@ void rewardBurstOnce(S& s) {
 // `touchPause` seconds.
 template <class S>
 void replayShowAgain(S& s, double touchPause) {
-    park(s.traceAgainButtons[s.letter()]);
-    park(s.showAgainButtons[s.letter()]);
-    s.colourLetters[s.letter()]->setOpacity(255);
+    park(s.traceAgainButtons[s.character()]);
+    park(s.showAgainButtons[s.character()]);
+    s.colourCharacters[s.character()]->setOpacity(255);
     s.revealTexture->beginWithClear(0, 0, 0, 0);
     s.revealTexture->end();
     paintCover(s.revealTexture, {s.background, s.panel});
@@ -116,8 +116,8 @@ void squashAgainButtons(S& s, float sx, float sy) {
             Sequence::create({DelayTime::create(rest), ScaleTo::create(0.5, sx - 0.3f, sy - 0.5f),
                               ScaleTo::create(0.5, sx, sy)})));
     };
-    squash(s.traceAgainButtons[s.letter()], 5.0);
-    squash(s.showAgainButtons[s.letter()], 6.5);
+    squash(s.traceAgainButtons[s.character()], 5.0);
+    squash(s.showAgainButtons[s.character()], 6.5);
 }
 
 // The big toy's idle at its target; it replaces any earlier idle run under the idle tag.
@@ -142,9 +142,9 @@ void showPartsAnimal(S& s, AnimalKind kind) {
 // hand-over to guided tracing runs again from the first checkpoint.
 template <class S>
 void replayTraceAgain(S& s) {
-    s.colourLetters[s.letter()]->setOpacity(0);
-    park(s.traceAgainButtons[s.letter()]);
-    park(s.showAgainButtons[s.letter()]);
+    s.colourCharacters[s.character()]->setOpacity(0);
+    park(s.traceAgainButtons[s.character()]);
+    park(s.showAgainButtons[s.character()]);
     s.animal_create();
     s.first_time_color_letter_show();
     s.currentCheckpoint = 1;

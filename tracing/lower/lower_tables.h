@@ -7,7 +7,7 @@ namespace tracing {
 
 // The lower-case letters 1 (a) to 26 (z). Any other number gets a's tables, so a stray letter
 // number never reads outside them.
-const LetterTables& lowerLetterTables(int letter);
+const CharacterTables& lowerLetterTables(int letter);
 
 // The parts, each defined next to its data.
 const StrokeTable& lowerStrokeTable(int letter);

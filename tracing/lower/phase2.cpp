@@ -19,7 +19,7 @@
 using namespace engine;
 
 Vec2 Phase2::letterCentre() const {
-    const Vec2 p = tracing::letters::letterPlace(letter_);
+    const Vec2 p = tracing::letters::letterPlace(character_);
     return design(p.x, p.y);
 }
 
@@ -32,7 +32,7 @@ bool Phase2::init() {
     audio().stopAllEffects();
     sharing_time_hidebutton = 2;
 
-    letter_ = tracing::letters::letterInRange(Phase_2_Which_Level, "Phase2");
+    character_ = tracing::letters::letterInRange(Phase_2_Which_Level, "Phase2");
 
     auto particles = ParticleSetup::create();
     phase2_Particle = particles.get();
@@ -59,19 +59,19 @@ bool Phase2::init() {
         this,
         {"phase_2_B_black_letter", "phase_2_main", "phase_2_small_color_", "phase_2_small_greay_",
          "phase_2_grey_letter"},
-        {blackLetters, colourLetters, showAgainButtons, traceAgainButtons, greyLetters}, letter_,
+        {blackCharacters, colourCharacters, showAgainButtons, traceAgainButtons, greyCharacters}, character_,
         letterCentre());
     backButton = tracing::addBackButton(this, 10000);
-    partsLayer = tracing::letters::addInstrumentParts(this, letter_, vaseParts, xyloParts);
+    partsLayer = tracing::letters::addInstrumentParts(this, character_, vaseParts, xyloParts);
     eraserBrush = tracing::addEraserBrush(this, -3);
-    const auto word = tracing::letters::addWordBanner(this, letter_);
+    const auto word = tracing::letters::addWordBanner(this, character_);
     wordBanner = word.banner;
     wordLabel = word.word;
 
     paintBrush = tracing::addPaintBrush(this, -10);
-    if (letter_ == 2 || letter_ == 9 || letter_ == 10) paintBrush->setScale(POSX() * 1.85f);
+    if (character_ == 2 || character_ == 9 || character_ == 10) paintBrush->setScale(POSX() * 1.85f);
     revealTexture = tracing::addCoverTextures(this, strokeTextures.data(), 4);
-    const auto buttons = tracing::letters::addCharacterButtons(this, letter_, "phase_2_white_letter_");
+    const auto buttons = tracing::letters::addCharacterButtons(this, character_, "phase_2_white_letter_");
     prevButton = buttons.prev;
     nextButton = buttons.next;
     tracing::paintCover(revealTexture, {background, panel});

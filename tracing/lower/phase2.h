@@ -80,10 +80,10 @@ class Phase2 : public tracing::TracingScene<Phase2>,
 
     // --- what the tracing core asks of the scene ---
     static const tracing::TracingPolicy& tracingPolicy();
-    const tracing::LetterTables& characterTables() const;
+    const tracing::CharacterTables& characterTables() const;
     SettingPanel* settingPanel() const;
     ParticleSetup* particles() const;
-    engine::Sprite* tracedLetter() const { return greyLetters[letter_]; }
+    engine::Sprite* tracedCharacter() const { return greyCharacters[character_]; }
     void cancelShows();
     void strokeEnded(const tracing::StrokeRow& row);
     void restarted(const tracing::RestartRow* row);

@@ -13,7 +13,7 @@ const tracing::AnimalPolicy& Phase2::animalPolicy() {
 }
 
 Node* Phase2::letterAnimalNode() const {
-    switch (tracing::letters::animalOf(letter_)) {
+    switch (tracing::letters::animalOf(character_)) {
         case tracing::letters::Animal::BigToy:
             return bigToy;
         case tracing::letters::Animal::Vase:

@@ -13,6 +13,6 @@ void Phase2::first_time_color_letter_show(float) {
 
 void Phase2::create_hint(float) {
     tracing::playLowerDemo(
-        pointerArrow, eraserBrush, showAgainFlag != 0, hideHint2, letter_,
+        pointerArrow, eraserBrush, showAgainFlag != 0, hideHint2, character_,
         [this] { first_time_color_letter_show(); }, [this] { Img_random_pos(); });
 }

@@ -9,11 +9,11 @@
 using namespace engine;
 
 void Phase2::voice_over(float) {
-    audio().playEffect(format("sound%d.mp3", letter_), false);
+    audio().playEffect(format("sound%d.mp3", character_), false);
 }
 
 void Phase2::letter_show(float) {
-    Sprite* black = blackLetters[letter_];
+    Sprite* black = blackCharacters[character_];
     black->setOpacity(255);
     black->setPosition(letterCentre());
 }

@@ -28,7 +28,7 @@ constexpr tracing::letters::EntryDelays kEntryDelays = {{{1.0f, 1.0f}, {1.2f, 1.
 }  // namespace
 
 void Phase2::Img_random_pos(float) {
-    const tracing::LetterAnimal& a = letterAnimal(letter_);
+    const tracing::LetterAnimal& a = letterAnimal(character_);
 
     if (auto* p = p2_setting.get()) p->ShowSettingPanel();
     wordBanner->runAction(EaseElasticIn::create(MoveTo::create(0.5, design({517, 677})), 0.3f));
@@ -40,13 +40,13 @@ void Phase2::Img_random_pos(float) {
     tapPhaseFlag = 1;
     progressIndex = 0;
 
-    colourLetters[letter_]->runAction(FadeTo::create(0, 0));
+    colourCharacters[character_]->runAction(FadeTo::create(0, 0));
     tracing::letters::parkAnimalShown(*this, a.kind);
     park(eraserBrush);
-    blackLetters[letter_]->runAction(FadeTo::create(0, 0));
+    blackCharacters[character_]->runAction(FadeTo::create(0, 0));
     dragging = 0;
     clearStrokes();
-    park(greyLetters[letter_]);
+    park(greyCharacters[character_]);
     for (int i = 1; i < toyCount; ++i) park(toys[i]);
 
     tracing::letters::flyInAgainButtons(*this, a, kEntryDelays);
@@ -58,7 +58,7 @@ void Phase2::Img_random_pos(float) {
 }
 
 void Phase2::animation_call_after_rend(float) {
-    const tracing::LetterAnimal& a = letterAnimal(letter_);
+    const tracing::LetterAnimal& a = letterAnimal(character_);
     scheduleOnce(&Phase2::set_touch, 4.5);
 
     const Vec2 target = rewardPoints[2];

@@ -58,8 +58,8 @@ void Phase2::onTouchesBegan(const std::vector<Touch*>& touches) {
     if (!storeTouch(touches)) return;
     // The back button stays parked, so no touch meets it.
     if (!grabPen()) {
-        Sprite* traceAgain = traceAgainButtons[letter_];
-        Sprite* showAgain = showAgainButtons[letter_];
+        Sprite* traceAgain = traceAgainButtons[character_];
+        Sprite* showAgain = showAgainButtons[character_];
         if (!traceAgainFlag && traceAgain->boundingBox().containsPoint(location))
             againButtonTap(traceAgain, traceAgainFlag, &Phase2::grey_small_letter_touch);
         else if (!showAgainFlag && showAgain->boundingBox().containsPoint(location))
@@ -77,8 +77,8 @@ void Phase2::tapPhaseTouch() {
     wordBanner->runAction(bannerAway(0.5));
 
     auto parkButtons = [this] {
-        traceAgainButtons[letter_]->setPosition(kParked, kParked);
-        showAgainButtons[letter_]->setPosition(kParked, kParked);
+        traceAgainButtons[character_]->setPosition(kParked, kParked);
+        showAgainButtons[character_]->setPosition(kParked, kParked);
     };
     auto partsHome = [this](double delay) {
         partsLayer->runAction(Sequence::create({DelayTime::create(delay), MoveTo::create(0, {0, 0})}));
@@ -86,8 +86,8 @@ void Phase2::tapPhaseTouch() {
 
     // The vase and xylophone parts stand in the parts layer, which the reward step moves.
     const Vec2 inParts = partsLayer->convertToNodeSpace(convertToWorldSpace(location));
-    const tracing::AnimalTap tap = tracing::lowerAnimalTap(tracing::letterAnimal(letter_).kind);
-    switch (tracing::letters::animalOf(letter_)) {
+    const tracing::AnimalTap tap = tracing::lowerAnimalTap(tracing::letterAnimal(character_).kind);
+    switch (tracing::letters::animalOf(character_)) {
         case tracing::letters::Animal::BigToy:
             if (bigToy && bigToy->boundingBox().containsPoint(location)) {
                 bigToy->runAction(pulse(1.04f));

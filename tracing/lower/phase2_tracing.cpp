@@ -37,8 +37,8 @@ const tracing::TracingPolicy& Phase2::tracingPolicy() {
     return kPolicy;
 }
 
-const tracing::LetterTables& Phase2::characterTables() const {
-    return tracing::lowerLetterTables(letter_);
+const tracing::CharacterTables& Phase2::characterTables() const {
+    return tracing::lowerLetterTables(character_);
 }
 
 SettingPanel* Phase2::settingPanel() const {
@@ -69,7 +69,7 @@ void Phase2::next_animal_show(float) {
     if (auto* p = p2_setting.get()) p->ShowSettingPanel();
     if (letterSoundFlag) {
         letterSoundFlag = 0;
-        audio().playEffect(format("aa sound%d.mp3", letter_), false);
+        audio().playEffect(format("aa sound%d.mp3", character_), false);
     }
     if (Sprite* pen = penToy()) pen->runAction(ScaleTo::create(0.3, POSXY(1.1f)));
     const tracing::ToyTable& table = characterTables().toys;

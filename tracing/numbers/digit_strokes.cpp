@@ -142,8 +142,8 @@ std::array<DigitTables, 11> makeDigits(std::index_sequence<I...>) {
                          digitToyTable(I),
                          *kExtras[I],
                          // Ten has no character of its own; 'T' names it in test output.
-                         LetterTables{static_cast<int>(I), static_cast<char>(I < 10 ? '0' + I : 'T'),
-                                      kTables[I], digitCheckpointTable(I), digitToyTable(I)}}...}};
+                         CharacterTables{static_cast<int>(I), static_cast<char>(I < 10 ? '0' + I : 'T'),
+                                         kTables[I], digitCheckpointTable(I), digitToyTable(I)}}...}};
 }
 
 }  // namespace

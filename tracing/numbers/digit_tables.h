@@ -47,7 +47,7 @@ struct DigitTables {
     const CheckpointTable& checkpoints;  // count = lastCheckpoint + 1
     const ToyTable& toys;
     const DigitExtras& extras;
-    LetterTables character;  // the same tables as the tracing core reads them
+    CharacterTables character;  // the same tables as the tracing core reads them
 };
 
 // The digits 0 to 10. Any other value gets 0's tables.

@@ -14,13 +14,13 @@ using namespace engine;
 
 void phase3_Numbers::create_hint(float) {
     setTouchEnabled(true);
-    audio().playEffect(format("sndNumber%d.mp3", letter_), false);
+    audio().playEffect(format("sndNumber%d.mp3", character_), false);
     const float px = POSX(), py = POSY();
-    const tracing::DemoRow* row = tracing::digitDemoRow(letter_);
+    const tracing::DemoRow* row = tracing::digitDemoRow(character_);
     auto points = tracing::demoPoints(row ? tracing::rowPath(*row) : std::vector<tracing::PathPoint>{}, px, py);
     eraserBrush->setScale(POSXY(2.4f));
     pointerArrow->stopAllActions();
-    log("%d", letter_);
+    log("%d", character_);
     if (tapPhaseFlag) parkRewardSprites();
     if (!row) return;
     // Fixed now: a switch changed while the brush runs does not change where it leads.
@@ -42,7 +42,7 @@ void phase3_Numbers::first_time_color_letter_show(float) {
     unschedule(&phase3_Numbers::startView);
     setTouchEnabled(true);
     runAction(Sequence::create(
-        {DelayTime::create(2.5), CCSoundAction::create(format("sndNumber%d.mp3", letter_), 1.0f)}));
+        {DelayTime::create(2.5), CCSoundAction::create(format("sndNumber%d.mp3", character_), 1.0f)}));
     eraserBrush->setPosition(kParked, kParked);
     unschedule(&phase3_Numbers::create_hint);
     if (tapPhaseFlag) {
@@ -50,14 +50,14 @@ void phase3_Numbers::first_time_color_letter_show(float) {
         return;
     }
     colourLetterPulse();
-    blackLetters[letter_]->runAction(FadeTo::create(0.5, 0));
-    greyLetters[letter_]->runAction(Sequence::create(
+    blackCharacters[character_]->runAction(FadeTo::create(0.5, 0));
+    greyCharacters[character_]->runAction(Sequence::create(
         {DelayTime::create(2.3), MoveTo::create(0, design(507, 467)), FadeTo::create(1.0, 255)}));
     scheduleOnce(&phase3_Numbers::first_animal_show, 3.1);
 }
 
 void phase3_Numbers::colourLetterPulse() {
-    colourLetters[letter_]->runAction(Sequence::create({
+    colourCharacters[character_]->runAction(Sequence::create({
         FadeTo::create(0.5, 210),
         FadeTo::create(0.5, 255),
         ScaleTo::create(0.2, POSXY(1.1f)),
@@ -67,20 +67,21 @@ void phase3_Numbers::colourLetterPulse() {
 }
 
 void phase3_Numbers::parkRewardSprites() {
-    for (Node* n : {static_cast<Node*>(showAgainButtons[letter_]), static_cast<Node*>(traceAgainButtons[letter_]),
-                    static_cast<Node*>(digitObjects[letter_]), firstCountingAnimal()})
+    for (Node* n :
+         {static_cast<Node*>(showAgainButtons[character_]), static_cast<Node*>(traceAgainButtons[character_]),
+          static_cast<Node*>(digitObjects[character_]), firstCountingAnimal()})
         if (n) n->setPosition(kParked, kParked);
 }
 
 void phase3_Numbers::tapPhaseColorLetterShow() {
-    for (Node* n : {showAgainButtons[letter_], traceAgainButtons[letter_], digitObjects[letter_]})
+    for (Node* n : {showAgainButtons[character_], traceAgainButtons[character_], digitObjects[character_]})
         n->setPosition(kParked, kParked);
-    blackLetters[letter_]->setPosition(design(507, 467));
-    colourLetters[letter_]->setPosition(design(507, 467));
-    blackLetters[letter_]->runAction(FadeTo::create(0.5, 0));
+    blackCharacters[character_]->setPosition(design(507, 467));
+    colourCharacters[character_]->setPosition(design(507, 467));
+    blackCharacters[character_]->runAction(FadeTo::create(0.5, 0));
     if (traceAgainFlag) {
         traceAgainFlag = false;
-        greyLetters[letter_]->runAction(
+        greyCharacters[character_]->runAction(
             Sequence::create({MoveTo::create(0, design(507, 467)), FadeTo::create(1.0, 255)}));
         scheduleOnce(&phase3_Numbers::first_animal_show, 1.1);
     } else {
@@ -100,13 +101,13 @@ void phase3_Numbers::ColorNumberRestart(float) {
     front->visit();
     panel->visit();
     revealTexture->end();
-    blackLetters[letter_]->setOpacity(255);
-    colourLetters[letter_]->setOpacity(255);
-    reorderChild(blackLetters[letter_], 14);
-    reorderChild(colourLetters[letter_], 3);
+    blackCharacters[character_]->setOpacity(255);
+    colourCharacters[character_]->setOpacity(255);
+    reorderChild(blackCharacters[character_], 14);
+    reorderChild(colourCharacters[character_], 3);
     reorderChild(revealTexture, 13);
-    blackLetters[letter_]->setPosition(design(507, 467));
-    colourLetters[letter_]->setPosition(design(507, 467));
+    blackCharacters[character_]->setPosition(design(507, 467));
+    colourCharacters[character_]->setPosition(design(507, 467));
     schedule(&phase3_Numbers::move_animation);
     scheduleOnce(&phase3_Numbers::create_hint, 0.1);
     scheduleOnce(&phase3_Numbers::completeAlphabet, 4.5);

@@ -48,7 +48,7 @@ bool phase3_Numbers::init() {
         log("phase3_Numbers: number %d out of range, showing 0", Which_Number);
         Which_Number = 0;
     }
-    letter_ = Which_Number;
+    character_ = Which_Number;
 
     tapPhaseFlag = false;
     dragging = 0;
@@ -91,11 +91,13 @@ bool phase3_Numbers::init() {
         addChild(s, z);
         return s.get();
     };
-    for (int i = 0; i <= 10; ++i) blackLetters[i] = addParked(format("phase3_blackNumber%d.png", i), 14, 1);
-    for (int i = 0; i <= 10; ++i) colourLetters[i] = addParked(format("phase3_colorNumber%d.png", i), 3, 1);
+    for (int i = 0; i <= 10; ++i)
+        blackCharacters[i] = addParked(format("phase3_blackNumber%d.png", i), 14, 1);
+    for (int i = 0; i <= 10; ++i)
+        colourCharacters[i] = addParked(format("phase3_colorNumber%d.png", i), 3, 1);
     for (int i = 0; i <= 10; ++i) {
-        greyLetters[i] = addParked(format("phase3_greyNumber%d.png", i), 14, 1);
-        greyLetters[i]->setOpacity(0);
+        greyCharacters[i] = addParked(format("phase3_greyNumber%d.png", i), 14, 1);
+        greyCharacters[i]->setOpacity(0);
     }
 
     eraserBrush = tracing::addEraserBrush(this, -1);
@@ -119,8 +121,8 @@ bool phase3_Numbers::init() {
         digitObjects[i] = addParked(format("phase3_obj%d.png", i), 200, 0.8f);
     }
 
-    const int before = letter_ == 0 ? 10 : letter_ - 1;
-    const int after = letter_ == 10 ? 0 : letter_ + 1;
+    const int before = character_ == 0 ? 10 : character_ - 1;
+    const int after = character_ == 10 ? 0 : character_ + 1;
     auto characterButton = [this](int target, Vec2 at) {
         auto s = Sprite::create(format("phase3_PannelDigit%d.png", target));
         s->setTag(target);
@@ -156,11 +158,11 @@ void phase3_Numbers::hideCountingAnimals() {
     auto hide = [](Node* n) {
         if (n) n->setVisible(false);
     };
-    if (letter_ == 7) {
+    if (character_ == 7) {
         for (Sprite* s : sevenObjects) hide(s);
         return;
     }
-    const int n = letter_ == 0 ? 2 : letter_;
+    const int n = character_ == 0 ? 2 : character_;
     for (int i = 0; i < n; ++i) hide(countingAnimals[i]);
 }
 
@@ -179,8 +181,8 @@ void phase3_Numbers::startView(float) {
         scheduleOnce(&phase3_Numbers::first_time_color_letter_show, 0.1);
     } else {
         if (hideHint) log("Alphabet and Trace");
-        blackLetters[letter_]->setPosition(design(507, 467));
-        colourLetters[letter_]->setPosition(design(507, 467));
+        blackCharacters[character_]->setPosition(design(507, 467));
+        colourCharacters[character_]->setPosition(design(507, 467));
         scheduleOnce(&phase3_Numbers::create_hint, 0.1);
     }
     schedule(&phase3_Numbers::move_animation);

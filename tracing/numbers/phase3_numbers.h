@@ -64,11 +64,11 @@ class phase3_Numbers : public tracing::TracingScene<phase3_Numbers>, public Sett
     static constexpr auto kSoundResetStep = &phase3_Numbers::sndReset;
     // What the tracing core asks of the scene.
     static const tracing::TracingPolicy& tracingPolicy();
-    const tracing::LetterTables& characterTables() const;
+    const tracing::CharacterTables& characterTables() const;
     const tracing::DigitTables& digitTables() const;
     SettingPanel* settingPanel() const;
     ParticleSetup* particles() const;
-    engine::Sprite* tracedLetter() const { return greyLetters[letter_]; }
+    engine::Sprite* tracedCharacter() const { return greyCharacters[character_]; }
     // Toy shows stay pending through a restart.
     void cancelShows() {}
     void strokeEnded(const tracing::StrokeRow& row);
@@ -98,9 +98,9 @@ class phase3_Numbers : public tracing::TracingScene<phase3_Numbers>, public Sett
     // Taps of the tap phase: show-again, trace-again and the first counting animal.
     void tapPhaseTouch();
 
-    // The digit this scene shows for its whole life: the core's letter_, Which_Number at set-up
+    // The digit this scene shows for its whole life: the core's character_, Which_Number at set-up
     // put into 0 .. 10.
-    int digit() const { return letter_; }
+    int digit() const { return character_; }
 
     // Members, in the order the set-up builds them.
     int rewardLayout = 0;
@@ -113,9 +113,9 @@ class phase3_Numbers : public tracing::TracingScene<phase3_Numbers>, public Sett
     engine::Sprite* background = nullptr;
     engine::Sprite* front = nullptr;
     engine::Sprite* panel = nullptr;
-    std::array<engine::Sprite*, 11> blackLetters{};
-    std::array<engine::Sprite*, 11> colourLetters{};
-    std::array<engine::Sprite*, 11> greyLetters{};
+    std::array<engine::Sprite*, 11> blackCharacters{};
+    std::array<engine::Sprite*, 11> colourCharacters{};
+    std::array<engine::Sprite*, 11> greyCharacters{};
     engine::Sprite* eraserBrush = nullptr;
     engine::Sprite* backButton = nullptr;
     std::array<engine::Sprite*, 11> traceAgainButtons{};

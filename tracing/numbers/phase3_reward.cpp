@@ -29,20 +29,20 @@ Vec2 design(tracing::DesignPoint p) {
 }  // namespace
 
 Node* phase3_Numbers::firstCountingAnimal() const {
-    if (letter_ == 7) return sevenObjects[0];
+    if (character_ == 7) return sevenObjects[0];
     return countingAnimals[0];
 }
 
 void phase3_Numbers::buildCountingAnimals() {
-    const tracing::CountingAnimals& row = tracing::countingAnimals(letter_);
+    const tracing::CountingAnimals& row = tracing::countingAnimals(character_);
     const bool replay = tapPhaseFlag;
     if (!replay)
         runAction(Sequence::create(
-            {DelayTime::create(2.0), CCSoundAction::create(format("animalSnd%d.mp3", letter_), 10.0f)}));
+            {DelayTime::create(2.0), CCSoundAction::create(format("animalSnd%d.mp3", character_), 10.0f)}));
     else {
-        park(showAgainButtons[letter_]);
-        park(traceAgainButtons[letter_]);
-        park(digitObjects[letter_]);
+        park(showAgainButtons[character_]);
+        park(traceAgainButtons[character_]);
+        park(digitObjects[character_]);
     }
 
     for (std::size_t i = 0; i < row.positions.size(); ++i) {
@@ -109,9 +109,9 @@ void phase3_Numbers::completeAlphabet(float) {
     hideCountingAnimals();
     tapPhaseFlag = true;
 
-    park(blackLetters[letter_]);
-    park(colourLetters[letter_]);
-    park(greyLetters[letter_]);
+    park(blackCharacters[character_]);
+    park(colourCharacters[character_]);
+    park(greyCharacters[character_]);
     for (int i = 1; i < toyCount; ++i) park(toys[i]);
     park(strokeTextures[1]);
     park(strokeTextures[2]);
@@ -131,14 +131,14 @@ void phase3_Numbers::completeAlphabet(float) {
             audio().playEffect(kEntrySound, false);
     }
 
-    const tracing::RewardAnimal& reward = tracing::rewardAnimal(letter_);
+    const tracing::RewardAnimal& reward = tracing::rewardAnimal(character_);
     auto& spots = rewardPositions[rewardLayout];
     spots[0] = design(layout.showAgain);
     spots[1] = design(layout.traceAgain);
     spots[2] = design(reward.targets[rewardLayout - 1]);
 
-    Sprite* showAgain = showAgainButtons[letter_];
-    Sprite* traceAgain = traceAgainButtons[letter_];
+    Sprite* showAgain = showAgainButtons[character_];
+    Sprite* traceAgain = traceAgainButtons[character_];
     showAgain->stopAllActions();
     traceAgain->stopAllActions();
     showAgain->setPosition(spots[0]);
@@ -151,7 +151,7 @@ void phase3_Numbers::completeAlphabet(float) {
     idealEffects();
     if (!animal) return;
     animal->setVisible(true);
-    const bool sprite = letter_ == 7;
+    const bool sprite = character_ == 7;
     if (sprite && rewardLayout == 2) animal->setRotation(0);
     animal->setPosition(design(sprite ? layout.spriteStart : layout.skeletonStart));
     if (!sprite) {
@@ -165,8 +165,8 @@ void phase3_Numbers::completeAlphabet(float) {
 }
 
 void phase3_Numbers::idealEffects(float) {
-    Sprite* showAgain = showAgainButtons[letter_];
-    Sprite* traceAgain = traceAgainButtons[letter_];
+    Sprite* showAgain = showAgainButtons[character_];
+    Sprite* traceAgain = traceAgainButtons[character_];
     showAgain->setScale(1.3f * POSX(), 1.3f * POSY());
     traceAgain->setScale(1.3f * POSX(), 1.3f * POSY());
     if (!tapPhaseFlag) return;
@@ -189,8 +189,8 @@ void phase3_Numbers::againButtonTap(Sprite* button) {
 }
 
 void phase3_Numbers::tapPhaseTouch() {
-    Sprite* showAgain = showAgainButtons[letter_];
-    Sprite* traceAgain = traceAgainButtons[letter_];
+    Sprite* showAgain = showAgainButtons[character_];
+    Sprite* traceAgain = traceAgainButtons[character_];
     if (showAgain->boundingBox().containsPoint(location)) {
         againButtonTap(showAgain);
         scheduleOnce(&phase3_Numbers::ColorNumberRestart, 1.0);
@@ -198,7 +198,7 @@ void phase3_Numbers::tapPhaseTouch() {
         againButtonTap(traceAgain);
         traceAgainFlag = true;
         unscheduleAllSelectors();
-        colourLetters[letter_]->setOpacity(0);
+        colourCharacters[character_]->setOpacity(0);
         revealTexture->clear(0, 0, 0, 0);
         dragging = 0;
         paintedCount = 0;
@@ -219,6 +219,6 @@ void phase3_Numbers::tapPhaseTouch() {
         audio().playEffect("tap button.mp3", false);
         unscheduleAllSelectors();
         scheduleOnce(&phase3_Numbers::animAnimals, 1.0);
-        scheduleOnce(&phase3_Numbers::completeAlphabet, letter_ == 7 ? 3.5 : 5.5);
+        scheduleOnce(&phase3_Numbers::completeAlphabet, character_ == 7 ? 3.5 : 5.5);
     }
 }

@@ -4,10 +4,10 @@
 #include "tracing/numbers/phase3_numbers.h"
 
 const tracing::DigitTables& phase3_Numbers::digitTables() const {
-    return tracing::digitTables(letter_);
+    return tracing::digitTables(character_);
 }
 
-const tracing::LetterTables& phase3_Numbers::characterTables() const {
+const tracing::CharacterTables& phase3_Numbers::characterTables() const {
     return digitTables().character;
 }
 

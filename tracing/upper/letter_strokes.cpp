@@ -450,9 +450,9 @@ constexpr std::array<StrokeTable, 26> kTables{{
 }};
 
 template <std::size_t... I>
-std::array<LetterTables, 26> makeLetters(std::index_sequence<I...>) {
-    return {{LetterTables{static_cast<int>(I) + 1, static_cast<char>('A' + I), upperStrokeTable(I + 1),
-                          upperCheckpointTable(I + 1), upperToyTable(I + 1)}...}};
+std::array<CharacterTables, 26> makeLetters(std::index_sequence<I...>) {
+    return {{CharacterTables{static_cast<int>(I) + 1, static_cast<char>('A' + I), upperStrokeTable(I + 1),
+                             upperCheckpointTable(I + 1), upperToyTable(I + 1)}...}};
 }
 
 }  // namespace
@@ -461,8 +461,8 @@ const StrokeTable& upperStrokeTable(int letter) {
     return kTables[letter >= 1 && letter <= 26 ? letter - 1 : 0];
 }
 
-const LetterTables& upperLetterTables(int letter) {
-    static const std::array<LetterTables, 26> letters = makeLetters(std::make_index_sequence<26>{});
+const CharacterTables& upperLetterTables(int letter) {
+    static const std::array<CharacterTables, 26> letters = makeLetters(std::make_index_sequence<26>{});
     return letters[letter >= 1 && letter <= 26 ? letter - 1 : 0];
 }
 

@@ -10,7 +10,7 @@ namespace tracing {
 
 // The upper-case letters 1 (A) to 26 (Z). Any other number gets A's tables, so a stray letter
 // number never reads outside them.
-const LetterTables& upperLetterTables(int letter);
+const CharacterTables& upperLetterTables(int letter);
 
 // The parts, each defined next to its data.
 const StrokeTable& upperStrokeTable(int letter);

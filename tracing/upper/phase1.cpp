@@ -27,7 +27,7 @@ bool phase1::init() {
     GoogleAnalytics::sendScreen("AbcWimbrova_phase1");
 
     // A corrupt letter number would index past every per-letter table.
-    letter_ = tracing::letters::letterInRange(Which_level, "phase1");
+    character_ = tracing::letters::letterInRange(Which_level, "phase1");
 
     dragging = 0;
     currentCheckpoint = 1;
@@ -53,10 +53,10 @@ bool phase1::init() {
     panel = tracing::addPanel(this, design(508, 412), 1);
     tracing::letters::addLetterPictures(
         this, {"B_black_letter", "B_p1_main", "s_main", "s_gray_letter", "B_grey_letter"},
-        {blackLetters, colourLetters, showAgainButtons, traceAgainButtons, greyLetters}, letter_,
+        {blackCharacters, colourCharacters, showAgainButtons, traceAgainButtons, greyCharacters}, character_,
         letterCentre());
     backButton = tracing::addBackButton(this, 10);
-    partsLayer = tracing::letters::addInstrumentParts(this, letter_, vaseParts, xyloParts);
+    partsLayer = tracing::letters::addInstrumentParts(this, character_, vaseParts, xyloParts);
     eraserBrush = tracing::addEraserBrush(this, -1);
 
     auto arrow = Sprite::create("pd_work_todo_arrow_m.png");
@@ -68,10 +68,10 @@ bool phase1::init() {
     paintBrush = tracing::addPaintBrush(this, -1);
     revealTexture = tracing::addCoverTextures(this, strokeTextures.data(), 4);
     tracing::paintCover(revealTexture, {background, panel});
-    const auto word = tracing::letters::addWordBanner(this, letter_);
+    const auto word = tracing::letters::addWordBanner(this, character_);
     wordBanner = word.banner;
     wordLabel = word.word;
-    const auto buttons = tracing::letters::addCharacterButtons(this, letter_, "w_letter");
+    const auto buttons = tracing::letters::addCharacterButtons(this, character_, "w_letter");
     prevButton = buttons.prev;
     nextButton = buttons.next;
     tracing::letters::startLetterSteps(*this, hideAlpha1);
@@ -90,7 +90,7 @@ void phase1::check_keyPad(float) {
 }
 
 void phase1::voice_over(float) {
-    audio().playEffect(format("sound%d.mp3", letter_), false);
+    audio().playEffect(format("sound%d.mp3", character_), false);
 }
 
 void phase1::method_level(MenuItem*) {

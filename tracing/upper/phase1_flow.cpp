@@ -31,12 +31,12 @@ void cancelIntroSteps(phase1& p, bool voiceOver) {
 }  // namespace
 
 Vec2 phase1::letterCentre() const {
-    const Vec2 p = tracing::letters::letterPlace(letter_);
+    const Vec2 p = tracing::letters::letterPlace(character_);
     return design(p.x, p.y);
 }
 
 Node* phase1::letterAnimalNode() const {
-    switch (animalOf(letter_)) {
+    switch (animalOf(character_)) {
         case Animal::BigToy:
             return bigToy;
         case Animal::Vase:
@@ -49,7 +49,7 @@ Node* phase1::letterAnimalNode() const {
 }
 
 void phase1::letter_show(float) {
-    Sprite* black = blackLetters[letter_];
+    Sprite* black = blackCharacters[character_];
     black->setOpacity(255);
     black->setPosition(letterCentre());
 }
@@ -68,7 +68,7 @@ void phase1::show_only_render_tex(float) {
         // letters and leave the toys parked, and nothing would ever switch tracing on again.
         showAgainFlag = 0;
         traceAgainFlag = 1;
-        blackLetters[letter_]->runAction(FadeTo::create(0.5, 0));
+        blackCharacters[character_]->runAction(FadeTo::create(0.5, 0));
         animal_create();
         currentCheckpoint = 1;
         dragging = 0;
@@ -87,7 +87,7 @@ void phase1::color_small_letter_touch(float) {
 }
 
 void phase1::grey_small_letter_touch(float) {
-    if (letter_ == 22)
+    if (character_ == 22)
         for (int i = 1; i <= 3; ++i)
             if (vaseParts[i]) vaseParts[i]->setOpacity(0);
     tracing::letters::replayTraceAgain(*this);
@@ -104,8 +104,8 @@ bool phase1::again_button_taps() {
         if (auto* p = part_call1.get()) p->ResetParticle(false, button->position(), 0.02f);
         audio().playEffect("tap button.mp3", false);
     };
-    Sprite* traceAgain = traceAgainButtons[letter_];
-    Sprite* showAgain = showAgainButtons[letter_];
+    Sprite* traceAgain = traceAgainButtons[character_];
+    Sprite* showAgain = showAgainButtons[character_];
     if (!traceAgainFlag && traceAgain && traceAgain->boundingBox().containsPoint(location)) {
         tapped(traceAgain);
         bannerUp();

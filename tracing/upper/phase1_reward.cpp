@@ -33,7 +33,7 @@ constexpr tracing::letters::EntryDelays kEntryDelays = {{{1.0f, 1.0f}, {1.0f, 1.
 }  // namespace
 
 void phase1::Img_random_pos(float) {
-    const tracing::LetterAnimal& a = letterAnimal(letter_);
+    const tracing::LetterAnimal& a = letterAnimal(character_);
 
     currentCheckpoint = 0;
     unscheduleAllSelectors();
@@ -53,15 +53,15 @@ void phase1::Img_random_pos(float) {
     traceAgainFlag = 0;
     tapPhaseFlag = 1;
 
-    colourLetters[letter_]->runAction(FadeTo::create(0, 0));
+    colourCharacters[character_]->runAction(FadeTo::create(0, 0));
 
     tracing::letters::parkAnimalShown(*this, a.kind);
 
     park(eraserBrush);
-    blackLetters[letter_]->setOpacity(0);
+    blackCharacters[character_]->setOpacity(0);
     dragging = 0;
     clearStrokes();
-    park(greyLetters[letter_]);
+    park(greyCharacters[character_]);
     for (int i = 1; i < toyCount; ++i) park(toys[i]);
     setTouchEnabled(true);
 
@@ -73,7 +73,7 @@ void phase1::Img_random_pos(float) {
 }
 
 void phase1::animation_call_after_rend(float) {
-    const tracing::LetterAnimal& a = letterAnimal(letter_);
+    const tracing::LetterAnimal& a = letterAnimal(character_);
     unschedule(&phase1::set_touch);
     setTouchEnabled(false);
     scheduleOnce(&phase1::set_touch, 3.0);
@@ -109,11 +109,11 @@ void phase1::tap_phase_touch() {
     wordBanner->runAction(Sequence::create(
         {DelayTime::create(0.5), EaseElasticOut::create(MoveTo::create(0.5, design({517, 6770})))}));
 
-    const tracing::LetterAnimal& a = letterAnimal(letter_);
+    const tracing::LetterAnimal& a = letterAnimal(character_);
     const tracing::AnimalTap tap = tracing::upperAnimalTap(a.kind);
     auto parkButtons = [this] {
-        park(traceAgainButtons[letter_]);
-        park(showAgainButtons[letter_]);
+        park(traceAgainButtons[character_]);
+        park(showAgainButtons[character_]);
     };
     auto pauseTouch = [this](double seconds) {
         setTouchEnabled(false);

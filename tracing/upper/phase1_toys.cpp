@@ -12,10 +12,10 @@ void phase1::first_animal_show(float) {
     if (auto* p = p1_setting.get()) p->ShowSettingPanel();
     if (letterSoundFlag) {
         letterSoundFlag = 0;
-        audio().playEffect(format("aa sound%d.mp3", letter_), false);
+        audio().playEffect(format("aa sound%d.mp3", character_), false);
     }
     scheduleOnce(&phase1::set_touch, 1.5);
-    const int n = tracing::upperToyTable(letter_).firstShowToys;
+    const int n = tracing::upperToyTable(character_).firstShowToys;
     for (int i = 1; i <= n && i <= static_cast<int>(tracing::kFirstShowDelays.size()); ++i)
         fadeToyIn(i, tracing::kFirstShowDelays[i - 1], tracing::kFirstShowFade);
 }
@@ -24,7 +24,7 @@ void phase1::next_animal_show(float) {
     if (auto* p = p1_setting.get()) p->ShowSettingPanel();
     Sprite* pen = penToy();
     if (pen) pen->setScale(POSX(), POSY());
-    const tracing::ToyTable& table = tracing::upperToyTable(letter_);
+    const tracing::ToyTable& table = tracing::upperToyTable(character_);
     const tracing::ToyShowRow* row = tracing::toyShowFor(table, progressIndex);
     if (!row) {
         // After a trace-again the progress index still lies past the last stroke; a restart of

@@ -37,8 +37,8 @@ const tracing::TracingPolicy& phase1::tracingPolicy() {
     return kPolicy;
 }
 
-const tracing::LetterTables& phase1::characterTables() const {
-    return tracing::upperLetterTables(letter_);
+const tracing::CharacterTables& phase1::characterTables() const {
+    return tracing::upperLetterTables(character_);
 }
 
 SettingPanel* phase1::settingPanel() const {
