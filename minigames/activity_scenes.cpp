@@ -3,6 +3,7 @@
 #include "app/design_space.h"
 #include "app/globals.h"
 #include "app/google_analytics.h"
+#include "chrome/setting_panel.h"
 #include "effects/particle_setup.h"
 #include "engine/action.h"
 #include "engine/audio.h"
@@ -14,7 +15,6 @@
 #include "minigames/phase5_count_view.h"
 #include "minigames/phase6_printer_view.h"
 #include "minigames/phase8_music_view.h"
-#include "screens/setting_panel.h"
 #include "tracing/lower/phase2.h"
 #include "tracing/numbers/phase3_numbers.h"
 

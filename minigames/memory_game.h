@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "app/scene_frame.h"
+#include "chrome/setting_panel.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
 #include "minigames/memory_layouts.h"
-#include "screens/setting_panel.h"
 
 class ParticleSetup;
 

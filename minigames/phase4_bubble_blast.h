@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "app/scene_frame.h"
+#include "chrome/setting_panel.h"
 #include "engine/sprite.h"
 #include "minigames/appreciation_voices.h"
 #include "minigames/bubble_play.h"
 #include "minigames/bubble_tables.h"
-#include "screens/setting_panel.h"
 
 namespace engine {
 class Label;

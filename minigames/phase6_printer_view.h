@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "app/scene_frame.h"
+#include "chrome/setting_panel.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
 #include "minigames/sheet_model.h"
-#include "screens/setting_panel.h"
 
 class Phase6_printerView : public Screen<Phase6_printerView>, public SettingPanelOwner, private SheetLines {
   public:

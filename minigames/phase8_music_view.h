@@ -7,10 +7,10 @@
 
 #include "app/globals.h"
 #include "app/scene_frame.h"
+#include "chrome/setting_panel.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
 #include "minigames/phase8_letters.h"
-#include "screens/setting_panel.h"
 
 class Phase8_musicView : public Screen<Phase8_musicView>, public SettingPanelOwner {
   public:

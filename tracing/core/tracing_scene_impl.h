@@ -6,11 +6,11 @@
 
 #include "app/design_space.h"
 #include "app/globals.h"
+#include "chrome/setting_panel.h"
 #include "effects/particle_setup.h"
 #include "engine/action.h"
 #include "engine/audio.h"
 #include "engine/log.h"
-#include "screens/setting_panel.h"
 #include "tracing/core/tracing_scene.h"
 
 namespace tracing {

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "app/scene_frame.h"
+#include "chrome/setting_panel.h"
 #include "engine/render_texture.h"
 #include "engine/sprite.h"
-#include "screens/setting_panel.h"
 #include "tracing/core/tracing_scene.h"
 
 namespace engine {

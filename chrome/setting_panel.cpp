@@ -1,4 +1,4 @@
-#include "screens/setting_panel.h"
+#include "chrome/setting_panel.h"
 
 #include "app/demo_class.h"
 #include "app/design_space.h"
