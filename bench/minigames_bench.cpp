@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "app/globals.h"
-#include "app/scenes.h"
+#include "app/startup/scene_list.h"
 #include "bench/bench_fixture.h"
 #include "engine/audio.h"
 #include "engine/canvas.h"

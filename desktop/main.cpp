@@ -9,7 +9,7 @@
 #include <set>
 #include <string>
 
-#include "app/scenes.h"
+#include "app/startup/scene_list.h"
 #include "engine/platform.h"
 #include "hosts/desktop_window.h"
 #include "hosts/headless_player.h"

@@ -1,5 +1,4 @@
-// The activities' scene() factories by class name (engine::SceneRegistry), and the set-up steps
-// every activity shares.
+// The set-up steps every activity shares.
 #pragma once
 
 #include "app/scene_frame.h"
@@ -9,8 +8,6 @@
 
 class ParticleSetup;
 class SettingPanel;
-
-void registerActivityScenes();
 
 // What one activity's set-up differs in; the order of the steps is the same for all.
 struct ActivityParts {

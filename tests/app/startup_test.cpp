@@ -1,9 +1,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/app_delegate.h"
 #include "app/languages.h"
 #include "app/scene_frame.h"
+#include "app/startup/app_delegate.h"
 #include "engine/registries.h"
 #include "screens/svl_level_screen.h"
 #include "tests/app/app_fixture.h"

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <set>
 
-#include "app/scenes.h"
+#include "app/startup/scene_list.h"
 #include "effects/particle_setup.h"
 #include "tests/minigames/memory_fixture.h"
 

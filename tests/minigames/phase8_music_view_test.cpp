@@ -5,7 +5,7 @@
 #include <map>
 #include <sstream>
 
-#include "app/app_delegate.h"
+#include "app/startup/app_delegate.h"
 #include "hosts/headless_player.h"
 #include "tests/hosts/test_script.h"
 #include "tests/minigames/sheet_fixture.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/scenes.h"
+#include "app/startup/scene_list.h"
 #include "engine/action.h"
 #include "engine/canvas.h"
 #include "tests/app/app_fixture.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <sstream>
 
-#include "app/scenes.h"
+#include "app/startup/scene_list.h"
 #include "effects/particle_setup.h"
 #include "engine/menu.h"
 #include "hosts/headless_player.h"

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "app/scene_frame.h"
-#include "app/scenes.h"
+#include "app/startup/scene_list.h"
 #include "effects/particle_setup.h"
 #include "engine/action.h"
 #include "screens/phase1_redirect.h"

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "app/scenes.h"
+#include "app/startup/scene_list.h"
 #include "effects/particle_setup.h"
 #include "engine/menu.h"
 #include "engine/registries.h"

@@ -5,8 +5,8 @@
 #include <functional>
 #include <set>
 
-#include "app/app_delegate.h"
-#include "app/scenes.h"
+#include "app/startup/app_delegate.h"
+#include "app/startup/scene_list.h"
 #include "screens/phase1_setting_screen.h"
 #include "screens/phase2_setting_screen.h"
 #include "screens/setting_screen.h"

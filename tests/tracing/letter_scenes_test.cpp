@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes.h"
+#include "app/startup/scene_list.h"
 #include "engine/audio.h"
 #include "engine/log.h"
 #include "tests/app/app_fixture.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/globals.h"
-#include "app/scenes.h"
+#include "app/startup/scene_list.h"
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/log.h"

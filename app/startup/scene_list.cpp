@@ -1,8 +1,13 @@
-#include "app/scenes.h"
+#include "app/startup/scene_list.h"
 
 #include "engine/platform.h"
 #include "engine/registries.h"
-#include "minigames/activity_scenes.h"
+#include "minigames/matching_alphabates.h"
+#include "minigames/matching_number.h"
+#include "minigames/phase4_bubble_blast.h"
+#include "minigames/phase5_count_view.h"
+#include "minigames/phase6_printer_view.h"
+#include "minigames/phase8_music_view.h"
 #include "screens/main_screen.h"
 #include "screens/phase1_redirect.h"
 #include "screens/phase1_setting_screen.h"
@@ -12,6 +17,8 @@
 #include "screens/setting_screen.h"
 #include "screens/splash_screen.h"
 #include "screens/svl_level_screen.h"
+#include "tracing/lower/phase2.h"
+#include "tracing/numbers/phase3_numbers.h"
 #include "tracing/upper/phase1.h"
 
 void registerScenes() {
@@ -26,5 +33,12 @@ void registerScenes() {
     r.add("phase2_setting_screen", [] { return phase2_setting_screen::scene(); });
     r.add("SettingScreen", [] { return SettingScreen::scene(); });
     r.add("phase1", [] { return phase1::scene(); });
-    registerActivityScenes();
+    r.add("Phase2", [] { return Phase2::scene(); });
+    r.add("phase3_Numbers", [] { return phase3_Numbers::scene(); });
+    r.add("Phase4_bubbleBlast", [] { return Phase4_bubbleBlast::scene(); });
+    r.add("Phase5_countView", [] { return Phase5_countView::scene(); });
+    r.add("Phase6_printerView", [] { return Phase6_printerView::scene(); });
+    r.add("Matching_Number", [] { return Matching_Number::scene(); });
+    r.add("Phase8_musicView", [] { return Phase8_musicView::scene(); });
+    r.add("Matching_Alphabates", [] { return Matching_Alphabates::scene(); });
 }

@@ -1,4 +1,4 @@
-#include "app/app_delegate.h"
+#include "app/startup/app_delegate.h"
 
 #include <algorithm>
 #include <array>
@@ -8,7 +8,7 @@
 #include "app/google_analytics.h"
 #include "app/host_callbacks.h"
 #include "app/languages.h"
-#include "app/scenes.h"
+#include "app/startup/scene_list.h"
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/render_texture.h"
