@@ -11,7 +11,7 @@
 #include "engine/log.h"
 #include "engine/store.h"
 #include "engine/texture.h"
-#include "tracing/core/tracer.h"
+#include "tests/support/tracer.h"
 #include "tracing/numbers/phase3_numbers.h"
 
 using namespace engine;

@@ -9,7 +9,7 @@
 #include "bench/bench_fixture.h"
 #include "engine/audio.h"
 #include "engine/director.h"
-#include "tracing/core/tracer.h"
+#include "tests/support/tracer.h"
 #include "tracing/lower/phase2.h"
 #include "tracing/numbers/phase3_numbers.h"
 #include "tracing/upper/phase1.h"

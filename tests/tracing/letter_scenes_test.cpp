@@ -14,7 +14,7 @@
 #include "tests/app/app_fixture.h"
 #include "tests/tracing/paint_check.h"
 #include "tests/tracing/scene_fixture.h"
-#include "tracing/core/tracer.h"
+#include "tests/support/tracer.h"
 #include "tracing/lower/phase2.h"
 #include "tracing/upper/phase1.h"
 

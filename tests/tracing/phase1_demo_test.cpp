@@ -13,7 +13,7 @@
 #include "tests/hosts/test_script.h"
 #include "tests/tracing/path_check.h"
 #include "tests/tracing/phase1_fixture.h"
-#include "tracing/core/tracer.h"
+#include "tests/support/tracer.h"
 #include "tracing/demonstration/demonstration.h"
 #include "tracing/upper/demo_rows_upper.h"
 

@@ -14,7 +14,7 @@
 #include "hosts/headless_player.h"
 #include "tests/hosts/test_script.h"
 #include "tests/tracing/phase1_fixture.h"
-#include "tracing/core/tracer.h"
+#include "tests/support/tracer.h"
 #include "tracing/letters/letter_animals.h"
 
 using engine::Vec2;

@@ -19,7 +19,7 @@
 #include "tests/hosts/test_script.h"
 #include "tests/tracing/paint_check.h"
 #include "tests/tracing/phase1_fixture.h"
-#include "tracing/core/tracer.h"
+#include "tests/support/tracer.h"
 #include "tracing/upper/letter_tables.h"
 
 using engine::Rect;

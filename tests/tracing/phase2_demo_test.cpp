@@ -12,7 +12,7 @@
 #include "tests/hosts/test_script.h"
 #include "tests/tracing/paint_check.h"
 #include "tests/tracing/phase2_fixture.h"
-#include "tracing/core/tracer.h"
+#include "tests/support/tracer.h"
 #include "tracing/demonstration/demonstration.h"
 
 using engine::Vec2;

@@ -15,7 +15,7 @@
 #include "tests/hosts/test_script.h"
 #include "tests/tracing/paint_check.h"
 #include "tests/tracing/phase2_fixture.h"
-#include "tracing/core/tracer.h"
+#include "tests/support/tracer.h"
 #include "tracing/letters/letter_animals.h"
 #include "tracing/letters/letter_scene.h"
 #include "tracing/lower/phase2.h"

@@ -20,7 +20,7 @@
 #include "tests/tracing/numbers_fixture.h"
 #include "tests/tracing/paint_check.h"
 #include "tests/tracing/phase1_fixture.h"
-#include "tracing/core/tracer.h"
+#include "tests/support/tracer.h"
 #include "tracing/numbers/digit_tables.h"
 
 using engine::Vec2;

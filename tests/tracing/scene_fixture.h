@@ -11,7 +11,7 @@
 #include "engine/director.h"
 #include "engine/log.h"
 #include "tests/app/app_fixture.h"
-#include "tracing/core/tracer.h"
+#include "tests/support/tracer.h"
 
 // How many times the effect has been played.
 inline int effectCount(const std::string& file) {
