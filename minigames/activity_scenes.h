@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/scene_frame.h"
+#include "chrome/button_press.h"
 #include "engine/menu.h"
 #include "engine/node_ref.h"
 #include "engine/sprite.h"
@@ -28,18 +29,8 @@ struct ActivityParts {
 // follows it every frame.
 void setUpActivity(SceneFrame& activity, const ActivityParts& parts);
 
-// The navigation buttons' width scale: a little narrower on a long phone.
-float navButtonScaleX();
-
-// A picture of the stage, ipad or long-phone art; only the ipad art is scaled to the design.
-engine::Sprite* addStagePicture(SceneFrame& activity, const char* ipad, const char* phone, engine::Vec2 at,
-                                int z);
-
 // The curtain's sound and its rise off the top, its two legs lasting rise and exit seconds.
 void openCurtain(engine::Sprite* curtain, double rise, double exit);
-
-// A navigation button's press: "Other button.mp3", a pulse to 1.1 times and back to its scale.
-void pressNavButton(engine::Sprite* button, float scaleX, float scaleY);
 
 // The scene's next button when the point is on it, else its previous button when the point is on
 // that, else null.
@@ -58,13 +49,3 @@ void pressToLeave(T& scene, engine::Sprite* button) {
     pressNavButton(button, navButtonScaleX(), POSY());
     scene.scheduleOnce(button == scene.nextButton ? &T::NextScene : &T::PreviousScene, 0.3);
 }
-
-// The settings button in the top left corner; it calls onTap when touched.
-engine::Menu* addCornerMenu(SceneFrame& activity, float scale, engine::MenuCallback onTap,
-                            engine::MenuItemImage** item = nullptr);
-
-// Leaves for a scene registered by name: the back key off, every effect stopped, the button click
-// when asked, then the round fade.
-void leaveActivity(SceneFrame& activity, const char* className, bool click = false);
-// The same for a scene this part of the game makes itself.
-void leaveActivity(SceneFrame& activity, engine::Ptr<engine::Scene> (*makeNext)(), bool click = false);

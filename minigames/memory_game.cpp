@@ -7,6 +7,9 @@
 #include "app/globals.h"
 #include "app/google_analytics.h"
 #include "app/languages.h"
+#include "chrome/button_press.h"
+#include "chrome/corner_menu.h"
+#include "chrome/leave.h"
 #include "effects/particle_setup.h"
 #include "effects/sound_action.h"
 #include "engine/action.h"
@@ -261,7 +264,7 @@ bool MemoryGame::init() {
     if (v.nextScene) backButton = makeButton(design(stage::kBackButton), 20);
     guardBackKey();
 
-    cornerMenu = addCornerMenu(*this, S, [this](MenuItem* sender) { method_level(sender); });
+    cornerMenu = addCornerMenu(this, S, [this](MenuItem* sender) { method_level(sender); }).menu;
     return true;
 }
 

@@ -4,6 +4,10 @@
 #include "app/design_space.h"
 #include "app/globals.h"
 #include "app/languages.h"
+#include "chrome/button_press.h"
+#include "chrome/corner_menu.h"
+#include "chrome/leave.h"
+#include "chrome/stage.h"
 #include "effects/action_effects.h"
 #include "effects/sound_action.h"
 #include "engine/action.h"
@@ -43,11 +47,11 @@ bool Phase4_bubbleBlast::init() {
 
     const Vec2 centre(My_ScreenSize.width / 2, My_ScreenSize.height / 2);
     if (isIphone5) setPositionX(positionX() + I5_Width);
-    backBackground = addStagePicture(*this, "phase4_BackBG.png", "phase4_BackBG-iphone.png", centre, 0);
+    backBackground = addStagePicture(this, "phase4_BackBG.png", "phase4_BackBG-iphone.png", centre, 0);
     curtain =
-        addStagePicture(*this, "phase4_curtain-ipad.png", "phase4_curtain-iphone.png", design(512, 442), 0);
+        addStagePicture(this, "phase4_curtain-ipad.png", "phase4_curtain-iphone.png", design(512, 442), 0);
     frontBackground =
-        addStagePicture(*this, "phase4_FrontBG.png", "phase4_FrontBG-iphone.png", design(513, 445), 10);
+        addStagePicture(this, "phase4_FrontBG.png", "phase4_FrontBG-iphone.png", design(513, 445), 10);
 
     openCurtain(curtain, 0.4, 0.5);
 
@@ -90,8 +94,10 @@ bool Phase4_bubbleBlast::init() {
     scheduleOnce(&Phase4_bubbleBlast::StartView, 3.0);
     guardBackKey();
 
-    cornerMenu =
-        addCornerMenu(*this, POSXY(), [this](MenuItem* sender) { method_level(sender); }, &cornerMenuItem);
+    const CornerMenu corner =
+        addCornerMenu(this, POSXY(), [this](MenuItem* sender) { method_level(sender); });
+    cornerMenu = corner.menu;
+    cornerMenuItem = corner.button;
     return true;
 }
 

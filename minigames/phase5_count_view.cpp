@@ -4,6 +4,10 @@
 #include "app/design_space.h"
 #include "app/globals.h"
 #include "app/languages.h"
+#include "chrome/button_press.h"
+#include "chrome/corner_menu.h"
+#include "chrome/leave.h"
+#include "chrome/stage.h"
 #include "effects/action_effects.h"
 #include "effects/particle_setup.h"
 #include "effects/sound_action.h"
@@ -50,12 +54,11 @@ bool Phase5_countView::init() {
 
     const Vec2 centre(My_ScreenSize.width / 2, My_ScreenSize.height / 2);
     if (isIphone5) setPositionX(positionX() + I5_Width);
-    backBackground = addStagePicture(*this, "phase5_BackBG.png", "phase5_BackBG-iphone.png", centre, 0);
+    backBackground = addStagePicture(this, "phase5_BackBG.png", "phase5_BackBG-iphone.png", centre, 0);
     curtain =
-        addStagePicture(*this, "phase4_curtain-ipad.png", "phase4_curtain-iphone.png", design(512, 442), 0);
-    frontBackground =
-        addStagePicture(*this, "phase5_FrontBG.png", "phase5_FrontBG-iphone.png", design(513, 445),
-                        isIphone5 ? 10 : 13);
+        addStagePicture(this, "phase4_curtain-ipad.png", "phase4_curtain-iphone.png", design(512, 442), 0);
+    frontBackground = addStagePicture(this, "phase5_FrontBG.png", "phase5_FrontBG-iphone.png",
+                                      design(513, 445), isIphone5 ? 10 : 13);
 
     openCurtain(curtain, 0.4, 0.5);
 
@@ -121,8 +124,10 @@ bool Phase5_countView::init() {
     scheduleOnce(&Phase5_countView::StartView, 3.0);
     guardBackKey();
 
-    cornerMenu =
-        addCornerMenu(*this, POSXY(), [this](MenuItem* sender) { method_level(sender); }, &cornerMenuItem);
+    const CornerMenu corner =
+        addCornerMenu(this, POSXY(), [this](MenuItem* sender) { method_level(sender); });
+    cornerMenu = corner.menu;
+    cornerMenuItem = corner.button;
     return true;
 }
 

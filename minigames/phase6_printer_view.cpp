@@ -6,6 +6,8 @@
 #include "app/design_space.h"
 #include "app/globals.h"
 #include "app/languages.h"
+#include "chrome/corner_menu.h"
+#include "chrome/leave.h"
 #include "engine/action.h"
 #include "engine/audio.h"
 #include "engine/log.h"
@@ -104,7 +106,9 @@ bool Phase6_printerView::init() {
 
     guardBackKey();
 
-    cornerMenu = addCornerMenu(*this, s, [this](MenuItem* sender) { method_level(sender); }, &cornerMenuItem);
+    const CornerMenu corner = addCornerMenu(this, s, [this](MenuItem* sender) { method_level(sender); });
+    cornerMenu = corner.menu;
+    cornerMenuItem = corner.button;
     return true;
 }
 

@@ -3,6 +3,10 @@
 #include "app/demo_class.h"
 #include "app/design_space.h"
 #include "app/globals.h"
+#include "chrome/button_press.h"
+#include "chrome/corner_menu.h"
+#include "chrome/leave.h"
+#include "chrome/stage.h"
 #include "effects/action_effects.h"
 #include "effects/sound_action.h"
 #include "engine/action.h"
@@ -39,12 +43,12 @@ bool Phase8_musicView::init() {
     setTouchEnabled(true);
 
     const Size win = director().winSize();
-    background = addStagePicture(*this, "phase8_backi-pad.png", "phase8_backi-phone5.png",
+    background = addStagePicture(this, "phase8_backi-pad.png", "phase8_backi-phone5.png",
                                  Vec2(win.width / 2, win.height / 2), 0);
     curtain =
-        addStagePicture(*this, "phase4_curtain-ipad.png", "phase4_curtain-iphone.png", design({512, 442}), 0);
+        addStagePicture(this, "phase4_curtain-ipad.png", "phase4_curtain-iphone.png", design({512, 442}), 0);
     frontPicture =
-        addStagePicture(*this, "phase8_fronti-pad.png", "phase8_fronti-phone5.png", design({513, 445}), 12);
+        addStagePicture(this, "phase8_fronti-pad.png", "phase8_fronti-phone5.png", design({513, 445}), 12);
     if (isIphone5) setPositionX(positionX() + I5_Width);
 
     nextButton->setScale(navButtonScaleX(), POSY());
@@ -93,8 +97,10 @@ bool Phase8_musicView::init() {
     scheduleOnce(&Phase8_musicView::StartView, 3.0);
     guardBackKey();
 
-    cornerMenu =
-        addCornerMenu(*this, POSXY(), [this](MenuItem* sender) { method_level(sender); }, &cornerMenuItem);
+    const CornerMenu corner =
+        addCornerMenu(this, POSXY(), [this](MenuItem* sender) { method_level(sender); });
+    cornerMenu = corner.menu;
+    cornerMenuItem = corner.button;
     return true;
 }
 

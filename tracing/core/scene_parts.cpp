@@ -65,28 +65,4 @@ void paintCover(RenderTexture* cover, std::initializer_list<Node*> nodes) {
     cover->end();
 }
 
-void leaveScene(Layer* scene, const std::function<Ptr<Scene>()>& target, bool click) {
-    scene->setKeypadEnabled(false);
-    audio().stopAllEffects();
-    if (click) audio().playEffect("Other button.mp3", false);
-    replaceWithRoundFade(target);
-}
-
-void pressBackButton(Layer* scene, Sprite* back) {
-    scene->setTouchEnabled(false);
-    audio().playEffect("Other button.mp3", false);
-    back->runAction(Sequence::create({ScaleTo::create(0.1, POSXY(1.1f)),
-                                      ScaleTo::create(0.1, isIphone5 ? 0.9f * POSX() : POSX(), POSY())}));
-}
-
-CornerMenu addCornerMenu(Node* scene, std::function<void(MenuItem*)> onTap) {
-    auto item = MenuItemImage::create("main_Sett_menu.png", "main_Sett_menu.png", std::move(onTap));
-    item->setScale(POSXY());
-    item->setTag(1001);
-    auto menu = Menu::create({item});
-    menu->setPosition(design(45, 720));
-    scene->addChild(menu, 100);
-    return {item.get(), menu.get()};
-}
-
 }  // namespace tracing

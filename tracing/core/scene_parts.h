@@ -2,18 +2,11 @@
 // scene at the z order given and returns it, so the scene keeps its own build order.
 #pragma once
 
-#include <functional>
 #include <initializer_list>
 
 #include "app/scene_frame.h"
 #include "engine/render_texture.h"
 #include "engine/sprite.h"
-
-namespace engine {
-class Menu;
-class MenuItem;
-class MenuItemImage;
-}  // namespace engine
 
 namespace tracing {
 
@@ -31,18 +24,5 @@ engine::Sprite* addPanel(engine::Node* scene, engine::Vec2 at, float scale);
 engine::RenderTexture* addCoverTextures(engine::Node* scene, engine::RenderTexture** strokes, int count);
 // Paints the nodes onto the cover, in order.
 void paintCover(engine::RenderTexture* cover, std::initializer_list<engine::Node*> nodes);
-
-// The way out by the corner button (with its click) or the back key: no more key presses, the
-// effects stop, then the target scene is made and, when there is one, fades in.
-void leaveScene(engine::Layer* scene, const SceneMaker& target, bool click);
-// The back button's press: touches off, the click, and a pulse back to the button's own scale.
-void pressBackButton(engine::Layer* scene, engine::Sprite* back);
-
-// The corner button that leads to the level screen.
-struct CornerMenu {
-    engine::MenuItemImage* button = nullptr;
-    engine::Menu* menu = nullptr;
-};
-CornerMenu addCornerMenu(engine::Node* scene, std::function<void(engine::MenuItem*)> onTap);
 
 }  // namespace tracing

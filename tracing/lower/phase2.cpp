@@ -6,6 +6,9 @@
 #include "app/globals.h"
 #include "app/google_analytics.h"
 #include "app/languages.h"
+#include "chrome/button_press.h"
+#include "chrome/corner_menu.h"
+#include "chrome/leave.h"
 #include "effects/particle_setup.h"
 #include "engine/action.h"
 #include "engine/audio.h"
@@ -87,7 +90,7 @@ bool Phase2::init() {
     ScaleMyView_Init();
     schedule(&SceneFrame::ScaleMyView);
     guardBackKey();
-    const auto corner = tracing::addCornerMenu(this, [this](MenuItem* sender) { method_level(sender); });
+    const auto corner = addCornerMenu(this, POSXY(), [this](MenuItem* sender) { method_level(sender); });
     cornerMenuButton = corner.button;
     cornerMenu = corner.menu;
     return true;
@@ -98,7 +101,7 @@ void Phase2::check_keyPad(float) {
 }
 
 void Phase2::method_level(MenuItem*) {
-    tracing::leaveScene(this, [] { return sceneNamed("SVL_LevelScreen"); }, true);
+    leaveActivity(*this, "SVL_LevelScreen", true);
 }
 
 void Phase2::DigitLevelScreen(float) {
@@ -112,5 +115,5 @@ void Phase2::NextNumber(float) {
 void Phase2::onBackKey() {
     if (touchedBack) return;
     log("Marvessa Keyback on phase1 activeeeee");
-    tracing::leaveScene(this, [] { return sceneNamed("Phase2_Redirect"); }, false);
+    leaveActivity(*this, "Phase2_Redirect");
 }

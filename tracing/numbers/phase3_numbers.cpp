@@ -5,6 +5,9 @@
 #include "app/design_space.h"
 #include "app/globals.h"
 #include "app/google_analytics.h"
+#include "chrome/button_press.h"
+#include "chrome/corner_menu.h"
+#include "chrome/leave.h"
 #include "effects/particle_setup.h"
 #include "engine/action.h"
 #include "engine/audio.h"
@@ -138,7 +141,7 @@ bool phase3_Numbers::init() {
     ScaleMyView_Init();
     guardBackKey();
 
-    const auto corner = tracing::addCornerMenu(this, [this](MenuItem* sender) { method_level(sender); });
+    const auto corner = addCornerMenu(this, POSXY(), [this](MenuItem* sender) { method_level(sender); });
     cornerMenuButton = corner.button;
     cornerMenu = corner.menu;
     return true;
@@ -201,11 +204,11 @@ void phase3_Numbers::DigitLevelScreen(float) {
 }
 
 void phase3_Numbers::method_level(MenuItem*) {
-    tracing::leaveScene(this, [] { return SVL_LevelScreen::scene(); }, true);
+    leaveActivity(*this, &SVL_LevelScreen::scene, true);
 }
 
 void phase3_Numbers::onBackKey() {
-    tracing::leaveScene(this, [] { return phase3_screen::scene(); }, false);
+    leaveActivity(*this, &phase3_screen::scene);
 }
 
 void phase3_Numbers::pulseButton(Sprite* button) {
@@ -226,7 +229,7 @@ void phase3_Numbers::onTouchesBegan(const std::vector<Touch*>& touches) {
     if (!storeTouch(touches)) return;
     penGrab();
     if (backButton->boundingBox().containsPoint(location)) {
-        tracing::pressBackButton(this, backButton);
+        pressBackButton(*this, backButton);
         scheduleOnce(&phase3_Numbers::DigitLevelScreen, 1.0);
     } else if (prevButton->boundingBox().containsPoint(location)) {
         characterButtonTap(prevButton);

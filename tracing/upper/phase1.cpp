@@ -5,6 +5,9 @@
 #include "app/globals.h"
 #include "app/google_analytics.h"
 #include "app/languages.h"
+#include "chrome/button_press.h"
+#include "chrome/corner_menu.h"
+#include "chrome/leave.h"
 #include "effects/particle_setup.h"
 #include "engine/action.h"
 #include "engine/audio.h"
@@ -79,7 +82,7 @@ bool phase1::init() {
     ScaleMyView_Init();
     schedule(&SceneFrame::ScaleMyView);
     guardBackKey();
-    const auto corner = tracing::addCornerMenu(this, [this](MenuItem* sender) { method_level(sender); });
+    const auto corner = addCornerMenu(this, POSXY(), [this](MenuItem* sender) { method_level(sender); });
     cornerMenuButton = corner.button;
     cornerMenu = corner.menu;
     return true;
@@ -94,7 +97,7 @@ void phase1::voice_over(float) {
 }
 
 void phase1::method_level(MenuItem*) {
-    tracing::leaveScene(this, [] { return sceneNamed("SVL_LevelScreen"); }, true);
+    leaveActivity(*this, "SVL_LevelScreen", true);
 }
 
 void phase1::DigitLevelScreen(float) {
@@ -108,7 +111,7 @@ void phase1::NextNumber(float) {
 void phase1::onBackKey() {
     if (touchedBack) return;
     log("Marvessa Keyback on phase1 activeeeee");
-    tracing::leaveScene(this, [] { return sceneNamed("phase1_redirect"); }, false);
+    leaveActivity(*this, "phase1_redirect");
 }
 
 void phase1::pulseButton(Sprite* button) {
@@ -132,7 +135,7 @@ void phase1::onTouchesBegan(const std::vector<Touch*>& touches) {
     partsTouchPoint = partsLayer->convertToNodeSpace(convertToWorldSpace(location));
 
     if (backButton->boundingBox().containsPoint(location)) {
-        tracing::pressBackButton(this, backButton);
+        pressBackButton(*this, backButton);
         scheduleOnce(&phase1::DigitLevelScreen, 1.0);
     }
 

@@ -1,0 +1,13 @@
+#include "chrome/stage.h"
+
+#include "app/globals.h"
+#include "app/scene_frame.h"
+
+engine::Sprite* addStagePicture(engine::Node* activity, const char* ipad, const char* phone, engine::Vec2 at,
+                                int z) {
+    auto s = engine::Sprite::create(isIphone5 ? phone : ipad);
+    if (!isIphone5) s->setScale(POSX(), POSY());
+    s->setPosition(at);
+    activity->addChild(s, z);
+    return s.get();
+}
