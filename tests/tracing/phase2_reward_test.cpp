@@ -21,8 +21,8 @@
 #include "tracing/lower/phase2.h"
 
 using engine::Vec2;
-using tracing::letters::Animal;
-using tracing::letters::animalOf;
+using tracing::AnimalKind;
+using tracing::letterAnimal;
 
 namespace {
 
@@ -66,11 +66,11 @@ class Phase2Presentation : public LowerSceneFixture {
 
     // Runs the animal step of the scene's letter, as the set-up or a replay does.
     static void runAnimalStep(Phase2* p) {
-        switch (animalOf(p->character())) {
-            case Animal::Skeleton:
+        switch (letterAnimal(p->character()).kind) {
+            case AnimalKind::Skeleton:
                 p->Animation_create();
                 break;
-            case Animal::BigToy:
+            case AnimalKind::BigToy:
                 p->custom_animation_create();
                 break;
             default:
@@ -177,17 +177,17 @@ TEST_P(Phase2StartRuns, AnimalMovesSoundsAndLeaves) {
     const std::string sound = engine::format("animal1_s%d.mp3", c.letter);
     stepSeconds(c.at);
     engine::Node* animal = nullptr;
-    switch (animalOf(c.letter)) {
-        case Animal::Skeleton:
+    switch (letterAnimal(c.letter).kind) {
+        case AnimalKind::Skeleton:
             animal = p->animalSkeleton;
             break;
-        case Animal::BigToy:
+        case AnimalKind::BigToy:
             animal = p->bigToy;
             break;
-        case Animal::Vase:
+        case AnimalKind::Vase:
             animal = p->vaseParts[2];
             break;
-        case Animal::Xylophone:
+        case AnimalKind::Xylophone:
             animal = p->xyloParts[2];
             break;
     }
@@ -442,17 +442,17 @@ TEST_F(Phase2Presentation, RewardStepOnBothSides) {
         ASSERT_TRUE(sound);
         EXPECT_NEAR(*sound - tR, c.entrySounds, kTol);
         EXPECT_EQ(effectCount(kEntrySound), 3);
-        switch (animalOf(c.letter)) {
-            case Animal::Skeleton:
+        switch (letterAnimal(c.letter).kind) {
+            case AnimalKind::Skeleton:
                 EXPECT_TRUE(near(p->animalSkeleton->position(), c.animal));
                 EXPECT_EQ(p->animalSkeleton->opacity(), 255);
                 break;
-            case Animal::BigToy:
+            case AnimalKind::BigToy:
                 EXPECT_TRUE(near(p->bigToy->position(), c.animal));
                 EXPECT_EQ(p->bigToy->opacity(), 255);
                 break;
-            case Animal::Vase:
-            case Animal::Xylophone:
+            case AnimalKind::Vase:
+            case AnimalKind::Xylophone:
                 EXPECT_TRUE(near(p->partsLayer->position(), c.animal));
                 EXPECT_EQ((c.letter == 22 ? p->vaseParts[1] : p->xyloParts[1])->opacity(), 255);
                 break;
@@ -614,18 +614,18 @@ TEST_F(Phase2Presentation, TapOnEveryKindOfAnimalLeadsToOneRewardStep) {
         ASSERT_TRUE(p->isTouchEnabled());
         const int rewards = effectCount(kEntrySound);
         Vec2 at;
-        switch (animalOf(letter)) {
-            case Animal::Skeleton:
+        switch (letterAnimal(letter).kind) {
+            case AnimalKind::Skeleton:
                 p->animalSkeleton->setContentSize({200, 200});
                 at = p->animalSkeleton->position();
                 break;
-            case Animal::BigToy:
+            case AnimalKind::BigToy:
                 at = p->bigToy->position();
                 break;
-            case Animal::Vase:
+            case AnimalKind::Vase:
                 at = p->partsLayer->convertToWorldSpace(p->vaseParts[1]->position() + Vec2(0, 20));
                 break;
-            case Animal::Xylophone:
+            case AnimalKind::Xylophone:
                 at = p->partsLayer->convertToWorldSpace(p->xyloParts[6]->position());
                 break;
         }
@@ -682,17 +682,17 @@ TEST_F(Phase2Presentation, AnimalsAtTheirTargetsKeepClearOfTheButtons) {
                 b.origin = b.origin + p->partsLayer->position();
                 return b;
             };
-            switch (animalOf(letter)) {
-                case Animal::Skeleton:
+            switch (letterAnimal(letter).kind) {
+                case AnimalKind::Skeleton:
                     boxes.push_back(p->animalSkeleton->boundingBox());
                     break;
-                case Animal::BigToy:
+                case AnimalKind::BigToy:
                     boxes.push_back(p->bigToy->boundingBox());
                     break;
-                case Animal::Vase:
+                case AnimalKind::Vase:
                     for (int i = 1; i <= 3; ++i) boxes.push_back(inScene(p->vaseParts[i]));
                     break;
-                case Animal::Xylophone:
+                case AnimalKind::Xylophone:
                     for (int i = 1; i <= 6; ++i) boxes.push_back(inScene(p->xyloParts[i]));
                     break;
             }
@@ -749,17 +749,17 @@ TEST_P(Phase2WholeRuns, ReachTheTapPhaseWithTheAnimalAtItsTarget) {
     EXPECT_TRUE(p->isTouchEnabled());
     EXPECT_EQ(effectCount(kEntrySound), 3);
     const Vec2 target = tracing::letterAnimal(c.letter).targets[p->entrySide - 1];
-    switch (animalOf(c.letter)) {
-        case Animal::Skeleton:
+    switch (letterAnimal(c.letter).kind) {
+        case AnimalKind::Skeleton:
             EXPECT_EQ(p->animalSkeleton->position(), target);
             EXPECT_EQ(p->animalSkeleton->opacity(), 255);
             break;
-        case Animal::BigToy:
+        case AnimalKind::BigToy:
             EXPECT_TRUE(near(p->bigToy->position(), target));
             EXPECT_EQ(p->bigToy->opacity(), 255);
             break;
-        case Animal::Vase:
-        case Animal::Xylophone:
+        case AnimalKind::Vase:
+        case AnimalKind::Xylophone:
             EXPECT_EQ(p->partsLayer->position(), target);
             break;
     }

@@ -150,15 +150,15 @@ void bigToyRun(S& s) {
 template <class S>
 void partsRun(S& s) {
     using namespace engine;
-    const Animal kind = animalOf(s.character());
-    if (kind != Animal::Vase && kind != Animal::Xylophone) return;
+    const AnimalKind kind = letterAnimal(s.character()).kind;
+    if (kind != AnimalKind::Vase && kind != AnimalKind::Xylophone) return;
     const bool rewardOnce = S::animalPolicy().partsRewardOnce;
     auto partRun = [&s, rewardOnce](Sprite* part) {
         std::vector<FiniteActionPtr> steps{DelayTime::create(2.8), FadeTo::create(0, 0)};
         if (s.tapPhaseFlag && !rewardOnce) steps.push_back(detail::rewardCall(s));
         part->runAction(Sequence::create(steps));
     };
-    if (kind == Animal::Vase) {
+    if (kind == AnimalKind::Vase) {
         for (int i = 1; i <= 3; ++i) {
             Sprite* part = s.vaseParts[i];
             if (!part) continue;
@@ -219,10 +219,10 @@ void introCut(S& s, Switches sw) {
         if (policy.earlyDemoDropsLetterShow) s.unschedule(&S::letter_show);
     };
 
-    switch (animalOf(s.character())) {
-        case Animal::Skeleton:
-        case Animal::BigToy: {
-            const bool skeleton = animalOf(s.character()) == Animal::Skeleton;
+    switch (letterAnimal(s.character()).kind) {
+        case AnimalKind::Skeleton:
+        case AnimalKind::BigToy: {
+            const bool skeleton = letterAnimal(s.character()).kind == AnimalKind::Skeleton;
             if (animOff && alphaOff && !hintOff) {
                 if (skeleton) audio().stopAllEffects();
                 if (animal) {
@@ -262,7 +262,7 @@ void introCut(S& s, Switches sw) {
             }
             break;
         }
-        case Animal::Vase: {
+        case AnimalKind::Vase: {
             auto hideParts = [&s] {
                 for (int i = 1; i <= 3; ++i)
                     if (s.vaseParts[i]) s.vaseParts[i]->setOpacity(0);
@@ -305,7 +305,7 @@ void introCut(S& s, Switches sw) {
             }
             break;
         }
-        case Animal::Xylophone: {
+        case AnimalKind::Xylophone: {
             auto hideParts = [&s](bool stop) {
                 for (int i = 1; i <= 6; ++i) {
                     if (!s.xyloParts[i]) continue;

@@ -70,6 +70,7 @@ void handOverToTracing(S& s, void (S::*firstShow)(float));
 
 }  // namespace tracing::letters
 
+#include "tracing/letters/letter_animals.h"
 #include "tracing/letters/letter_scene.h"
 
 template <class S>
@@ -87,15 +88,15 @@ void tracing::letters::startLetterSteps(S& s, bool hideAlpha) {
     s.dumy_create();
     s.animal_create();
 
-    switch (animalOf(s.character())) {
-        case Animal::BigToy:
+    switch (letterAnimal(s.character()).kind) {
+        case AnimalKind::BigToy:
             s.custom_animation_create();
             break;
-        case Animal::Vase:
-        case Animal::Xylophone:
+        case AnimalKind::Vase:
+        case AnimalKind::Xylophone:
             s.notebook_method();
             break;
-        case Animal::Skeleton:
+        case AnimalKind::Skeleton:
             s.scheduleOnce(&S::Animation_create, 0.01);
             break;
     }

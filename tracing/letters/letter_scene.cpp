@@ -20,21 +20,4 @@ Neighbours neighbours(int letter) {
     return {letter == 1 ? 26 : letter - 1, letter == 26 ? 1 : letter + 1};
 }
 
-Animal animalOf(int letter) {
-    switch (letter) {
-        case 1:
-        case 2:
-        case 14:
-        case 21:
-        case 25:
-            return Animal::BigToy;
-        case 22:
-            return Animal::Vase;
-        case 24:
-            return Animal::Xylophone;
-        default:
-            return Animal::Skeleton;
-    }
-}
-
 }  // namespace tracing::letters

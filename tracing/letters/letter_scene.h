@@ -1,6 +1,5 @@
 // What the two letter scenes (upper and lower case) share beyond the tracing core: the letter
-// number they accept, where the letter stands, the neighbours the character buttons lead to, and
-// which kind of letter animal a letter has.
+// number they accept, where the letter stands and the neighbours the character buttons lead to.
 #pragma once
 
 #include "engine/types.h"
@@ -20,13 +19,5 @@ struct Neighbours {
     int after = 2;
 };
 Neighbours neighbours(int letter);
-
-enum class Animal {
-    Skeleton,   // an animal skeleton
-    BigToy,     // one big toy picture
-    Vase,       // the three vase parts
-    Xylophone,  // the six xylophone parts
-};
-Animal animalOf(int letter);
 
 }  // namespace tracing::letters

@@ -13,13 +13,13 @@ const tracing::AnimalPolicy& Phase2::animalPolicy() {
 }
 
 Node* Phase2::letterAnimalNode() const {
-    switch (tracing::letters::animalOf(character_)) {
-        case tracing::letters::Animal::BigToy:
+    switch (tracing::letterAnimal(character_).kind) {
+        case tracing::AnimalKind::BigToy:
             return bigToy;
-        case tracing::letters::Animal::Vase:
-        case tracing::letters::Animal::Xylophone:
+        case tracing::AnimalKind::Vase:
+        case tracing::AnimalKind::Xylophone:
             return partsLayer;
-        case tracing::letters::Animal::Skeleton:
+        case tracing::AnimalKind::Skeleton:
             break;
     }
     return animalSkeleton;

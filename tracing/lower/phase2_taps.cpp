@@ -87,8 +87,8 @@ void Phase2::tapPhaseTouch() {
     // The vase and xylophone parts stand in the parts layer, which the reward step moves.
     const Vec2 inParts = partsLayer->convertToNodeSpace(convertToWorldSpace(location));
     const tracing::AnimalTap tap = tracing::lowerAnimalTap(tracing::letterAnimal(character_).kind);
-    switch (tracing::letters::animalOf(character_)) {
-        case tracing::letters::Animal::BigToy:
+    switch (tracing::letterAnimal(character_).kind) {
+        case tracing::AnimalKind::BigToy:
             if (bigToy && bigToy->boundingBox().containsPoint(location)) {
                 bigToy->runAction(pulse(1.04f));
                 parkButtons();
@@ -97,7 +97,7 @@ void Phase2::tapPhaseTouch() {
                 scheduleOnce(&Phase2::set_touch, tap.touchPause);
             }
             break;
-        case tracing::letters::Animal::Skeleton:
+        case tracing::AnimalKind::Skeleton:
             if (animalSkeleton && animalSkeleton->boundingBox().containsPoint(location)) {
                 setTouchEnabled(false);
                 // The second request finds the first pending and keeps its 3.5 s.
@@ -107,7 +107,7 @@ void Phase2::tapPhaseTouch() {
                 scheduleOnce(&Phase2::set_touch, 1.0);
             }
             break;
-        case tracing::letters::Animal::Vase:
+        case tracing::AnimalKind::Vase:
             // Every part under the point replays the vase.
             for (int i = 1; i <= 3; ++i) {
                 if (!vaseParts[i]->boundingBox().containsPoint(inParts)) continue;
@@ -120,7 +120,7 @@ void Phase2::tapPhaseTouch() {
                 scheduleOnce(&Phase2::set_touch, tap.touchPause);
             }
             break;
-        case tracing::letters::Animal::Xylophone: {
+        case tracing::AnimalKind::Xylophone: {
             for (int i = 1; i <= 6; ++i) {
                 if (!xyloParts[i]->boundingBox().containsPoint(inParts)) continue;
                 setTouchEnabled(false);

@@ -15,8 +15,8 @@
 #include "tracing/upper/phase1.h"
 
 using namespace engine;
-using tracing::letters::Animal;
-using tracing::letters::animalOf;
+using tracing::AnimalKind;
+using tracing::letterAnimal;
 
 namespace {
 
@@ -36,13 +36,13 @@ Vec2 phase1::letterCentre() const {
 }
 
 Node* phase1::letterAnimalNode() const {
-    switch (animalOf(character_)) {
-        case Animal::BigToy:
+    switch (letterAnimal(character_).kind) {
+        case AnimalKind::BigToy:
             return bigToy;
-        case Animal::Vase:
-        case Animal::Xylophone:
+        case AnimalKind::Vase:
+        case AnimalKind::Xylophone:
             return partsLayer;
-        case Animal::Skeleton:
+        case AnimalKind::Skeleton:
             break;
     }
     return animalSkeleton;
