@@ -9,11 +9,15 @@
 # chain (default 100); ONLY=activities|chain runs one half.
 #
 # The activities are played by the headless scripts of tests/scripts (the printable sheet and the
-# letters memory game by a few lines of their own). A chain cycle starts on the upper-case
-# chooser, taps each next button through the nine activities to the letters memory game, then
-# goes back to the activity chooser and taps its first tile. At the end of each cycle the game
-# writes a dump into a named pipe and waits there until it is read, so the resident size is taken
-# at the same point of every cycle; the dump's scene shows that the chain really went round.
+# letters memory game by a few lines of their own). Headless, only a shot draws a frame: one goes
+# to /dev/null after each wait, as a window would have drawn it.
+#
+# A chain cycle starts on the upper-case chooser, draws each activity and taps its next button
+# through the nine activities to the letters memory game, then goes back to the activity chooser
+# and taps its first tile. At the end of each cycle the game writes a shot into a named pipe and
+# waits there until it is read, so the resident size is taken at the same point of every cycle (a
+# dump would not do: its text grows with the calls the headless host records). The screens that
+# the final dump's analytics recorded show that the chain really went round.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -85,6 +89,7 @@ run_activities() {
             numbers_memory) numbers_memory_script >"$script" ;;
             *) cp "$src" "$script" ;;
         esac
+        sed -i '/^wait /a shot /dev/null' "$script"
         rm -rf "$work/data" "$work/run"
         mkdir -p "$work/run"
         (cd "$work/run" && /usr/bin/time -f %M -o "$work/time" "$game" --headless --script "$script" \
@@ -99,12 +104,27 @@ chain_script() {
     printf 'start\nwait 1\nopen phase1_redirect\n'
     for _ in $(seq "$cycles"); do
         # The choosers' next button stands a little higher than the activities'.
-        for link in 1 2 3; do printf 'wait 3.5\ntap 980 138\nwait 1.5\n'; done
-        for link in 4 5 6 7 8; do printf 'wait 3.5\ntap 974 148\nwait 1.5\n'; done
-        printf 'wait 3.5\ndump %s\n' "$work/pipe"
+        for link in 1 2 3; do printf 'wait 3.5\nshot /dev/null\ntap 980 138\nwait 1.5\n'; done
+        for link in 4 5 6 7 8; do printf 'wait 3.5\nshot /dev/null\ntap 974 148\nwait 1.5\n'; done
+        printf 'wait 3.5\nshot %s\n' "$work/pipe"
         # Back to the activity chooser, then its first tile: the upper-case chooser again.
         printf 'back\nwait 4.5\ntap 250 228\nwait 1.5\n'
     done
+    printf 'dump %s\n' "$work/end.json"
+}
+
+# The screens that the analytics recorded, in order, but for the menus, the title and the activity
+# chooser: each cycle must show the nine activities in the chain's order.
+check_chain() {
+    local expected
+    expected=$(printf '%s\n' phase1_redirect Phase2_Redirect phase3_screen Phase4_bubbleBlast \
+        Phase5_countView Phase6_printerView Matching_Number Phase8_musicView Matching_Alphabates)
+    grep -o '"screen": "AbcWimbrova_[A-Za-z0-9_]*"' "$work/end.json" | sed 's/.*AbcWimbrova_\(.*\)"/\1/' |
+        grep -v -x -e SettingPanel -e MainScreen -e SVL_LevelScreen -e Splash_Screen >"$work/screens"
+    # The last cycle's way back ends on the upper-case chooser too.
+    { for _ in $(seq "$cycles"); do echo "$expected"; done; echo phase1_redirect; } |
+        diff -q - "$work/screens" >/dev/null ||
+        { echo "the recorded screens do not follow the chain $cycles times (see $work/screens)" >&2; exit 1; }
 }
 
 kb_of() { awk -v k="$2" '$1 == k ":" {print $2}' "/proc/$1/status"; }
@@ -119,7 +139,7 @@ run_chain() {
         --data "$work/data" >"$work/out" 2>&1) &
     game_pid=$!
     : >"$work/rss"
-    local i scene rss peak=0
+    local i rss peak=0
     for i in $(seq "$cycles"); do
         # The game blocks opening the pipe until it is read: measure it there.
         until [ "$(cat "/proc/$game_pid/wchan" 2>/dev/null)" = wait_for_partner ]; do
@@ -128,14 +148,12 @@ run_chain() {
         done
         rss=$(kb_of "$game_pid" VmRSS)
         peak=$(kb_of "$game_pid" VmHWM)
-        # Read to the end: a reader that leaves early would kill the game with SIGPIPE.
-        scene=$(awk -F'"' '$2 == "scene" && s == "" {s = $4} END {print s}' <"$work/pipe")
-        [ "$scene" = Matching_Alphabates ] ||
-            { echo "cycle $i ended on $scene, not Matching_Alphabates: the chain is broken" >&2; exit 1; }
+        cat "$work/pipe" >/dev/null
         echo "$i $rss" >>"$work/rss"
     done
     wait "$game_pid" || { cat "$work/out" >&2; echo "the game failed" >&2; exit 1; }
     game_pid=""
+    check_chain
     awk -v n="$cycles" -v peak="$peak" '
         { rss[$1] = $2 / 1024 }
         END {

@@ -598,6 +598,10 @@ void TextureCache::remove(const std::string& name) {
     cache_.erase(name);
 }
 
+void TextureCache::removeUnused() {
+    std::erase_if(cache_, [](const auto& e) { return e.second.use_count() == 1; });
+}
+
 void TextureCache::clear() {
     cache_.clear();
 }

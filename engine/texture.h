@@ -109,6 +109,8 @@ public:
     TexturePtr find(const std::string& name) const;
     void put(const std::string& name, TexturePtr t);
     void remove(const std::string& name);
+    // Drops the pictures that nothing but the cache holds.
+    void removeUnused();
     void clear();
     PlaceholderManifest& placeholders() { return placeholders_; }
 
