@@ -88,6 +88,21 @@ Texture::Texture(cairo_surface_t* surface, std::string name, bool placeholder)
       name_(std::move(name)),
       placeholder_(placeholder) {}
 
+Texture::Texture(int width, int height, std::function<cairo_surface_t*()> paint, std::string name,
+                 bool placeholder)
+    : surface_(nullptr),
+      paint_(std::move(paint)),
+      width_(width),
+      height_(height),
+      name_(std::move(name)),
+      placeholder_(placeholder) {}
+
+void Texture::paintNow() const {
+    auto paint = std::move(paint_);
+    paint_ = nullptr;
+    surface_ = paint();
+}
+
 Texture::~Texture() {
     if (surface_) cairo_surface_destroy(surface_);
 }
@@ -138,7 +153,7 @@ std::shared_ptr<Texture> Texture::loadPng(const std::string& path) {
 }
 
 Color4B Texture::pixel(int x, int y) const {
-    if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return {};
+    if (x < 0 || y < 0 || x >= width_ || y >= height_ || !surface()) return {};
     cairo_surface_flush(surface_);
     const unsigned char* data = cairo_image_surface_get_data(surface_);
     int stride = cairo_image_surface_get_stride(surface_);
@@ -241,7 +256,7 @@ bool writePng(cairo_surface_t* s, int w, int h, const std::string& path, int lev
 }  // namespace
 
 bool Texture::savePng(const std::string& path, int compression) const {
-    if (!surface_ || width_ <= 0 || height_ <= 0) return false;
+    if (width_ <= 0 || height_ <= 0 || !surface()) return false;
     cairo_surface_flush(surface_);
     return writePng(surface_, width_, height_, path, std::clamp(compression, -1, 9));
 }
@@ -481,11 +496,7 @@ void drawCentredText(cairo_t* cr, const std::string& text, double w, double h, d
     g_object_unref(layout);
 }
 
-}  // namespace
-
-TexturePtr makePlaceholderTexture(const std::string& name, const PlaceholderSpec& look) {
-    int w = std::clamp(static_cast<int>(std::lround(look.size.width)), 1, kMaxTextureSide);
-    int h = std::clamp(static_cast<int>(std::lround(look.size.height)), 1, kMaxTextureSide);
+cairo_surface_t* paintPlaceholder(const std::string& name, const PlaceholderSpec& look, int w, int h) {
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     cairo_t* cr = cairo_create(s);
     const Color4B neutral{214, 214, 208, 255};
@@ -497,7 +508,7 @@ TexturePtr makePlaceholderTexture(const std::string& name, const PlaceholderSpec
     if (!hasText && fill.a == 0) {
         cairo_destroy(cr);
         cairo_surface_flush(s);
-        return std::make_shared<Texture>(s, name, true);
+        return s;
     }
     setColor(cr, fill);
     cairo_paint(cr);
@@ -536,7 +547,18 @@ TexturePtr makePlaceholderTexture(const std::string& name, const PlaceholderSpec
     cairo_restore(cr);
     cairo_destroy(cr);
     cairo_surface_flush(s);
-    return std::make_shared<Texture>(s, name, true);
+    return s;
+}
+
+}  // namespace
+
+// Painted when first drawn: a scene keeps many pictures parked off screen (every letter of a
+// row), and a missing one would otherwise cost its full size in pixels.
+TexturePtr makePlaceholderTexture(const std::string& name, const PlaceholderSpec& look) {
+    int w = std::clamp(static_cast<int>(std::lround(look.size.width)), 1, kMaxTextureSide);
+    int h = std::clamp(static_cast<int>(std::lround(look.size.height)), 1, kMaxTextureSide);
+    return std::make_shared<Texture>(
+        w, h, [name, look, w, h] { return paintPlaceholder(name, look, w, h); }, name, true);
 }
 
 // ---------------------------------------------------------------- texture cache
