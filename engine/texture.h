@@ -45,6 +45,8 @@ public:
         if (paint_) paintNow();
         return surface_;
     }
+    // False while the pixels of a picture painted when first needed are not made yet.
+    bool hasPixels() const { return !paint_; }
     int width() const { return width_; }
     int height() const { return height_; }
     Size size() const { return Size(float(width_), float(height_)); }

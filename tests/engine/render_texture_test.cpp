@@ -317,3 +317,87 @@ TEST(DrawingRenderTexture, BoundingBoxIsThePictureAroundItsPosition) {
     rt->setScale(2);
     EXPECT_EQ(rt->boundingBox(), Rect(412, 324, 200, 120));
 }
+
+// A texture the size of the screen keeps pixels only as far as it was drawn on, growing as strokes
+// spread; what it holds and what it shows are the pixels a whole picture would have.
+TEST(DrawingRenderTexture, OnlyThePartDrawnOnHoldsPixelsAndLooksWhole) {
+    auto rt = RenderTexture::create(1024, 768);
+    rt->setPosition(512, 384);
+    EXPECT_TRUE(rt->storedBox().empty());
+    EXPECT_EQ(rt->texture()->size(), Size(1024, 768));
+    auto whole = Texture::createEmpty(1024, 768);
+    Canvas reference(whole, Affine{1, 0, 0, -1, 0, 768});
+
+    // A brush and an eraser for each picture: a picture drawn twice at one scale is drawn the
+    // second time from a scaled copy, and both must see the same history.
+    struct Brushes {
+        Ptr<Sprite> brush = Sprite::createWithTexture(solidTexture(9, 7, {30, 90, 160, 200}));
+        Ptr<Sprite> eraser = Sprite::createWithTexture(solidTexture(4, 4, {255, 255, 255, 255}));
+        Brushes() { eraser->setBlendFunc(kBlendErase); }
+    } forStore, forWhole;
+    struct Stamp {
+        bool erase;
+        Vec2 at;
+        float scale;
+    } stamps[] = {{false, {100.5f, 660.25f}, 1},   {false, {130, 656}, 1.45f}, {true, {101, 660}, 1},
+                  {false, {300.7f, 500.2f}, 2.4f}, {false, {700, 200}, 1},     {true, {299, 499}, 1.5f},
+                  {false, {302, 501}, 2.4f}};
+    for (const Stamp& st : stamps) {
+        for (Brushes* b : {&forStore, &forWhole}) {
+            Sprite* s = st.erase ? b->eraser.get() : b->brush.get();
+            s->setPosition(st.at);
+            s->setScale(st.scale);
+        }
+        rt->begin();
+        (st.erase ? forStore.eraser : forStore.brush)->visit();
+        rt->end();
+        (st.erase ? forWhole.eraser : forWhole.brush)->visit(reference);
+        if (&st == &stamps[2]) {
+            // From the top-left corner to the stamps near it.
+            const Rect kept = rt->storedBox();
+            EXPECT_TRUE(kept.containsPoint(Vec2(140, 768 - 650)));
+            EXPECT_LT(kept.size.width * kept.size.height, 1024 * 768 / 20);
+        }
+    }
+    EXPECT_LT(rt->storedBox().size.width * rt->storedBox().size.height, 1024 * 768 * 3 / 4);
+    int differ = 0;
+    for (int y = 0; y < 768; ++y)
+        for (int x = 0; x < 1024; ++x) differ += rt->texture()->pixel(x, y) != whole->pixel(x, y);
+    EXPECT_EQ(differ, 0);
+
+    // Shown in a frame, flipped or not: the pixels of the whole picture's sprite.
+    for (int flips = 0; flips < 4; ++flips) {
+        rt->getSprite()->setFlipX(flips & 1);
+        rt->getSprite()->setFlipY(flips & 2);
+        auto viaStore = Texture::createEmpty(1024, 768), viaWhole = Texture::createEmpty(1024, 768);
+        {
+            Canvas c(viaStore, Canvas::designToSurface(Size(1024, 768), 1024, 768));
+            rt->visit(c);
+        }
+        {
+            Canvas c(viaWhole, Canvas::designToSurface(Size(1024, 768), 1024, 768));
+            c.push(rt->nodeToParentTransform(), 255, Color3B{});
+            rt->getSprite()->visit(c);
+        }
+        int shown = 0;
+        for (int y = 0; y < 768; ++y)
+            for (int x = 0; x < 1024; ++x) {
+                if (viaStore->pixel(x, y) != viaWhole->pixel(x, y) && shown < 3) {
+                    auto a = viaStore->pixel(x, y), b = viaWhole->pixel(x, y);
+                    printf("%d,%d: %d %d %d %d vs %d %d %d %d dirty\n", x, y, a.r, a.g, a.b, a.a, b.r, b.g,
+                           b.b, b.a);
+                }
+                shown += viaStore->pixel(x, y) != viaWhole->pixel(x, y);
+            }
+        EXPECT_EQ(shown, 0) << flips;
+    }
+
+    // A clear to transparent gives the pixels back; a node that is not a sprite takes the whole.
+    rt->clear(0, 0, 0, 0);
+    EXPECT_TRUE(rt->storedBox().empty());
+    auto layer = LayerColor::create(Color4B{0, 0, 0, 255}, 4, 4);
+    rt->begin();
+    layer->visit();
+    rt->end();
+    EXPECT_EQ(rt->storedBox(), Rect(0, 0, 1024, 768));
+}
