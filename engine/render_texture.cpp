@@ -217,11 +217,12 @@ int RenderTexture::pixelHeight() const {
     return height_;
 }
 
-bool RenderTexture::saveToFile(const std::string& name, int compression) const {
+bool RenderTexture::saveToFile(const std::string& name, int compression, int enlargement) const {
     std::string path = !name.empty() && name[0] == '/' ? name : Files::instance().writablePath(name);
     // Written beside the file and renamed over it, so a failed save leaves the previous file whole.
     std::string temporary = path + ".saving";
-    if (texture()->savePng(temporary, compression) && std::rename(temporary.c_str(), path.c_str()) == 0)
+    if (texture()->savePng(temporary, compression, enlargement) &&
+        std::rename(temporary.c_str(), path.c_str()) == 0)
         return true;
     std::remove(temporary.c_str());
     Log::instance().write("draw", "could not save render texture to " + path);

@@ -44,7 +44,9 @@ public:
     // cannot be written. compression: the deflate level (see Texture::savePng); the default
     // favours speed, as screens are mostly flat colour.
     static constexpr int kDefaultCompression = 1;
-    bool saveToFile(const std::string& name, int compression = kDefaultCompression) const;
+    // enlargement: see Texture::savePng.
+    bool saveToFile(const std::string& name, int compression = kDefaultCompression,
+                    int enlargement = 1) const;
     // Empty and untouched textures cost nothing to draw.
     bool isEmpty() const { return empty_; }
     // The part of the picture that holds pixels, in image pixels (y down); empty when none.

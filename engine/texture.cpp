@@ -206,8 +206,11 @@ void straightRow(const unsigned char* src, int w, unsigned char* out) {
 }
 
 // PNG (RGBA, 8 bits) through zlib at the given level; each row after the first is stored as
-// its difference from the row above, which makes flat screens nearly free to deflate.
-bool writePng(cairo_surface_t* s, int w, int h, const std::string& path, int level) {
+// its difference from the row above, which makes flat screens nearly free to deflate. With an
+// enlargement k, each pixel of the w x h picture is written as a block of k x k.
+bool writePng(cairo_surface_t* s, int w, int h, const std::string& path, int level, int k = 1) {
+    const int sourceW = w;
+    w *= k, h *= k;
     std::FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) return false;
     bool ok = std::fwrite("\x89PNG\r\n\x1a\n", 1, 8, f) == 8;
@@ -237,7 +240,13 @@ bool writePng(cairo_surface_t* s, int w, int h, const std::string& path, int lev
         return true;
     };
     for (int y = 0; ok && y < h; ++y) {
-        straightRow(data + static_cast<std::ptrdiff_t>(y) * stride, w, cur.data());
+        if (y % k == 0) {
+            straightRow(data + static_cast<std::ptrdiff_t>(y / k) * stride, sourceW, cur.data());
+            for (int x = sourceW - 1; k > 1 && x >= 0; --x)
+                for (int i = k - 1; i >= 0; --i) std::memcpy(&cur[(x * k + i) * 4], &cur[x * 4], 4);
+        } else {
+            cur = prev;
+        }
         line[0] = y == 0 ? 0 : 2;
         for (std::size_t i = 0; i < rowBytes; ++i)
             line[i + 1] = y == 0 ? cur[i] : static_cast<unsigned char>(cur[i] - prev[i]);
@@ -255,10 +264,13 @@ bool writePng(cairo_surface_t* s, int w, int h, const std::string& path, int lev
 
 }  // namespace
 
-bool Texture::savePng(const std::string& path, int compression) const {
-    if (width_ <= 0 || height_ <= 0 || !surface()) return false;
+bool Texture::savePng(const std::string& path, int compression, int enlargement) const {
+    if (width_ <= 0 || height_ <= 0 || enlargement < 1 || !surface()) return false;
+    if (enlargement > 1 &&
+        (long(width_) * enlargement > kMaxTextureSide || long(height_) * enlargement > kMaxTextureSide))
+        return false;
     cairo_surface_flush(surface_);
-    return writePng(surface_, width_, height_, path, std::clamp(compression, -1, 9));
+    return writePng(surface_, width_, height_, path, std::clamp(compression, -1, 9), enlargement);
 }
 
 // ---------------------------------------------------------------- placeholder manifest

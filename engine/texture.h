@@ -55,7 +55,9 @@ public:
     // Premultiplied ARGB of one pixel, (0, 0) at the top left of the image.
     Color4B pixel(int x, int y) const;
     // compression: the deflate level, 0 (none) to 9 (smallest); -1 the library's default.
-    bool savePng(const std::string& path, int compression = -1) const;
+    // enlargement: each pixel written as a block of that many pixels a side, as a picture that is
+    // not smooth is enlarged; an enlarged picture may be at most kMaxTextureSide a side.
+    bool savePng(const std::string& path, int compression = -1, int enlargement = 1) const;
     // Bumped whenever the pixels change (render textures).
     unsigned version() const { return version_; }
     void touch() { ++version_; }

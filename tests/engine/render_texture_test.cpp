@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "engine/log.h"
 #include "engine/platform.h"
@@ -400,4 +402,46 @@ TEST(DrawingRenderTexture, OnlyThePartDrawnOnHoldsPixelsAndLooksWhole) {
     layer->visit();
     rt->end();
     EXPECT_EQ(rt->storedBox(), Rect(0, 0, 1024, 768));
+}
+
+// A picture saved enlarged gives the file of the picture enlarged into blocks and then saved,
+// byte for byte, without holding the large picture; too large an enlargement is refused.
+TEST(DrawingRenderTexture, SaveEnlargedWritesTheFileOfTheBlockPicture) {
+    fs::path dir = fs::temp_directory_path() / ("abc-rt-large-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    Files::instance().setWritableDir(dir.string());
+    auto screen = RenderTexture::create(7, 5);
+    const Color4B dots[] = {{255, 0, 0, 255}, {0, 90, 0, 90}, {10, 20, 200, 255}, {0, 0, 0, 0}};
+    for (int i = 0; i < 7 * 5; ++i) {
+        auto dot = Sprite::createWithTexture(solidTexture(1, 1, dots[(i * 7) % 4]));
+        dot->setAnchorPoint(Vec2(0, 0));
+        dot->setPosition(float(i % 7), float(i / 7));
+        screen->begin();
+        dot->visit();
+        screen->end();
+    }
+    ASSERT_TRUE(screen->saveToFile("streamed.png", RenderTexture::kDefaultCompression, 4));
+
+    auto large = RenderTexture::create(28, 20);
+    screen->texture()->setSmooth(false);
+    auto picture = Sprite::createWithTexture(screen->texture());
+    picture->setAnchorPoint(Vec2(0, 0));
+    picture->setScale(4);
+    large->begin();
+    picture->visit();
+    large->end();
+    ASSERT_TRUE(large->saveToFile("drawn.png"));
+    auto bytes = [&](const char* name) {
+        std::ifstream f(dir / name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    };
+    EXPECT_EQ(bytes("streamed.png"), bytes("drawn.png"));
+    auto back = Texture::loadPng((dir / "streamed.png").string());
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->size(), Size(28, 20));
+
+    EXPECT_FALSE(RenderTexture::create(1100, 10)->saveToFile("too_wide.png", 1, 4));
+    EXPECT_FALSE(fs::exists(dir / "too_wide.png"));
+    Files::instance().setWritableDir(".");
+    fs::remove_all(dir);
 }
