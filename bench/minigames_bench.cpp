@@ -66,19 +66,12 @@ void BM_SheetPrintTap(benchmark::State& state) {
 }
 BENCHMARK(BM_SheetPrintTap)->Unit(benchmark::kMillisecond);
 
-void BM_SheetEnlarge(benchmark::State& state) {
-    Phase6_printerView* v = composedSheet();
-    auto screen = sheet_print::renderScreen(*v);
-    for (auto _ : state) benchmark::DoNotOptimize(sheet_print::enlarge(*screen));
-}
-BENCHMARK(BM_SheetEnlarge)->Unit(benchmark::kMillisecond);
-
 // The print's file at each deflate level: the saving of 4096 x 3072 pixels dominates the tap.
 void BM_SheetSaveLevel(benchmark::State& state) {
     Phase6_printerView* v = composedSheet();
-    auto large = sheet_print::enlarge(*sheet_print::renderScreen(*v));
+    auto screen = sheet_print::renderScreen(*v);
     const int level = static_cast<int>(state.range(0));
-    for (auto _ : state) large->saveToFile("Image_Save.png", level);
+    for (auto _ : state) screen->saveToFile("Image_Save.png", level, sheet_print::kEnlargement);
     state.counters["kB"] = static_cast<double>(
         std::filesystem::file_size(Files::instance().writablePath("Image_Save.png")) / 1024);
 }

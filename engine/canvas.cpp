@@ -273,7 +273,7 @@ void Canvas::clear(Color4F c) {
 
 void Canvas::drawTexture(const Texture& tex, const Rect& src, BlendFunc blend, bool flipX, bool flipY) {
     const DrawState& st = stack_.back();
-    if (st.opacity == 0 || !tex.surface() || src.empty()) return;
+    if (st.opacity == 0 || src.empty()) return;
     // The source rectangle, cut to the image, in whole pixels.
     int sx = std::clamp(static_cast<int>(std::lround(src.origin.x)), 0, tex.width());
     int sy = std::clamp(static_cast<int>(std::lround(src.origin.y)), 0, tex.height());
@@ -294,7 +294,8 @@ void Canvas::drawTexture(const Texture& tex, const Rect& src, BlendFunc blend, b
     if (std::max({std::fabs(inv.a), std::fabs(inv.b), std::fabs(inv.c), std::fabs(inv.d)}) > kMaxInverseScale)
         return;
     Box box = deviceBox(m, sw, sh, target_->width(), target_->height());
-    if (box.empty()) return;
+    // Only now the pixels: a picture parked off screen is never painted (placeholders).
+    if (box.empty() || !tex.surface()) return;
 
     BlendMode mode = blendMode(blend);
     const double alpha = st.opacity / 255.0;

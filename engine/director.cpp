@@ -3,10 +3,15 @@
 #include <algorithm>
 #include <set>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/action.h"
 #include "engine/canvas.h"
 #include "engine/log.h"
 #include "engine/menu.h"
+#include "engine/texture.h"
 
 namespace engine {
 
@@ -34,20 +39,34 @@ struct DepthGuard {
     ~DepthGuard() { --gDepth; }
 };
 
+// After a scene change, what only the released scenes used goes back to the system: their
+// pictures leave the cache, and the heap hands its free pages back (glibc keeps them otherwise,
+// and a long session grows on fragments).
+void freeReleasedMemory() {
+    TextureCache::instance().removeUnused();
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 void release(Ptr<Scene> s) {
     if (!s) return;
-    if (gDepth > 0)
+    if (gDepth > 0) {
         gGraveyard.push_back(std::move(s));
-    else
+    } else {
         s.reset();
+        freeReleasedMemory();
+    }
 }
 
 void drainGraveyard() {
+    if (gGraveyard.empty()) return;
     while (!gGraveyard.empty()) {
         std::vector<Ptr<Scene>> dead;
         dead.swap(gGraveyard);
         dead.clear();
     }
+    freeReleasedMemory();
 }
 
 // Visits a subtree in drawing order: children with negative z, the node, the rest. A running

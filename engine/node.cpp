@@ -323,7 +323,7 @@ void Node::visit(Canvas& canvas) {
 }
 
 void Node::visit() {
-    Canvas* canvas = RenderTexture::activeCanvas();
+    Canvas* canvas = RenderTexture::activeCanvasFor(*this);
     if (!canvas) return;
     canvas->push(parent_ ? parent_->nodeToWorldTransform() : Affine(), 255, Color3B{});
     visit(*canvas);

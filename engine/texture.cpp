@@ -88,6 +88,21 @@ Texture::Texture(cairo_surface_t* surface, std::string name, bool placeholder)
       name_(std::move(name)),
       placeholder_(placeholder) {}
 
+Texture::Texture(int width, int height, std::function<cairo_surface_t*()> paint, std::string name,
+                 bool placeholder)
+    : surface_(nullptr),
+      paint_(std::move(paint)),
+      width_(width),
+      height_(height),
+      name_(std::move(name)),
+      placeholder_(placeholder) {}
+
+void Texture::paintNow() const {
+    auto paint = std::move(paint_);
+    paint_ = nullptr;
+    surface_ = paint();
+}
+
 Texture::~Texture() {
     if (surface_) cairo_surface_destroy(surface_);
 }
@@ -138,7 +153,7 @@ std::shared_ptr<Texture> Texture::loadPng(const std::string& path) {
 }
 
 Color4B Texture::pixel(int x, int y) const {
-    if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return {};
+    if (x < 0 || y < 0 || x >= width_ || y >= height_ || !surface()) return {};
     cairo_surface_flush(surface_);
     const unsigned char* data = cairo_image_surface_get_data(surface_);
     int stride = cairo_image_surface_get_stride(surface_);
@@ -191,8 +206,11 @@ void straightRow(const unsigned char* src, int w, unsigned char* out) {
 }
 
 // PNG (RGBA, 8 bits) through zlib at the given level; each row after the first is stored as
-// its difference from the row above, which makes flat screens nearly free to deflate.
-bool writePng(cairo_surface_t* s, int w, int h, const std::string& path, int level) {
+// its difference from the row above, which makes flat screens nearly free to deflate. With an
+// enlargement k, each pixel of the w x h picture is written as a block of k x k.
+bool writePng(cairo_surface_t* s, int w, int h, const std::string& path, int level, int k = 1) {
+    const int sourceW = w;
+    w *= k, h *= k;
     std::FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) return false;
     bool ok = std::fwrite("\x89PNG\r\n\x1a\n", 1, 8, f) == 8;
@@ -222,7 +240,13 @@ bool writePng(cairo_surface_t* s, int w, int h, const std::string& path, int lev
         return true;
     };
     for (int y = 0; ok && y < h; ++y) {
-        straightRow(data + static_cast<std::ptrdiff_t>(y) * stride, w, cur.data());
+        if (y % k == 0) {
+            straightRow(data + static_cast<std::ptrdiff_t>(y / k) * stride, sourceW, cur.data());
+            for (int x = sourceW - 1; k > 1 && x >= 0; --x)
+                for (int i = k - 1; i >= 0; --i) std::memcpy(&cur[(x * k + i) * 4], &cur[x * 4], 4);
+        } else {
+            cur = prev;
+        }
         line[0] = y == 0 ? 0 : 2;
         for (std::size_t i = 0; i < rowBytes; ++i)
             line[i + 1] = y == 0 ? cur[i] : static_cast<unsigned char>(cur[i] - prev[i]);
@@ -240,10 +264,13 @@ bool writePng(cairo_surface_t* s, int w, int h, const std::string& path, int lev
 
 }  // namespace
 
-bool Texture::savePng(const std::string& path, int compression) const {
-    if (!surface_ || width_ <= 0 || height_ <= 0) return false;
+bool Texture::savePng(const std::string& path, int compression, int enlargement) const {
+    if (width_ <= 0 || height_ <= 0 || enlargement < 1 || !surface()) return false;
+    if (enlargement > 1 &&
+        (long(width_) * enlargement > kMaxTextureSide || long(height_) * enlargement > kMaxTextureSide))
+        return false;
     cairo_surface_flush(surface_);
-    return writePng(surface_, width_, height_, path, std::clamp(compression, -1, 9));
+    return writePng(surface_, width_, height_, path, std::clamp(compression, -1, 9), enlargement);
 }
 
 // ---------------------------------------------------------------- placeholder manifest
@@ -481,11 +508,7 @@ void drawCentredText(cairo_t* cr, const std::string& text, double w, double h, d
     g_object_unref(layout);
 }
 
-}  // namespace
-
-TexturePtr makePlaceholderTexture(const std::string& name, const PlaceholderSpec& look) {
-    int w = std::clamp(static_cast<int>(std::lround(look.size.width)), 1, kMaxTextureSide);
-    int h = std::clamp(static_cast<int>(std::lround(look.size.height)), 1, kMaxTextureSide);
+cairo_surface_t* paintPlaceholder(const std::string& name, const PlaceholderSpec& look, int w, int h) {
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     cairo_t* cr = cairo_create(s);
     const Color4B neutral{214, 214, 208, 255};
@@ -497,7 +520,7 @@ TexturePtr makePlaceholderTexture(const std::string& name, const PlaceholderSpec
     if (!hasText && fill.a == 0) {
         cairo_destroy(cr);
         cairo_surface_flush(s);
-        return std::make_shared<Texture>(s, name, true);
+        return s;
     }
     setColor(cr, fill);
     cairo_paint(cr);
@@ -536,7 +559,18 @@ TexturePtr makePlaceholderTexture(const std::string& name, const PlaceholderSpec
     cairo_restore(cr);
     cairo_destroy(cr);
     cairo_surface_flush(s);
-    return std::make_shared<Texture>(s, name, true);
+    return s;
+}
+
+}  // namespace
+
+// Painted when first drawn: a scene keeps many pictures parked off screen (every letter of a
+// row), and a missing one would otherwise cost its full size in pixels.
+TexturePtr makePlaceholderTexture(const std::string& name, const PlaceholderSpec& look) {
+    int w = std::clamp(static_cast<int>(std::lround(look.size.width)), 1, kMaxTextureSide);
+    int h = std::clamp(static_cast<int>(std::lround(look.size.height)), 1, kMaxTextureSide);
+    return std::make_shared<Texture>(
+        w, h, [name, look, w, h] { return paintPlaceholder(name, look, w, h); }, name, true);
 }
 
 // ---------------------------------------------------------------- texture cache
@@ -596,6 +630,10 @@ void TextureCache::put(const std::string& name, TexturePtr t) {
 
 void TextureCache::remove(const std::string& name) {
     cache_.erase(name);
+}
+
+void TextureCache::removeUnused() {
+    std::erase_if(cache_, [](const auto& e) { return e.second.use_count() == 1; });
 }
 
 void TextureCache::clear() {

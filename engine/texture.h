@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -27,6 +28,10 @@ class Texture : public std::enable_shared_from_this<Texture> {
 public:
     // Takes ownership of the surface (must be CAIRO_FORMAT_ARGB32).
     Texture(cairo_surface_t* surface, std::string name, bool placeholder = false);
+    // A picture of width x height whose pixels paint() makes (an ARGB32 surface of that size)
+    // when something first needs them: a picture that is never drawn costs no pixels.
+    Texture(int width, int height, std::function<cairo_surface_t*()> paint, std::string name,
+            bool placeholder = false);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -36,7 +41,12 @@ public:
     // nullptr when the file is missing, not a PNG, or larger than kMaxTextureSide a side.
     static std::shared_ptr<Texture> loadPng(const std::string& path);
 
-    cairo_surface_t* surface() const { return surface_; }
+    cairo_surface_t* surface() const {
+        if (paint_) paintNow();
+        return surface_;
+    }
+    // False while the pixels of a picture painted when first needed are not made yet.
+    bool hasPixels() const { return !paint_; }
     int width() const { return width_; }
     int height() const { return height_; }
     Size size() const { return Size(float(width_), float(height_)); }
@@ -45,7 +55,9 @@ public:
     // Premultiplied ARGB of one pixel, (0, 0) at the top left of the image.
     Color4B pixel(int x, int y) const;
     // compression: the deflate level, 0 (none) to 9 (smallest); -1 the library's default.
-    bool savePng(const std::string& path, int compression = -1) const;
+    // enlargement: each pixel written as a block of that many pixels a side, as a picture that is
+    // not smooth is enlarged; an enlarged picture may be at most kMaxTextureSide a side.
+    bool savePng(const std::string& path, int compression = -1, int enlargement = 1) const;
     // Bumped whenever the pixels change (render textures).
     unsigned version() const { return version_; }
     void touch() { ++version_; }
@@ -55,7 +67,10 @@ public:
     void setSmooth(bool s) { smooth_ = s; }
 
 private:
-    cairo_surface_t* surface_;
+    void paintNow() const;
+
+    mutable cairo_surface_t* surface_;
+    mutable std::function<cairo_surface_t*()> paint_;
     int width_, height_;
     std::string name_;
     bool placeholder_;
@@ -109,6 +124,8 @@ public:
     TexturePtr find(const std::string& name) const;
     void put(const std::string& name, TexturePtr t);
     void remove(const std::string& name);
+    // Drops the pictures that nothing but the cache holds.
+    void removeUnused();
     void clear();
     PlaceholderManifest& placeholders() { return placeholders_; }
 

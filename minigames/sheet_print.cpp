@@ -5,8 +5,6 @@
 #include "app/demo_class.h"
 #include "app/globals.h"
 #include "engine/log.h"
-#include "engine/sprite.h"
-#include "engine/texture.h"
 
 namespace sheet_print {
 
@@ -20,27 +18,6 @@ engine::Ptr<engine::RenderTexture> renderScreen(engine::Node& layer) {
     return screen;
 }
 
-engine::Ptr<engine::RenderTexture> enlarge(const engine::RenderTexture& screen) {
-    const int w = screen.pixelWidth(), h = screen.pixelHeight();
-    auto large = engine::RenderTexture::create(kEnlargement * w, kEnlargement * h);
-    large->setAnchorPoint(engine::Vec2(0, 0));
-    large->setPosition(0, 0);
-    // A sprite of its own, outside any tree: the screen texture's sprite would carry the
-    // texture's position into the drawing. Render textures are stored the right way up, so
-    // no flip either.
-    // Each screen pixel becomes a block of pixels, as the screen showed it.
-    screen.texture()->setSmooth(false);
-    auto picture = engine::Sprite::createWithTexture(screen.texture());
-    picture->setAnchorPoint(engine::Vec2(0, 0));
-    picture->setPosition(0, 0);
-    picture->setScale(static_cast<float>(large->pixelWidth()) / w,
-                      static_cast<float>(large->pixelHeight()) / h);
-    large->begin();
-    picture->visit();
-    large->end();
-    return large;
-}
-
 bool print(engine::Node& layer, const std::vector<engine::Node*>& leftOut) {
     std::vector<std::pair<engine::Node*, bool>> hidden;
     for (engine::Node* n : leftOut) {
@@ -49,13 +26,12 @@ bool print(engine::Node& layer, const std::vector<engine::Node*>& leftOut) {
         n->setVisible(false);
     }
 
-    // Room for the two pictures; the large one holds sixteen screens.
-    engine::TextureCache::instance().clear();
     auto screen = renderScreen(layer);
     screen->saveToFile(kFileName);
-    engine::TextureCache::instance().clear();
-    auto large = enlarge(*screen);
-    const bool saved = large->saveToFile(kFileName);
+    // Each screen pixel becomes a block of pixels, as the screen showed it, written row by row:
+    // the large picture (sixteen screens) is never held.
+    const bool saved =
+        screen->saveToFile(kFileName, engine::RenderTexture::kDefaultCompression, kEnlargement);
 
     if (saved)
         demoClass::printImage();

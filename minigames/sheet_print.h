@@ -14,8 +14,6 @@ inline constexpr int kEnlargement = 4;
 
 // Draws the layer at the screen size, upright and corner to corner.
 engine::Ptr<engine::RenderTexture> renderScreen(engine::Node& layer);
-// The screen picture enlarged into a texture kEnlargement times its size.
-engine::Ptr<engine::RenderTexture> enlarge(const engine::RenderTexture& screen);
 
 // Prints the layer with the given nodes left out: both pictures are saved under kFileName, the
 // second replacing the first, and the host is asked to print only when the file is complete.

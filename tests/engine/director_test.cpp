@@ -11,6 +11,7 @@
 #include "engine/canvas.h"
 #include "engine/log.h"
 #include "engine/node_ref.h"
+#include "engine/sprite.h"
 #include "engine/texture.h"
 
 using namespace engine;
@@ -432,4 +433,47 @@ TEST_F(CoreDirector, TransitionFinishedFromItsOwnChildsActionLetsThatActionCompl
     EXPECT_EQ(log, (std::vector<std::string>{"after:running"}));
     EXPECT_FALSE(director().isTransitionRunning());
     EXPECT_EQ(ev.deaths["transition"], 1);
+}
+
+// A scene change drops from the texture cache the pictures that only the released scene showed;
+// those of the incoming scene and those held elsewhere stay. Alike whether the old scene goes at
+// once, at the end of the frame that replaced it, or at the end of a transition.
+TEST_F(CoreDirector, SceneChangeDropsThePicturesOnlyTheReleasedSceneUsed) {
+    enum class Way { AtOnce, FromACallback, ThroughATransition };
+    for (Way way : {Way::AtOnce, Way::FromACallback, Way::ThroughATransition}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        Director::reset();
+        auto& cache = TextureCache::instance();
+        cache.clear();
+        for (const char* name : {"only_a.png", "both.png", "held_elsewhere.png"})
+            cache.put(name, Texture::createEmpty(2, 2, name));
+        auto a = scene("a");
+        a->addChild(Sprite::createWithTexture(cache.find("only_a.png")));
+        a->addChild(Sprite::createWithTexture(cache.find("both.png")));
+        TexturePtr kept = cache.find("held_elsewhere.png");
+        director().runWithScene(a);
+        Scene* rawA = a.get();
+        a.reset();
+        const int deaths = ev.deaths["a"];
+        auto b = scene("b");
+        b->addChild(Sprite::createWithTexture(cache.find("both.png")));
+        if (way == Way::AtOnce) {
+            director().replaceScene(b);
+        } else if (way == Way::FromACallback) {
+            rawA->scheduleOnce(
+                "go", [&](float) { director().replaceScene(b); }, 0);
+            frames(1);
+        } else {
+            director().replaceScene(makeTransition(&ev, 0.5, b));
+            frames(20);
+            EXPECT_NE(cache.find("only_a.png"), nullptr) << "the outgoing scene still shows";
+            frames(20);
+            ASSERT_FALSE(director().isTransitionRunning());
+        }
+        EXPECT_EQ(ev.deaths["a"], deaths + 1);
+        EXPECT_EQ(cache.find("only_a.png"), nullptr);
+        EXPECT_NE(cache.find("both.png"), nullptr);
+        EXPECT_EQ(cache.find("held_elsewhere.png"), kept);
+    }
+    TextureCache::instance().clear();
 }

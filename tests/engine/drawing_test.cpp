@@ -245,6 +245,63 @@ TEST(DrawingPlaceholders, MissingPictureGivesPlaceholderLoggedOnce) {
     Files::instance().setAssetsDir("assets");
 }
 
+// A placeholder's pixels are made when something draws or reads it, not before: a picture
+// parked off screen, hidden or transparent costs none. Drawn, it shows what it always showed.
+TEST(DrawingPlaceholders, PaintedOnlyWhenFirstDrawn) {
+    const PlaceholderSpec look{Size(12, 10), Color4B{0, 0, 200, 255}, {}};
+    struct Case {
+        const char* what;
+        Vec2 at;
+        bool visible;
+        std::uint8_t opacity;
+        bool painted;
+    } cases[] = {{"parked", {1e8f, 1e8f}, true, 255, false},
+                 {"off the edge", {-20, 8}, true, 255, false},
+                 {"hidden", {8, 8}, false, 255, false},
+                 {"transparent", {8, 8}, true, 0, false},
+                 {"on screen", {8, 8}, true, 255, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto tex = makePlaceholderTexture("box.png", look);
+        EXPECT_FALSE(tex->hasPixels());
+        EXPECT_EQ(tex->size(), Size(12, 10));
+        auto s = Sprite::createWithTexture(tex);
+        s->setPosition(c.at);
+        s->setVisible(c.visible);
+        s->setOpacity(c.opacity);
+        Target t(16);
+        s->visit(t.canvas);
+        EXPECT_EQ(tex->hasPixels(), c.painted);
+        if (c.painted) EXPECT_EQ(t.tex->pixel(8, 8), (Color4B{0, 0, 200, 255}));
+    }
+    auto read = makePlaceholderTexture("box.png", look);
+    EXPECT_EQ(read->pixel(6, 5), (Color4B{0, 0, 200, 255}));
+    EXPECT_TRUE(read->hasPixels());
+}
+
+// Pictures that only the cache holds can be dropped; one asked for again is made again and its
+// absence is not logged twice.
+TEST(DrawingPlaceholders, CacheDropsOnlyThePicturesNothingElseHolds) {
+    auto& cache = TextureCache::instance();
+    cache.clear();
+    Log::instance().clear();
+    auto shown = Sprite::create("shown_picture.png");
+    TexturePtr held = cache.add("held_picture.png");
+    cache.add("forgotten_picture.png");
+    cache.removeUnused();
+    EXPECT_EQ(cache.find("shown_picture.png"), shown->texture());
+    EXPECT_EQ(cache.find("held_picture.png"), held);
+    EXPECT_EQ(cache.find("forgotten_picture.png"), nullptr);
+    auto again = cache.add("forgotten_picture.png");
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(again->isPlaceholder());
+    EXPECT_EQ(std::count_if(
+                  Log::instance().lines().begin(), Log::instance().lines().end(),
+                  [](const std::string& l) { return l.find("forgotten_picture.png") != std::string::npos; }),
+              1);
+    cache.clear();
+}
+
 TEST(DrawingPlaceholders, PictureShowsTheTextInItsColour) {
     auto tex = makePlaceholderTexture("B_p1_main1.png", {Size(120, 120), Color4B{220, 0, 0, 255}, "A"});
     ASSERT_EQ(tex->width(), 120);

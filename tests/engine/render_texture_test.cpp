@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "engine/log.h"
 #include "engine/platform.h"
@@ -349,4 +350,130 @@ TEST(DrawingRenderTexture, BoundingBoxIsThePictureAroundItsPosition) {
     EXPECT_EQ(rt->boundingBox(), Rect(462, 354, 100, 60));
     rt->setScale(2);
     EXPECT_EQ(rt->boundingBox(), Rect(412, 324, 200, 120));
+}
+
+// A texture the size of the screen keeps pixels only as far as it was drawn on, growing as strokes
+// spread; what it holds and what it shows are the pixels a whole picture would have.
+TEST(DrawingRenderTexture, OnlyThePartDrawnOnHoldsPixelsAndLooksWhole) {
+    auto rt = RenderTexture::create(1024, 768);
+    rt->setPosition(512, 384);
+    EXPECT_TRUE(rt->storedBox().empty());
+    EXPECT_EQ(rt->texture()->size(), Size(1024, 768));
+    auto whole = Texture::createEmpty(1024, 768);
+    Canvas reference(whole, Affine{1, 0, 0, -1, 0, 768});
+
+    // A brush and an eraser for each picture: a picture drawn twice at one scale is drawn the
+    // second time from a scaled copy, and both must see the same history.
+    struct Brushes {
+        Ptr<Sprite> brush = Sprite::createWithTexture(solidTexture(9, 7, {30, 90, 160, 200}));
+        Ptr<Sprite> eraser = Sprite::createWithTexture(solidTexture(4, 4, {255, 255, 255, 255}));
+        Brushes() { eraser->setBlendFunc(kBlendErase); }
+    } forStore, forWhole;
+    struct Stamp {
+        bool erase;
+        Vec2 at;
+        float scale;
+    } stamps[] = {{false, {100.5f, 660.25f}, 1},   {false, {130, 656}, 1.45f}, {true, {101, 660}, 1},
+                  {false, {300.7f, 500.2f}, 2.4f}, {false, {700, 200}, 1},     {true, {299, 499}, 1.5f},
+                  {false, {302, 501}, 2.4f}};
+    for (const Stamp& st : stamps) {
+        for (Brushes* b : {&forStore, &forWhole}) {
+            Sprite* s = st.erase ? b->eraser.get() : b->brush.get();
+            s->setPosition(st.at);
+            s->setScale(st.scale);
+        }
+        rt->begin();
+        (st.erase ? forStore.eraser : forStore.brush)->visit();
+        rt->end();
+        (st.erase ? forWhole.eraser : forWhole.brush)->visit(reference);
+        if (&st == &stamps[2]) {
+            // From the top-left corner to the stamps near it.
+            const Rect kept = rt->storedBox();
+            EXPECT_TRUE(kept.containsPoint(Vec2(140, 768 - 650)));
+            EXPECT_LT(kept.size.width * kept.size.height, 1024 * 768 / 20);
+        }
+    }
+    EXPECT_LT(rt->storedBox().size.width * rt->storedBox().size.height, 1024 * 768 * 3 / 4);
+    int differ = 0;
+    for (int y = 0; y < 768; ++y)
+        for (int x = 0; x < 1024; ++x) differ += rt->texture()->pixel(x, y) != whole->pixel(x, y);
+    EXPECT_EQ(differ, 0);
+
+    // Shown in a frame, flipped or not: the pixels of the whole picture's sprite.
+    for (int flips = 0; flips < 4; ++flips) {
+        rt->getSprite()->setFlipX(flips & 1);
+        rt->getSprite()->setFlipY(flips & 2);
+        auto viaStore = Texture::createEmpty(1024, 768), viaWhole = Texture::createEmpty(1024, 768);
+        {
+            Canvas c(viaStore, Canvas::designToSurface(Size(1024, 768), 1024, 768));
+            rt->visit(c);
+        }
+        {
+            Canvas c(viaWhole, Canvas::designToSurface(Size(1024, 768), 1024, 768));
+            c.push(rt->nodeToParentTransform(), 255, Color3B{});
+            rt->getSprite()->visit(c);
+        }
+        int shown = 0;
+        for (int y = 0; y < 768; ++y)
+            for (int x = 0; x < 1024; ++x) {
+                if (viaStore->pixel(x, y) != viaWhole->pixel(x, y) && shown < 3) {
+                    auto a = viaStore->pixel(x, y), b = viaWhole->pixel(x, y);
+                    printf("%d,%d: %d %d %d %d vs %d %d %d %d dirty\n", x, y, a.r, a.g, a.b, a.a, b.r, b.g,
+                           b.b, b.a);
+                }
+                shown += viaStore->pixel(x, y) != viaWhole->pixel(x, y);
+            }
+        EXPECT_EQ(shown, 0) << flips;
+    }
+
+    // A clear to transparent gives the pixels back; a node that is not a sprite takes the whole.
+    rt->clear(0, 0, 0, 0);
+    EXPECT_TRUE(rt->storedBox().empty());
+    auto layer = LayerColor::create(Color4B{0, 0, 0, 255}, 4, 4);
+    rt->begin();
+    layer->visit();
+    rt->end();
+    EXPECT_EQ(rt->storedBox(), Rect(0, 0, 1024, 768));
+}
+
+// A picture saved enlarged gives the file of the picture enlarged into blocks and then saved,
+// byte for byte, without holding the large picture; too large an enlargement is refused.
+TEST(DrawingRenderTexture, SaveEnlargedWritesTheFileOfTheBlockPicture) {
+    fs::path dir = fs::temp_directory_path() / ("abc-rt-large-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    Files::instance().setWritableDir(dir.string());
+    auto screen = RenderTexture::create(7, 5);
+    const Color4B dots[] = {{255, 0, 0, 255}, {0, 90, 0, 90}, {10, 20, 200, 255}, {0, 0, 0, 0}};
+    for (int i = 0; i < 7 * 5; ++i) {
+        auto dot = Sprite::createWithTexture(solidTexture(1, 1, dots[(i * 7) % 4]));
+        dot->setAnchorPoint(Vec2(0, 0));
+        dot->setPosition(float(i % 7), float(i / 7));
+        screen->begin();
+        dot->visit();
+        screen->end();
+    }
+    ASSERT_TRUE(screen->saveToFile("streamed.png", RenderTexture::kDefaultCompression, 4));
+
+    auto large = RenderTexture::create(28, 20);
+    screen->texture()->setSmooth(false);
+    auto picture = Sprite::createWithTexture(screen->texture());
+    picture->setAnchorPoint(Vec2(0, 0));
+    picture->setScale(4);
+    large->begin();
+    picture->visit();
+    large->end();
+    ASSERT_TRUE(large->saveToFile("drawn.png"));
+    auto bytes = [&](const char* name) {
+        std::ifstream f(dir / name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    };
+    EXPECT_EQ(bytes("streamed.png"), bytes("drawn.png"));
+    auto back = Texture::loadPng((dir / "streamed.png").string());
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->size(), Size(28, 20));
+
+    EXPECT_FALSE(RenderTexture::create(1100, 10)->saveToFile("too_wide.png", 1, 4));
+    EXPECT_FALSE(fs::exists(dir / "too_wide.png"));
+    Files::instance().setWritableDir(".");
+    fs::remove_all(dir);
 }
