@@ -1,8 +1,9 @@
 #include "engine/texture.h"
 
 #include <cairo.h>
-#include <sys/mman.h>
 #include <pango/pangocairo.h>
+#include <sys/mman.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cctype>
@@ -11,11 +12,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <vector>
-#include <zlib.h>
 
 #include "engine/log.h"
 #include "engine/platform.h"
@@ -577,10 +578,13 @@ TexturePtr makePlaceholderTexture(const std::string& name, const PlaceholderSpec
 
 namespace {
 
+// Canonical, so that one file named two ways (relative, absolute) is not read again.
 std::string manifestPath() {
     std::string own = Files::instance().assetsDir() + "/placeholders.json";
-    if (Files::exists(own)) return own;
-    return std::string(ABC_ASSETS_DIR) + "/placeholders.json";
+    if (!Files::exists(own)) own = std::string(ABC_ASSETS_DIR) + "/placeholders.json";
+    std::error_code ec;
+    std::string canonical = std::filesystem::weakly_canonical(own, ec).string();
+    return ec ? own : canonical;
 }
 
 // The manifest file the cache read last; re-read when the assets folder changes.
