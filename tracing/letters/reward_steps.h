@@ -1,6 +1,7 @@
 // The parts of the reward step both letter scenes play alike: the letter animal made ready, the
 // again buttons flown in from a random side with the entry sounds, and the animal arriving at its
-// target (the big toy's idle, the vase and xylophone parts fading in).
+// target (the skeleton placed, the big toy's move and idle, the vase and xylophone parts fading
+// in), as the scene's animal policy says.
 //
 // S is the scene class, with the members animalSkeleton, bigToy, partsLayer, entrySide,
 // rewardPoints, traceAgainButtons and showAgainButtons.
@@ -135,6 +136,53 @@ void showPartsAnimal(S& s, AnimalKind kind) {
     if (kind == AnimalKind::Xylophone) {
         showXylophoneParts(s.xyloParts);
         s.schedule(&S::x_animation_method, 4.0);
+    }
+}
+
+// animation_call_after_rend: the letter animal arrives at the target the entry side gave it, half
+// a second into the reward step; the scene's animal policy says how.
+template <class S>
+void arriveAtTarget(S& s) {
+    using namespace engine;
+    const LetterAnimal& a = letterAnimal(s.character());
+    const AnimalPolicy& policy = S::animalPolicy();
+    if (policy.arrivalPausesTouch) {
+        s.unschedule(&S::set_touch);
+        s.setTouchEnabled(false);
+    }
+    s.scheduleOnce(&S::set_touch, policy.arrivalTouchBack);
+
+    const Vec2 target = s.rewardPoints[2];
+    switch (a.kind) {
+        case AnimalKind::BigToy: {
+            Sprite* toy = s.bigToy;
+            if (!toy) break;
+            if (policy.bigToyArrivalStopsAll) toy->stopAllActions();
+            toy->runAction(MoveTo::create(2.5, target));
+            toy->setOpacity(255);
+            // One idle at a time: a replay's reward step replaces the earlier one.
+            if (!policy.bigToyArrivalStopsAll) toy->stopActionByTag(kAnimalIdleTag);
+            runBigToyIdle(toy, a.idle);
+            break;
+        }
+        case AnimalKind::Skeleton: {
+            SkeletonAnimation* skeleton = s.animalSkeleton;
+            if (!skeleton) break;
+            // A start or replay motion still running would carry it away from the reward screen.
+            skeleton->stopAllActions();
+            skeleton->setPosition(target);
+            if (policy.skeletonArrivalFade)
+                skeleton->runAction(Sequence::create(
+                    {DelayTime::create(*policy.skeletonArrivalFade), FadeTo::create(0, 255)}));
+            else
+                skeleton->setOpacity(255);
+            if (a.rewardScale) skeleton->setScale(*a.rewardScale * POSX(), *a.rewardScale * POSY());
+            break;
+        }
+        case AnimalKind::Vase:
+        case AnimalKind::Xylophone:
+            showPartsAnimal(s, a.kind);
+            break;
     }
 }
 
