@@ -1,13 +1,7 @@
 // The letter-animal runs both letter scenes play: the skeleton, big-toy and parts runs at scene
 // start and on a replay in the tap phase, the xylophone pulses, and the intro cut that decides
 // once per scene, from the three sub-activity switches, which presentation steps still run.
-//
-// S is the scene class. Besides the tracing core's members it provides, as plain members:
-//   static const AnimalPolicy& animalPolicy();
-//   engine::Node* letterAnimalNode() const;  // skeleton, big toy or parts layer (may be null)
-//   animalSkeleton, bigToy, vaseParts[1..3], xyloParts[1..6], tapPhaseFlag, introCutFlag
-//   the steps create_hint, voice_over, letter_show, first_time_color_letter_show,
-//   move_animation and Img_random_pos.
+// The scene is a LetterAnimalScene (letter_concepts.h).
 #pragma once
 
 #include <type_traits>
@@ -21,6 +15,7 @@
 #include "engine/log.h"
 #include "engine/skeleton.h"
 #include "tracing/letters/letter_animals.h"
+#include "tracing/letters/letter_concepts.h"
 #include "tracing/letters/letter_scene.h"
 
 namespace tracing::letters {
@@ -51,7 +46,7 @@ void cancelIntroSteps(S& s, bool voiceOver) {
 }  // namespace detail
 
 // Animation_create: the skeleton letters.
-template <class S>
+template <LetterAnimalScene S>
 void skeletonRun(S& s) {
     using namespace engine;
     const LetterAnimal& a = letterAnimal(s.character());
@@ -93,7 +88,7 @@ void skeletonRun(S& s) {
 }
 
 // custom_animation_create: the big-toy letters.
-template <class S>
+template <LetterAnimalScene S>
 void bigToyRun(S& s) {
     using namespace engine;
     const LetterAnimal& a = letterAnimal(s.character());
@@ -148,7 +143,7 @@ void bigToyRun(S& s) {
 }
 
 // notebook_method: the vase and the xylophone; nothing for other letters.
-template <class S>
+template <LetterAnimalScene S>
 void partsRun(S& s) {
     using namespace engine;
     const AnimalKind kind = letterAnimal(s.character()).kind;
@@ -192,7 +187,7 @@ void partsRun(S& s) {
 }
 
 // x_animation_method: one pass of grow pulses along xylophone parts 2 to 6.
-template <class S>
+template <LetterAnimalScene S>
 void xylophonePulses(S& s) {
     static constexpr float kDelays[5] = {0, 0.5f, 0.8f, 1.4f, 2.1f};
     for (int i = 2; i <= 6; ++i)
@@ -379,7 +374,7 @@ void cutToLetterWithoutAnimal(S& s, AnimalKind kind) {
 
 // The tail of every animal run: at most once per scene, the switches decide which of the
 // presentation steps the set-up scheduled still run.
-template <class S>
+template <LetterAnimalScene S>
 void introCut(S& s, Switches sw) {
     if (s.introCutFlag) return;
     const AnimalKind kind = letterAnimal(s.character()).kind;
