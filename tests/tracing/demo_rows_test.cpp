@@ -113,8 +113,8 @@ TEST(DemoRowsUpper, PathsKeepEveryStatedProperty) {
 
 namespace {
 
-// What the rows of I to Z state, in each row's own numbering (from 1 for I to N, from 0 for O to
-// Z). Pen lifts and named steps run from the point `after` to the next.
+// What the rows of I to Z state, their points numbered from 1. Pen lifts and named steps run from
+// the point `after` to the next.
 struct NamedStep {
     int after;
     double length;
@@ -125,7 +125,6 @@ struct StrokeFacts {
 };
 struct LaterRowFacts {
     char letter;
-    int firstIndex;
     int points;
     PathPoint first, last;
     float arrow, brush;
@@ -142,39 +141,39 @@ struct LaterRowFacts {
 };
 
 const std::vector<LaterRowFacts> kLaterFacts = {
-    {'I', 1, 2, {508, 570}, {508, 200}, 2.1f, 2.5f, 1, 0, 0, 0.001, {}, {}, 0, 16, {{1, 370}},
+    {'I', 2, {508, 570}, {508, 200}, 2.1f, 2.5f, 1, 0, 0, 0.001, {}, {}, 0, 16, {{1, 370}},
      {{1, 2, 370, 370}}},
-    {'J', 1, 181, {600, 571}, {415, 327}, 3.2f, 3.5f, 7, 0, 0, 2.507, {}, {}, 2, 16, {},
+    {'J', 181, {600, 571}, {415, 327}, 3.2f, 3.5f, 7, 0, 0, 2.507, {}, {}, 2, 16, {},
      {{1, 181, 578, 3}}},
-    {'K', 1, 249, {384, 566}, {651, 201}, 3.3f, 3.5f, 3, 1, 1, 2.203, {{104, 440}, {166, 190}}, {}, 1, 16,
+    {'K', 249, {384, 566}, {651, 201}, 3.3f, 3.5f, 3, 1, 1, 2.203, {{104, 440}, {166, 190}}, {}, 1, 16,
      {{163, 10}, {164, 22}, {165, 26}},
      {{1, 104, 366, 4}, {105, 166, 393, 5.8}, {167, 249, 299, 3.6}}},
     // L's stem and foot keep their own lengths and spacing.
-    {'L', 1, 180, {414, 570}, {636, 217}, 3.3f, 3.5f, 2, 0, 0, 2.402, {}, {}, 7, 16, {},
+    {'L', 180, {414, 570}, {636, 217}, 3.3f, 3.5f, 2, 0, 0, 2.402, {}, {}, 7, 16, {},
      {{1, 180, 584, 2}, {1, 148, 354, 2}, {148, 180, 230, 8}}},
-    {'M', 1, 355, {355, 565}, {667, 207}, 6.3f, 6.5f, 4, 0, 0, 5.104, {{118, 354}}, {}, 4, 16, {{281, 29}},
+    {'M', 355, {355, 565}, {667, 207}, 6.3f, 6.5f, 4, 0, 0, 5.104, {{118, 354}}, {}, 4, 16, {{281, 29}},
      {{1, 118, 367, 3}, {119, 355, 1143, 4.1}}},
-    {'N', 1, 221, {379, 552}, {641, 566}, 5.3f, 5.5f, 3, 0, 0, 3.703, {{80, 361}}, {}, 7, 16, {},
+    {'N', 221, {379, 552}, {641, 566}, 5.3f, 5.5f, 3, 0, 0, 3.703, {{80, 361}}, {}, 7, 16, {},
      {{1, 80, 352, 5}, {81, 221, 794, 6}}},
-    {'O', 0, 262, {507, 500}, {438, 474}, 4.3f, 4.5f, 13, 0, 0, 4.213, {},
-     {2, 4, 6, 8, 9, 11, 13, 16, 18, 20, 24, 28, 38}, 0, 28, {{260, 29}}, {}},
-    {'P', 0, 174, {401, 562}, {460, 374}, 3.3f, 3.5f, 7, 0, 0, 2.607, {{59, 364.6}}, {58, 172}, 0, 0, {}, {}},
-    {'Q', 0, 277, {493, 583}, {704, 188}, 5.7f, 5.9f, 13, 1, 1, 4.163, {{197, 237}}, {11, 202, 205}, 0, 0,
-     {{195, 15}, {196, 34}}, {}},
-    {'R', 0, 332, {386, 569}, {639, 203}, 5.3f, 5.5f, 9, 2, 2, 4.659, {{76, 353}, {232, 28}}, {167, 327, 329}, 0,
-     11.99, {{231, 11}}, {}},
-    {'S', 0, 287, {623, 476}, {388, 314}, 3.3f, 3.5f, 16, 0, 0, 3.366, {}, {277, 280, 286}, 0, 0, {}, {}},
-    {'T', 0, 127, {501, 566}, {701, 558}, 3.3f, 3.5f, 2, 1, 1, 2.102, {{79, 384.4}}, {6, 79}, 0, 0, {}, {}},
-    {'U', 0, 299, {388, 566}, {635, 564}, 5.3f, 5.5f, 8, 0, 0, 3.608, {}, {7, 9, 10, 125, 290, 296}, 0, 0, {}, {}},
-    {'V', 0, 176, {366, 561}, {651, 574}, 5.3f, 5.5f, 2, 0, 0, 3.102, {}, {2, 99}, 0, 13.6, {{99, 13.6}}, {}},
-    {'W', 0, 365, {299, 572}, {727, 583}, 5.3f, 5.5f, 4, 0, 0, 4.204, {},
-     {5, 7, 92, 179, 181, 183, 184, 187, 190, 203, 297, 363}, 0, 11.4, {{330, 11.4}}, {}},
-    {'X', 0, 157, {394, 566}, {380, 184}, 5.3f, 5.5f, 1, 0, 0, 3.001, {{87, 362}}, {3}, 0, 0, {}, {}},
-    {'Y', 0, 437, {371, 549}, {508, 191}, 3.7f, 4.0f, 2, 1, 1, 2.202, {{90, 185}},
-     {3, 5, 63, 70, 78, 86, 88, 90, 146, 148, 151, 309, 313, 315, 317, 319, 329, 332, 335, 337, 434, 436}, 0, 0,
+    {'O', 262, {507, 500}, {438, 474}, 4.3f, 4.5f, 13, 0, 0, 4.213, {},
+     {3, 5, 7, 9, 10, 12, 14, 17, 19, 21, 25, 29, 39}, 0, 28, {{261, 29}}, {}},
+    {'P', 174, {401, 562}, {460, 374}, 3.3f, 3.5f, 7, 0, 0, 2.607, {{60, 364.6}}, {59, 173}, 0, 0, {}, {}},
+    {'Q', 277, {493, 583}, {704, 188}, 5.7f, 5.9f, 13, 1, 1, 4.163, {{198, 237}}, {12, 203, 206}, 0, 0,
+     {{196, 15}, {197, 34}}, {}},
+    {'R', 332, {386, 569}, {639, 203}, 5.3f, 5.5f, 9, 2, 2, 4.659, {{77, 353}, {233, 28}}, {168, 328, 330}, 0,
+     11.99, {{232, 11}}, {}},
+    {'S', 287, {623, 476}, {388, 314}, 3.3f, 3.5f, 16, 0, 0, 3.366, {}, {278, 281, 287}, 0, 0, {}, {}},
+    {'T', 127, {501, 566}, {701, 558}, 3.3f, 3.5f, 2, 1, 1, 2.102, {{80, 384.4}}, {7, 80}, 0, 0, {}, {}},
+    {'U', 299, {388, 566}, {635, 564}, 5.3f, 5.5f, 8, 0, 0, 3.608, {}, {8, 10, 11, 126, 291, 297}, 0, 0, {}, {}},
+    {'V', 176, {366, 561}, {651, 574}, 5.3f, 5.5f, 2, 0, 0, 3.102, {}, {3, 100}, 0, 13.6, {{100, 13.6}}, {}},
+    {'W', 365, {299, 572}, {727, 583}, 5.3f, 5.5f, 4, 0, 0, 4.204, {},
+     {6, 8, 93, 180, 182, 184, 185, 188, 191, 204, 298, 364}, 0, 11.4, {{331, 11.4}}, {}},
+    {'X', 157, {394, 566}, {380, 184}, 5.3f, 5.5f, 1, 0, 0, 3.001, {{88, 362}}, {4}, 0, 0, {}, {}},
+    {'Y', 437, {371, 549}, {508, 191}, 3.7f, 4.0f, 2, 1, 1, 2.202, {{91, 185}},
+     {4, 6, 64, 71, 79, 87, 89, 91, 147, 149, 152, 310, 314, 316, 318, 320, 330, 333, 336, 338, 435, 437}, 0, 0,
      {}, {}},
-    {'Z', 0, 225, {382, 554}, {671, 227}, 4.7f, 5.0f, 3, 0, 0, 2.903, {}, {138, 141, 143, 158, 161, 163, 220, 222},
-     0, 12, {{191, 12}, {192, 12}, {193, 12}}, {}},
+    {'Z', 225, {382, 554}, {671, 227}, 4.7f, 5.0f, 3, 0, 0, 2.903, {}, {139, 142, 144, 159, 162, 164, 221, 223},
+     0, 12, {{192, 12}, {193, 12}, {194, 12}}, {}},
 };
 
 }  // namespace
@@ -185,10 +184,10 @@ TEST(DemoRowsUpper, LaterRowsKeepWhatTheyState) {
         const DemoRow& row = rowOf(f.letter);
         const auto& p = rowPath(row);
         ASSERT_EQ(int(p.size()), f.points);
-        ASSERT_EQ(row.path.firstIndex, f.firstIndex);
+        ASSERT_EQ(row.path.anchors.front().index, 1);
         EXPECT_EQ(pathcheck::joined(pathcheck::check(row.path, p)), "");
         EXPECT_EQ(buildPath(row.path).points, p);
-        auto at = [&](int index) { return p[index - f.firstIndex]; };
+        auto at = [&](int index) { return p[index - 1]; };
         EXPECT_EQ(p.front(), f.first);
         EXPECT_EQ(p.back(), f.last);
         EXPECT_FLOAT_EQ(row.arrowDuration, f.arrow);
@@ -210,7 +209,7 @@ TEST(DemoRowsUpper, LaterRowsKeepWhatTheyState) {
         EXPECT_NEAR(end, f.scheduleEnd, 1e-4);
 
         std::vector<int> repeats;
-        for (int i = f.firstIndex + 1; i < f.firstIndex + f.points; ++i)
+        for (int i = 2; i <= f.points; ++i)
             if (at(i) == at(i - 1)) repeats.push_back(i);
         if (f.repeats.empty())
             EXPECT_EQ(int(repeats.size()), f.repeatCount);
@@ -225,7 +224,7 @@ TEST(DemoRowsUpper, LaterRowsKeepWhatTheyState) {
         for (const auto& l : f.longSteps)
             EXPECT_NEAR(pathcheck::step(at(l.after), at(l.after + 1)), l.length, 0.5) << "step after " << l.after;
         if (f.stepBound > 0)
-            for (int i = f.firstIndex; i + 1 < f.firstIndex + f.points; ++i) {
+            for (int i = 1; i < f.points; ++i) {
                 auto named = [&](const std::vector<NamedStep>& v) {
                     return std::any_of(v.begin(), v.end(), [&](NamedStep s) { return s.after == i; });
                 };
@@ -631,7 +630,7 @@ TEST_F(DemoMechanism, ArrowAndBrushPassEveryAnchorAtItsTime) {
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
         SCOPED_TRACE(std::string(1, letter));
         const DemoRow& row = rowOf(letter);
-        // Every point the row holds: its anchors and its fixed points, in its own numbering.
+        // Every point the row holds: its anchors and its fixed points.
         std::vector<PathAnchor> held(row.path.anchors.begin(), row.path.anchors.end());
         held.insert(held.end(), row.path.fixed.begin(), row.path.fixed.end());
         std::sort(held.begin(), held.end(), [](const PathAnchor& a, const PathAnchor& b) { return a.index < b.index; });
@@ -643,7 +642,7 @@ TEST_F(DemoMechanism, ArrowAndBrushPassEveryAnchorAtItsTime) {
             engine::Sprite* node = followArrow ? arrow : brush;
             double duration = followArrow ? row.arrowDuration : row.brushDuration;
             for (const auto& a : held) {
-                advanceTo((a.index - row.path.firstIndex) * duration / segments);
+                advanceTo((a.index - 1) * duration / segments);
                 EXPECT_NEAR(node->positionX(), a.p.x, 0.01) << "point " << a.index;
                 EXPECT_NEAR(node->positionY(), a.p.y, 0.01) << "point " << a.index;
             }

@@ -23,11 +23,11 @@ struct BuildCase {
     PathSpec row;
 };
 
-// Dense start of a ring, numbered from 0: 13 repeats among the first 39 points, about one unit
-// per moving step, so plain rounding would make repeats of its own.
-constexpr PathAnchor kDenseAnchors[] = {{0, {507, 500}},  {5, {507, 503}},  {36, {485, 504}},
-                                        {55, {452, 491}}, {61, {439, 483}}, {74, {420, 464}}};
-constexpr int kDenseRepeats[] = {2, 4, 6, 8, 9, 11, 13, 16, 18, 20, 24, 28, 38};
+// Dense start of a ring: 13 repeats among the first 39 points, about one unit per moving step, so
+// plain rounding would make repeats of its own.
+constexpr PathAnchor kDenseAnchors[] = {{1, {507, 500}},  {6, {507, 503}},  {37, {485, 504}},
+                                        {56, {452, 491}}, {62, {439, 483}}, {75, {420, 464}}};
+constexpr int kDenseRepeats[] = {3, 5, 7, 9, 10, 12, 14, 17, 19, 21, 25, 29, 39};
 
 // A loop that comes back to where it started: the points must wander within the tolerance.
 constexpr PathAnchor kLoopAnchors[] = {{1, {100, 100}}, {6, {100, 100}}, {9, {104, 100}}};
@@ -46,12 +46,11 @@ constexpr PathAnchor kBoxAnchors[] = {{1, {10, 10}}, {40, {30, 10}}, {41, {30, 1
 // Two points, one long segment, no pen lift.
 constexpr PathAnchor kTwoAnchors[] = {{1, {508, 570}}, {2, {508, 200}}};
 
-// A level run held by fixed points that are no anchors, and an extreme it reaches; numbered from
-// 0, as the later rows are.
-constexpr PathAnchor kRunAnchors[] = {{0, {0, 0}}, {20, {40, 0}}, {21, {41, 3}}};
-constexpr tracing::PathAnchor kRunFixed[] = {{5, {10, 1}}, {15, {30, 1}}};
-constexpr tracing::PathRun kRun[] = {{5, 15, tracing::PathRun::Y, 1, 1}};
-constexpr tracing::PathExtreme kTop[] = {{0, 20, tracing::PathExtreme::Top, 1}};
+// A level run held by fixed points that are no anchors, and an extreme it reaches.
+constexpr PathAnchor kRunAnchors[] = {{1, {0, 0}}, {21, {40, 0}}, {22, {41, 3}}};
+constexpr tracing::PathAnchor kRunFixed[] = {{6, {10, 1}}, {16, {30, 1}}};
+constexpr tracing::PathRun kRun[] = {{6, 16, tracing::PathRun::Y, 1, 1}};
+constexpr tracing::PathExtreme kTop[] = {{1, 21, tracing::PathExtreme::Top, 1}};
 
 // A named step far over the bound between two fixed points.
 constexpr PathAnchor kLongAnchors[] = {{1, {0, 0}}, {10, {60, 0}}};
@@ -59,8 +58,7 @@ constexpr tracing::PathAnchor kLongFixed[] = {{4, {9, 0}}, {5, {40, 0}}};
 constexpr tracing::PathLongStep kLong[] = {{4, 31}};
 
 const std::vector<BuildCase> kBuildCases = {
-    {"dense run from index 0",
-     {.count = 75, .firstIndex = 0, .anchors = kDenseAnchors, .repeats = kDenseRepeats, .tolerance = 2}},
+    {"dense run", {.count = 75, .anchors = kDenseAnchors, .repeats = kDenseRepeats, .tolerance = 2}},
     {"loop back to its start", {.count = 9, .anchors = kLoopAnchors, .tolerance = 2}},
     {"repeats at a pen lift",
      {.count = 20,
@@ -75,7 +73,6 @@ const std::vector<BuildCase> kBuildCases = {
     {"two points", {.count = 2, .anchors = kTwoAnchors}},
     {"run between fixed points, extreme reached",
      {.count = 22,
-      .firstIndex = 0,
       .anchors = kRunAnchors,
       .tolerance = 2,
       .maxStep = 4,

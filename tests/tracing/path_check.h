@@ -26,7 +26,7 @@ inline double step(tracing::PathPoint a, tracing::PathPoint b) {
 
 inline std::vector<std::string> check(const tracing::PathSpec& s, const std::vector<tracing::PathPoint>& p) {
     std::vector<std::string> bad;
-    auto at = [&](int index) { return p[index - s.firstIndex]; };
+    auto at = [&](int index) { return p[index - 1]; };
     auto say = [&](const std::string& what, int index) {
         bad.push_back(what + " at " + std::to_string(index));
     };
@@ -42,7 +42,7 @@ inline std::vector<std::string> check(const tracing::PathSpec& s, const std::vec
     std::set<int> lifts(s.penLifts.begin(), s.penLifts.end());
     std::map<int, double> named;
     for (const auto& l : s.longSteps) named[l.from] = l.length;
-    for (int i = s.firstIndex + 1; i < s.firstIndex + s.count; ++i) {
+    for (int i = 2; i <= s.count; ++i) {
         bool same = at(i) == at(i - 1);
         if (same != bool(repeats.count(i))) say(same ? "unlisted repeat" : "listed repeat differs", i);
         double d = step(at(i - 1), at(i));

@@ -51,8 +51,8 @@ BuiltPath buildPath(const PathSpec& row) {
         out.error = "a path needs two points";
         return out;
     }
-    auto slot = [&](int index) { return index - row.firstIndex; };  // row index -> 0-based
-    auto rowIndex = [&](int i) { return i + row.firstIndex; };
+    auto slot = [](int index) { return index - 1; };  // row index -> 0-based
+    auto rowIndex = [](int i) { return i + 1; };
 
     // held: anchors and fixed points; anchor: the points whose lines bound the others.
     std::vector<char> repeat(n, 0), held(n, 0), anchor(n, 0), lift(n, 0), longStep(n, 0);

@@ -16,7 +16,7 @@ struct PathPoint {
     constexpr bool operator==(const PathPoint&) const = default;
 };
 
-// A point the path passes at a fixed index (in the row's own numbering).
+// A point the path passes at a fixed index (1 is the first point).
 struct PathAnchor {
     int index = 0;
     PathPoint p;
@@ -55,9 +55,8 @@ struct PathExtreme {
 };
 
 struct PathSpec {
+    // Points are numbered from 1 to count.
     int count = 0;
-    // Index of the first point: the rows number their points from 1 or from 0.
-    int firstIndex = 1;
     // Ascending indices; the first and the last point are anchors.
     std::span<const PathAnchor> anchors;
     // Points equal to the point before them; no other point is.

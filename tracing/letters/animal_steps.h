@@ -1,15 +1,10 @@
 // The letter-animal runs both letter scenes play: the skeleton, big-toy and parts runs at scene
 // start and on a replay in the tap phase, the xylophone pulses, and the intro cut that decides
 // once per scene, from the three sub-activity switches, which presentation steps still run.
-//
-// S is the scene class. Besides the tracing core's members it provides, as plain members:
-//   static const AnimalPolicy& animalPolicy();
-//   engine::Node* letterAnimalNode() const;  // skeleton, big toy or parts layer (may be null)
-//   animalSkeleton, bigToy, vaseParts[1..3], xyloParts[1..6], tapPhaseFlag, introCutFlag
-//   the steps create_hint, voice_over, letter_show, first_time_color_letter_show,
-//   move_animation and Img_random_pos.
+// The scene is a LetterAnimalScene (letter_concepts.h).
 #pragma once
 
+#include <type_traits>
 #include <vector>
 
 #include "app/design_space.h"
@@ -20,6 +15,7 @@
 #include "engine/log.h"
 #include "engine/skeleton.h"
 #include "tracing/letters/letter_animals.h"
+#include "tracing/letters/letter_concepts.h"
 #include "tracing/letters/letter_scene.h"
 
 namespace tracing::letters {
@@ -50,7 +46,7 @@ void cancelIntroSteps(S& s, bool voiceOver) {
 }  // namespace detail
 
 // Animation_create: the skeleton letters.
-template <class S>
+template <LetterAnimalScene S>
 void skeletonRun(S& s) {
     using namespace engine;
     const LetterAnimal& a = letterAnimal(s.character());
@@ -92,7 +88,7 @@ void skeletonRun(S& s) {
 }
 
 // custom_animation_create: the big-toy letters.
-template <class S>
+template <LetterAnimalScene S>
 void bigToyRun(S& s) {
     using namespace engine;
     const LetterAnimal& a = letterAnimal(s.character());
@@ -147,7 +143,7 @@ void bigToyRun(S& s) {
 }
 
 // notebook_method: the vase and the xylophone; nothing for other letters.
-template <class S>
+template <LetterAnimalScene S>
 void partsRun(S& s) {
     using namespace engine;
     const AnimalKind kind = letterAnimal(s.character()).kind;
@@ -191,160 +187,216 @@ void partsRun(S& s) {
 }
 
 // x_animation_method: one pass of grow pulses along xylophone parts 2 to 6.
-template <class S>
+template <LetterAnimalScene S>
 void xylophonePulses(S& s) {
     static constexpr float kDelays[5] = {0, 0.5f, 0.8f, 1.4f, 2.1f};
     for (int i = 2; i <= 6; ++i)
         if (s.xyloParts[i]) CCActionEffects::CCEntryAction(s.xyloParts[i], 0.5f, kDelays[i - 2], GrowPulse);
 }
 
+// Where the intro cut leads; the switches give at most one way.
+enum class IntroCut {
+    None,                 // the presentation runs as the set-up scheduled it
+    ToTracing,            // no animal, no letter: guided tracing at once
+    DemoWithoutAnimal,    // no animal: the black letter and the demonstration at once
+    ToReward,             // no letter, no demonstration: the reward step after the animal
+    LetterWithoutAnimal,  // vase and xylophone without animal and demonstration: the black letter
+};
+
+// A skeleton or big toy without its animal gets the demonstration even with the hint off.
+constexpr IntroCut introCutOf(AnimalKind kind, Switches sw) {
+    const bool parts = kind == AnimalKind::Vase || kind == AnimalKind::Xylophone;
+    if (sw.animOff && sw.alphaOff && !sw.hintOff) return IntroCut::ToTracing;
+    if (sw.animOff && !sw.alphaOff && sw.hintOff && parts) return IntroCut::LetterWithoutAnimal;
+    if (sw.animOff && !sw.alphaOff) return IntroCut::DemoWithoutAnimal;
+    if (sw.alphaOff && sw.hintOff && !sw.animOff) return IntroCut::ToReward;
+    return IntroCut::None;
+}
+
+namespace detail {
+
+// What carries the reward call of the cut to the reward step.
+enum class RewardBy {
+    Carrier,   // an action on the animal (on the scene when there is none)
+    EachPart,  // an action on every vase part, or one timer when the scene rewards once
+    Timer,     // a timer of the scene
+};
+
+// Where the cut's outcomes differ by kind of animal.
+struct CutRow {
+    // The skeleton: taking it away stops every effect first, then its actions, and parks it.
+    bool parksAnimal;
+    // The vase and the xylophone: the cut hides their parts, not an animal node, and going
+    // straight to tracing leaves the animal sound alone.
+    bool parts;
+    // Going straight to tracing also stops what the parts run (the xylophone's do).
+    bool tracingStopsParts;
+    // The early demonstration's log line.
+    const char* demoLog;
+    // The xylophone's early demonstration drops every timer scheduled so far and starts the
+    // eraser's step again after.
+    bool demoRestartsTimers;
+    double rewardAfter;
+    RewardBy rewardBy;
+};
+
+inline constexpr CutRow kCutRows[] = {
+    /* Skeleton  */ {true, false, false, "nt so animation", false, 3.0, RewardBy::Carrier},
+    /* BigToy    */ {false, false, false, "nt so animation", false, 3.2, RewardBy::Carrier},
+    /* Vase      */ {false, true, false, "nt so animation of vas", false, 3.2, RewardBy::EachPart},
+    /* Xylophone */ {false, true, true, "nt so animation single", true, 3.2, RewardBy::Timer},
+};
+
+static_assert(int(AnimalKind::Skeleton) == 0 && int(AnimalKind::BigToy) == 1 && int(AnimalKind::Vase) == 2 &&
+                  int(AnimalKind::Xylophone) == 3,
+              "the cut's rows are in the order of the animal kinds");
+
+constexpr const CutRow& cutRow(AnimalKind kind) {
+    return kCutRows[static_cast<int>(kind)];
+}
+
+// The vase's or the xylophone's parts out of sight, their actions stopped first when `stop`.
+template <class S>
+void hideParts(S& s, AnimalKind kind, bool stop) {
+    auto hide = [stop](engine::Sprite* part) {
+        if (!part) return;
+        if (stop) part->stopAllActions();
+        part->setOpacity(0);
+    };
+    if (kind == AnimalKind::Vase)
+        for (int i = 1; i <= 3; ++i) hide(s.vaseParts[i]);
+    else
+        for (int i = 1; i <= 6; ++i) hide(s.xyloParts[i]);
+}
+
+// The animal's actions stopped; the skeleton also silences every effect first and is parked.
+inline void stopAnimal(const CutRow& row, engine::Node* animal) {
+    if (row.parksAnimal) engine::audio().stopAllEffects();
+    if (!animal) return;
+    animal->stopAllActions();
+    if (row.parksAnimal) ::park(animal);
+}
+
+template <class S>
+void stopAnimalSound(S& s) {
+    engine::audio().stopEffect(s.lastEffectId);
+}
+
+// `step` after `delay`, as an action on `carrier`.
+template <class S>
+void later(S& s, engine::Node* carrier, double delay, std::type_identity_t<void (S::*)(float)> step) {
+    using namespace engine;
+    carrier->runAction(
+        Sequence::create({DelayTime::create(delay), CallFunc::create([&s, step] { (s.*step)(0); })}));
+}
+
+template <class S>
+void cutToTracing(S& s, const CutRow& row, AnimalKind kind, engine::Node* animal) {
+    if (row.parts)
+        hideParts(s, kind, row.tracingStopsParts);
+    else
+        stopAnimal(row, animal);
+    s.introCutFlag = 1;
+    s.unschedule(&S::create_hint);
+    s.unschedule(&S::voice_over);
+    s.unschedule(&S::letter_show);
+    if (!row.parts) {
+        if (animal) animal->setOpacity(0);
+        stopAnimalSound(s);
+    }
+    s.unschedule(&S::first_time_color_letter_show);
+    s.first_time_color_letter_show();
+}
+
+template <class S>
+void cutToDemoWithoutAnimal(S& s, const CutRow& row, AnimalKind kind, engine::Node* animal,
+                            engine::Node* carrier) {
+    if (row.parksAnimal) stopAnimal(row, animal);
+    // Everything scheduled so far goes; what the set-up schedules after this stays.
+    if (row.demoRestartsTimers) s.unscheduleAllSelectors();
+    s.unschedule(&S::create_hint);
+    // The black letter now, not again when the set-up's turn comes.
+    if (S::animalPolicy().earlyDemoDropsLetterShow) s.unschedule(&S::letter_show);
+    s.introCutFlag = 1;
+    stopAnimalSound(s);
+    if (row.parts)
+        hideParts(s, kind, false);
+    else if (animal)
+        animal->setOpacity(0);
+    engine::log("%s", row.demoLog);
+    s.scheduleOnce(&S::sound_flag_method, 0.1);
+    if (row.parts) {
+        // Without the drop, letter_show keeps the set-up's pending first schedule.
+        s.scheduleOnce(&S::letter_show, 0.01);
+        s.scheduleOnce(&S::create_hint, 0.01);
+    } else {
+        later(s, carrier, 0.001, &S::letter_show);
+        later(s, carrier, 0.002, &S::create_hint);
+    }
+    if (row.demoRestartsTimers) s.schedule(&S::move_animation);
+}
+
+template <class S>
+void cutToReward(S& s, const CutRow& row, engine::Node* carrier) {
+    using namespace engine;
+    cancelIntroSteps(s, false);
+    stopAnimalSound(s);
+    s.introCutFlag = 1;
+    RewardBy by = row.rewardBy;
+    if (by == RewardBy::EachPart && S::animalPolicy().partsRewardOnce) by = RewardBy::Timer;
+    switch (by) {
+        case RewardBy::Carrier:
+            later(s, carrier, row.rewardAfter, &S::Img_random_pos);
+            break;
+        case RewardBy::EachPart:
+            for (int i = 1; i <= 3; ++i)
+                if (s.vaseParts[i])
+                    s.vaseParts[i]->runAction(
+                        Sequence::create({DelayTime::create(row.rewardAfter), rewardCall(s)}));
+            break;
+        case RewardBy::Timer:
+            s.scheduleOnce(&S::Img_random_pos, row.rewardAfter);
+            break;
+    }
+}
+
+template <class S>
+void cutToLetterWithoutAnimal(S& s, AnimalKind kind) {
+    s.introCutFlag = 1;
+    cancelIntroSteps(s, true);
+    stopAnimalSound(s);
+    hideParts(s, kind, false);
+    s.letter_show();
+    s.scheduleOnce(&S::create_hint, 0.1);
+}
+
+}  // namespace detail
+
 // The tail of every animal run: at most once per scene, the switches decide which of the
 // presentation steps the set-up scheduled still run.
-template <class S>
+template <LetterAnimalScene S>
 void introCut(S& s, Switches sw) {
-    using namespace engine;
     if (s.introCutFlag) return;
-    const bool alphaOff = sw.alphaOff, hintOff = sw.hintOff, animOff = sw.animOff;
-    const AnimalPolicy& policy = S::animalPolicy();
-    Node* animal = s.letterAnimalNode();
+    const AnimalKind kind = letterAnimal(s.character()).kind;
+    const detail::CutRow& row = detail::cutRow(kind);
+    engine::Node* animal = s.letterAnimalNode();
     // The steps that an absent animal would carry run on the scene itself.
-    Node* carrier = animal ? animal : static_cast<Node*>(&s);
-    auto stopAnimalSound = [&s] { audio().stopEffect(s.lastEffectId); };
-    auto later = [&s, carrier](double delay, void (S::*step)(float)) {
-        carrier->runAction(
-            Sequence::create({DelayTime::create(delay), CallFunc::create([&s, step] { (s.*step)(0); })}));
-    };
-    // An early demonstration: the black letter now, not again when the set-up's turn comes.
-    auto dropPendingLetterShow = [&s, &policy] {
-        if (policy.earlyDemoDropsLetterShow) s.unschedule(&S::letter_show);
-    };
-
-    switch (letterAnimal(s.character()).kind) {
-        case AnimalKind::Skeleton:
-        case AnimalKind::BigToy: {
-            const bool skeleton = letterAnimal(s.character()).kind == AnimalKind::Skeleton;
-            if (animOff && alphaOff && !hintOff) {
-                if (skeleton) audio().stopAllEffects();
-                if (animal) {
-                    animal->stopAllActions();
-                    if (skeleton) ::park(animal);
-                }
-                s.introCutFlag = 1;
-                s.unschedule(&S::create_hint);
-                s.unschedule(&S::voice_over);
-                s.unschedule(&S::letter_show);
-                if (animal) animal->setOpacity(0);
-                stopAnimalSound();
-                s.unschedule(&S::first_time_color_letter_show);
-                s.first_time_color_letter_show();
-            } else if (animOff && !alphaOff) {
-                if (skeleton) {
-                    audio().stopAllEffects();
-                    if (animal) {
-                        animal->stopAllActions();
-                        ::park(animal);
-                    }
-                }
-                s.unschedule(&S::create_hint);
-                dropPendingLetterShow();
-                s.introCutFlag = 1;
-                stopAnimalSound();
-                if (animal) animal->setOpacity(0);
-                log("nt so animation");
-                s.scheduleOnce(&S::sound_flag_method, 0.1);
-                later(0.001, &S::letter_show);
-                later(0.002, &S::create_hint);
-            } else if (alphaOff && hintOff && !animOff) {
-                detail::cancelIntroSteps(s, false);
-                stopAnimalSound();
-                s.introCutFlag = 1;
-                later(skeleton ? 3.0 : 3.2, &S::Img_random_pos);
-            }
+    engine::Node* carrier = animal ? animal : static_cast<engine::Node*>(&s);
+    switch (introCutOf(kind, sw)) {
+        case IntroCut::ToTracing:
+            detail::cutToTracing(s, row, kind, animal);
             break;
-        }
-        case AnimalKind::Vase: {
-            auto hideParts = [&s] {
-                for (int i = 1; i <= 3; ++i)
-                    if (s.vaseParts[i]) s.vaseParts[i]->setOpacity(0);
-            };
-            if (animOff && alphaOff && !hintOff) {
-                hideParts();
-                s.introCutFlag = 1;
-                detail::cancelIntroSteps(s, true);
-                s.first_time_color_letter_show();
-            } else if (alphaOff && hintOff && !animOff) {
-                detail::cancelIntroSteps(s, false);
-                stopAnimalSound();
-                s.introCutFlag = 1;
-                if (policy.partsRewardOnce) {
-                    s.scheduleOnce(&S::Img_random_pos, 3.2);
-                } else {
-                    for (int i = 1; i <= 3; ++i)
-                        if (s.vaseParts[i])
-                            s.vaseParts[i]->runAction(
-                                Sequence::create({DelayTime::create(3.2), detail::rewardCall(s)}));
-                }
-            } else if (animOff && hintOff && !alphaOff) {
-                s.introCutFlag = 1;
-                detail::cancelIntroSteps(s, true);
-                stopAnimalSound();
-                hideParts();
-                s.scheduleOnce(&S::create_hint, 0.1);
-                s.letter_show();
-            } else if (animOff && !alphaOff && !hintOff) {
-                s.unschedule(&S::create_hint);
-                dropPendingLetterShow();
-                s.introCutFlag = 1;
-                stopAnimalSound();
-                log("nt so animation of vas");
-                hideParts();
-                s.scheduleOnce(&S::sound_flag_method, 0.1);
-                // Without the drop, letter_show keeps the set-up's pending first schedule.
-                s.scheduleOnce(&S::letter_show, 0.01);
-                s.scheduleOnce(&S::create_hint, 0.01);
-            }
+        case IntroCut::DemoWithoutAnimal:
+            detail::cutToDemoWithoutAnimal(s, row, kind, animal, carrier);
             break;
-        }
-        case AnimalKind::Xylophone: {
-            auto hideParts = [&s](bool stop) {
-                for (int i = 1; i <= 6; ++i) {
-                    if (!s.xyloParts[i]) continue;
-                    if (stop) s.xyloParts[i]->stopAllActions();
-                    s.xyloParts[i]->setOpacity(0);
-                }
-            };
-            if (animOff && alphaOff && !hintOff) {
-                hideParts(true);
-                s.introCutFlag = 1;
-                detail::cancelIntroSteps(s, true);
-                s.first_time_color_letter_show();
-            } else if (animOff && !alphaOff && !hintOff) {
-                // Everything scheduled so far goes; what the set-up schedules after this stays.
-                s.unscheduleAllSelectors();
-                s.unschedule(&S::create_hint);
-                s.introCutFlag = 1;
-                stopAnimalSound();
-                log("nt so animation single");
-                hideParts(false);
-                s.scheduleOnce(&S::sound_flag_method, 0.1);
-                s.scheduleOnce(&S::letter_show, 0.01);
-                s.scheduleOnce(&S::create_hint, 0.01);
-                s.schedule(&S::move_animation);
-            } else if (alphaOff && hintOff && !animOff) {
-                detail::cancelIntroSteps(s, false);
-                stopAnimalSound();
-                s.introCutFlag = 1;
-                s.scheduleOnce(&S::Img_random_pos, 3.2);
-            } else if (animOff && hintOff && !alphaOff) {
-                s.introCutFlag = 1;
-                detail::cancelIntroSteps(s, true);
-                hideParts(false);
-                stopAnimalSound();
-                s.letter_show();
-                s.scheduleOnce(&S::create_hint, 0.1);
-            }
+        case IntroCut::ToReward:
+            detail::cutToReward(s, row, carrier);
             break;
-        }
+        case IntroCut::LetterWithoutAnimal:
+            detail::cutToLetterWithoutAnimal(s, kind);
+            break;
+        case IntroCut::None:
+            break;
     }
 }
 

@@ -72,6 +72,17 @@ struct AnimalPolicy {
     // The cut's early demonstration drops the black letter still pending from the set-up, which
     // would otherwise come back after a short demonstration.
     bool earlyDemoDropsLetterShow = false;
+
+    // The reward step's arrival of the animal at its target (animation_call_after_rend).
+    // Touch goes off at the arrival; else it keeps what the reward step left.
+    bool arrivalPausesTouch = false;
+    // When touch comes back, in seconds from the arrival.
+    double arrivalTouchBack = 0;
+    // A big toy drops every action before its move (a start motion still running would carry it
+    // off or fade it); else it drops only an earlier idle, once shown.
+    bool bigToyArrivalStopsAll = false;
+    // The skeleton shows at its target after this delay; none: at once.
+    std::optional<double> skeletonArrivalFade;
 };
 
 // What the reward step's second half starts on a big toy.

@@ -7,6 +7,7 @@
 #include "app/globals.h"
 #include "engine/action.h"
 #include "engine/sprite.h"
+#include "tracing/letters/letter_concepts.h"
 
 namespace tracing::letters {
 
@@ -58,14 +59,14 @@ CharacterButtons addCharacterButtons(engine::Node* scene, int letter, const char
 
 // The steps a letter scene starts with: the demonstration or the colour letter, the checkpoints,
 // the guide toys and the letter animal's start.
-template <class S>
+template <LetterSetUpScene S>
 void startLetterSteps(S& s, bool hideAlpha);
 
 // The hand-over from the demonstration to guided tracing: the colour letter pulses and fades
 // with the black one (not on a trace-again replay); then, unless a show-again replay runs, the
 // grey letter comes in and `firstShow` brings the first stroke's toys, sooner on a trace-again
 // replay, whose flag stays set until the next reward step.
-template <class S>
+template <LetterSetUpScene S>
 void handOverToTracing(S& s, void (S::*firstShow)(float));
 
 }  // namespace tracing::letters
@@ -73,7 +74,7 @@ void handOverToTracing(S& s, void (S::*firstShow)(float));
 #include "tracing/letters/letter_animals.h"
 #include "tracing/letters/letter_scene.h"
 
-template <class S>
+template <tracing::letters::LetterSetUpScene S>
 void tracing::letters::startLetterSteps(S& s, bool hideAlpha) {
     s.schedule(&S::move_animation);
     s.scheduleOnce(&S::voice_over, 1.0);
@@ -102,7 +103,7 @@ void tracing::letters::startLetterSteps(S& s, bool hideAlpha) {
     }
 }
 
-template <class S>
+template <tracing::letters::LetterSetUpScene S>
 void tracing::letters::handOverToTracing(S& s, void (S::*firstShow)(float)) {
     using namespace engine;
     park(s.eraserBrush);

@@ -1,9 +1,7 @@
 // The parts of the reward step both letter scenes play alike: the letter animal made ready, the
 // again buttons flown in from a random side with the entry sounds, and the animal arriving at its
-// target (the big toy's idle, the vase and xylophone parts fading in).
-//
-// S is the scene class, with the members animalSkeleton, bigToy, partsLayer, entrySide,
-// rewardPoints, traceAgainButtons and showAgainButtons.
+// target (the skeleton placed, the big toy's move and idle, the vase and xylophone parts fading
+// in), as the scene's animal policy says. The scene is a LetterRewardScene (letter_concepts.h).
 #pragma once
 
 #include <array>
@@ -17,6 +15,7 @@
 #include "engine/skeleton.h"
 #include "tracing/core/scene_parts.h"
 #include "tracing/letters/letter_animals.h"
+#include "tracing/letters/letter_concepts.h"
 
 namespace tracing::letters {
 
@@ -24,7 +23,7 @@ namespace tracing::letters {
 using EntryDelays = std::array<std::array<float, 2>, 2>;
 
 // Parks the letter animal, shown, where the reward step moves it from.
-template <class S>
+template <LetterRewardScene S>
 void parkAnimalShown(S& s, AnimalKind kind) {
     switch (kind) {
         case AnimalKind::BigToy:
@@ -48,7 +47,7 @@ void parkAnimalShown(S& s, AnimalKind kind) {
 
 // Draws the entry side, puts the animal's target and the again buttons there, flies the buttons
 // in and plays the entry sounds.
-template <class S>
+template <LetterRewardScene S>
 void flyInAgainButtons(S& s, const LetterAnimal& a, const EntryDelays& delays) {
     using namespace engine;
     s.entrySide = 1 + static_cast<int>(Random::instance().next() & 1);
@@ -79,7 +78,7 @@ void flyInAgainButtons(S& s, const LetterAnimal& a, const EntryDelays& delays) {
 }
 
 // The centre burst, once per scene.
-template <class S>
+template <LetterRewardScene S>
 void rewardBurstOnce(S& s) {
     if (s.rewardBurstFlag) return;
     s.rewardBurstFlag = 1;
@@ -89,7 +88,7 @@ void rewardBurstOnce(S& s) {
 // The show-again replay: the again buttons and the animal go, the colour letter comes back
 // under a fresh cover, and the black letter and the demonstration run again; touches pause for
 // `touchPause` seconds.
-template <class S>
+template <LetterRewardScene S>
 void replayShowAgain(S& s, double touchPause) {
     park(s.traceAgainButtons[s.character()]);
     park(s.showAgainButtons[s.character()]);
@@ -107,7 +106,7 @@ void replayShowAgain(S& s, double touchPause) {
 
 // The again buttons' endless squash, from the rest scale (sx, sy): a reward step after a replay
 // may find a button mid-squash, and squashing from there would shrink it with every replay.
-template <class S>
+template <LetterRewardScene S>
 void squashAgainButtons(S& s, float sx, float sy) {
     using namespace engine;
     auto squash = [sx, sy](Sprite* button, double rest) {
@@ -129,7 +128,7 @@ void showXylophoneParts(const std::array<engine::Sprite*, 7>& parts);
 
 // A parts animal arriving at its target in the reward step: the parts fade in, and the
 // xylophone starts its own motion 4 s later.
-template <class S>
+template <LetterRewardScene S>
 void showPartsAnimal(S& s, AnimalKind kind) {
     if (kind == AnimalKind::Vase) showVaseParts(s.vaseParts);
     if (kind == AnimalKind::Xylophone) {
@@ -138,9 +137,56 @@ void showPartsAnimal(S& s, AnimalKind kind) {
     }
 }
 
+// animation_call_after_rend: the letter animal arrives at the target the entry side gave it, half
+// a second into the reward step; the scene's animal policy says how.
+template <LetterRewardScene S>
+void arriveAtTarget(S& s) {
+    using namespace engine;
+    const LetterAnimal& a = letterAnimal(s.character());
+    const AnimalPolicy& policy = S::animalPolicy();
+    if (policy.arrivalPausesTouch) {
+        s.unschedule(&S::set_touch);
+        s.setTouchEnabled(false);
+    }
+    s.scheduleOnce(&S::set_touch, policy.arrivalTouchBack);
+
+    const Vec2 target = s.rewardPoints[2];
+    switch (a.kind) {
+        case AnimalKind::BigToy: {
+            Sprite* toy = s.bigToy;
+            if (!toy) break;
+            if (policy.bigToyArrivalStopsAll) toy->stopAllActions();
+            toy->runAction(MoveTo::create(2.5, target));
+            toy->setOpacity(255);
+            // One idle at a time: a replay's reward step replaces the earlier one.
+            if (!policy.bigToyArrivalStopsAll) toy->stopActionByTag(kAnimalIdleTag);
+            runBigToyIdle(toy, a.idle);
+            break;
+        }
+        case AnimalKind::Skeleton: {
+            SkeletonAnimation* skeleton = s.animalSkeleton;
+            if (!skeleton) break;
+            // A start or replay motion still running would carry it away from the reward screen.
+            skeleton->stopAllActions();
+            skeleton->setPosition(target);
+            if (policy.skeletonArrivalFade)
+                skeleton->runAction(Sequence::create(
+                    {DelayTime::create(*policy.skeletonArrivalFade), FadeTo::create(0, 255)}));
+            else
+                skeleton->setOpacity(255);
+            if (a.rewardScale) skeleton->setScale(*a.rewardScale * POSX(), *a.rewardScale * POSY());
+            break;
+        }
+        case AnimalKind::Vase:
+        case AnimalKind::Xylophone:
+            showPartsAnimal(s, a.kind);
+            break;
+    }
+}
+
 // The trace-again replay: the again buttons and the animal go, the strokes are cleared and the
 // hand-over to guided tracing runs again from the first checkpoint.
-template <class S>
+template <LetterRewardScene S>
 void replayTraceAgain(S& s) {
     s.colourCharacters[s.character()]->setOpacity(0);
     park(s.traceAgainButtons[s.character()]);

@@ -7,8 +7,15 @@ using namespace engine;
 
 const tracing::AnimalPolicy& Phase2::animalPolicy() {
     // Three Taps; a vase or xylophone run rewards once, and an early demonstration takes the
-    // black letter with it.
-    static const tracing::AnimalPolicy policy{3, true, true};
+    // black letter with it. The arrival gives touch back after 4.5 s, stops everything a big toy
+    // still runs and shows the skeleton at once.
+    static const tracing::AnimalPolicy policy{.tapQueueTaps = 3,
+                                              .partsRewardOnce = true,
+                                              .earlyDemoDropsLetterShow = true,
+                                              .arrivalPausesTouch = false,
+                                              .arrivalTouchBack = 4.5,
+                                              .bigToyArrivalStopsAll = true,
+                                              .skeletonArrivalFade = std::nullopt};
     return policy;
 }
 

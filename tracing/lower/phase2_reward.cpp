@@ -17,7 +17,6 @@
 #include "tracing/lower/phase2.h"
 
 using namespace engine;
-using tracing::AnimalKind;
 using tracing::letterAnimal;
 
 namespace {
@@ -58,34 +57,7 @@ void Phase2::Img_random_pos(float) {
 }
 
 void Phase2::animation_call_after_rend(float) {
-    const tracing::LetterAnimal& a = letterAnimal(character_);
-    scheduleOnce(&Phase2::set_touch, 4.5);
-
-    const Vec2 target = rewardPoints[2];
-    switch (a.kind) {
-        case AnimalKind::BigToy: {
-            if (!bigToy) break;
-            // A start motion still running would carry the toy off or fade it; the idle of an
-            // earlier reward step would pile up beside the new one.
-            bigToy->stopAllActions();
-            bigToy->runAction(MoveTo::create(2.5, target));
-            bigToy->setOpacity(255);
-            tracing::letters::runBigToyIdle(bigToy, a.idle);
-            break;
-        }
-        case AnimalKind::Skeleton:
-            if (!animalSkeleton) break;
-            // A start or replay motion still running would carry it away from the reward screen.
-            animalSkeleton->stopAllActions();
-            animalSkeleton->setPosition(target);
-            animalSkeleton->setOpacity(255);
-            if (a.rewardScale) animalSkeleton->setScale(*a.rewardScale * POSX(), *a.rewardScale * POSY());
-            break;
-        case AnimalKind::Vase:
-        case AnimalKind::Xylophone:
-            tracing::letters::showPartsAnimal(*this, a.kind);
-            break;
-    }
+    tracing::letters::arriveAtTarget(*this);
 }
 
 void Phase2::color_small_letter_touch(float) {

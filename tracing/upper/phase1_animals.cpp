@@ -6,8 +6,15 @@
 #include "tracing/upper/phase1.h"
 
 const tracing::AnimalPolicy& phase1::animalPolicy() {
-    // Five Taps; every vase or xylophone part that fades ends in its own reward call.
-    static const tracing::AnimalPolicy policy{5, false, false};
+    // Five Taps; every vase or xylophone part that fades ends in its own reward call. The arrival
+    // takes touch away for 3 s and shows the skeleton 0.8 s after placing it.
+    static const tracing::AnimalPolicy policy{.tapQueueTaps = 5,
+                                              .partsRewardOnce = false,
+                                              .earlyDemoDropsLetterShow = false,
+                                              .arrivalPausesTouch = true,
+                                              .arrivalTouchBack = 3.0,
+                                              .bigToyArrivalStopsAll = false,
+                                              .skeletonArrivalFade = 0.8};
     return policy;
 }
 

@@ -73,34 +73,7 @@ void phase1::Img_random_pos(float) {
 }
 
 void phase1::animation_call_after_rend(float) {
-    const tracing::LetterAnimal& a = letterAnimal(character_);
-    unschedule(&phase1::set_touch);
-    setTouchEnabled(false);
-    scheduleOnce(&phase1::set_touch, 3.0);
-
-    const Vec2 target = rewardPoints[2];
-    switch (a.kind) {
-        case AnimalKind::BigToy: {
-            if (!bigToy) break;
-            bigToy->runAction(MoveTo::create(2.5, target));
-            bigToy->setOpacity(255);
-            // One idle at a time: a replay's reward step replaces the earlier one.
-            bigToy->stopActionByTag(kAnimalIdleTag);
-            tracing::letters::runBigToyIdle(bigToy, a.idle);
-            break;
-        }
-        case AnimalKind::Skeleton:
-            if (!animalSkeleton) break;
-            animalSkeleton->stopAllActions();
-            animalSkeleton->setPosition(target);
-            animalSkeleton->runAction(Sequence::create({DelayTime::create(0.8), FadeTo::create(0, 255)}));
-            if (a.rewardScale) animalSkeleton->setScale(*a.rewardScale * POSX(), *a.rewardScale * POSY());
-            break;
-        case AnimalKind::Vase:
-        case AnimalKind::Xylophone:
-            tracing::letters::showPartsAnimal(*this, a.kind);
-            break;
-    }
+    tracing::letters::arriveAtTarget(*this);
 }
 
 void phase1::tap_phase_touch() {
