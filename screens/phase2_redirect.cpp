@@ -1,6 +1,7 @@
 #include "screens/phase2_redirect.h"
 
 #include "app/globals.h"
+#include "screens/phase1_redirect.h"
 #include "screens/phase2_setting_screen.h"
 #include "screens/phase3_screen.h"
 #include "screens/svl_level_screen.h"
