@@ -5,6 +5,7 @@
 #include "app/globals.h"
 #include "app/google_analytics.h"
 #include "app/languages.h"
+#include "chrome/button_press.h"
 #include "effects/action_effects.h"
 #include "engine/action.h"
 #include "engine/audio.h"
@@ -112,11 +113,7 @@ void ActivitySettingsLayer::onTouchesBegan(const std::vector<Touch*>& touches) {
     } else if (hit(hintSwitch)) {
         tapSwitch(*s.hint, s.hintKey, hintCross, true);
     } else if (hit(backButton)) {
-        setTouchEnabled(false);
-        audio().playEffect("Other button.mp3");
-        const float px = POSX(), py = POSY();
-        backButton->runAction(Sequence::create(
-            {ScaleTo::create(0.1, 1.1f * POSXY()), ScaleTo::create(0.1, isIphone5 ? 0.9f * px : px, py)}));
+        pressBackButton(*this, backButton);
         scheduleOnce(&ActivitySettingsLayer::backButtonAction, 1.0);
     }
 }

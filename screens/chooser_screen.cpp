@@ -4,6 +4,7 @@
 #include "app/design_space.h"
 #include "app/globals.h"
 #include "app/google_analytics.h"
+#include "chrome/button_press.h"
 #include "effects/particle_setup.h"
 #include "engine/action.h"
 #include "engine/audio.h"
@@ -93,10 +94,7 @@ ChooserScreen::Button ChooserScreen::tapButtons() {
     for (const Candidate& c : order) {
         if (!c.sprite || !c.sprite->boundingBox().containsPoint(location)) continue;
         acceptChoice();
-        audio().playEffect("Other button.mp3");
-        const float px = POSX(), py = POSY();
-        c.sprite->runAction(Sequence::create(
-            {ScaleTo::create(0.1, 1.1f * POSXY()), ScaleTo::create(0.1, isIphone5 ? 0.9f * px : px, py)}));
+        pressNavButton(c.sprite, navButtonScaleX(), POSY());
         Button kind = c.kind;
         scheduleOnce(
             c.key,
