@@ -10,7 +10,6 @@
 #include "engine/audio.h"
 #include "engine/log.h"
 #include "engine/platform.h"
-#include "screens/svl_level_screen.h"
 
 using namespace engine;
 
@@ -122,10 +121,10 @@ ChooserScreen::Button ChooserScreen::tapButtons() {
     return Button::None;
 }
 
-void ChooserScreen::goToNeighbour(const SceneMaker& make) {
+void ChooserScreen::goToNeighbour(const char* className) {
     setKeypadEnabled(false);
     audio().stopAllEffects();
-    replaceWithRoundFade(make);
+    replaceWithRoundFade(className);
 }
 
 void ChooserScreen::onTouchesMoved(const std::vector<Touch*>& touches) {
@@ -135,7 +134,7 @@ void ChooserScreen::onTouchesMoved(const std::vector<Touch*>& touches) {
 void ChooserScreen::onBackKey() {
     setKeypadEnabled(false);
     audio().stopAllEffects();
-    replaceWithRoundFade(&SVL_LevelScreen::scene);
+    replaceWithRoundFade("SVL_LevelScreen");
 }
 
 // --- letter choosers ---

@@ -61,8 +61,9 @@ class ChooserScreen : public SceneFrame {
     virtual void nextAction() = 0;
     virtual void previousAction() {}
 
-    // Next and previous: back key off, effects stopped, the neighbour with the round fade.
-    void goToNeighbour(const SceneMaker& make);
+    // Next and previous: back key off, effects stopped, the neighbour (a registered scene name)
+    // with the round fade.
+    void goToNeighbour(const char* className);
 
     // Sprite scaled by (POSX, POSY), 0.9 POSX in x on a long phone.
     engine::Ptr<engine::Sprite> makeButton(const char* picture, engine::Vec2 at);

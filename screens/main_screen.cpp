@@ -362,7 +362,6 @@ void MainScreen::vocal_start(float) {
 }
 
 void MainScreen::Click_Play_Button(float) {
-    // Looked up by name: the chooser and the title do not include each other.
     replaceWithRoundFade("SVL_LevelScreen");
 }
 

@@ -1,9 +1,6 @@
 #include "screens/phase1_redirect.h"
 
 #include "app/globals.h"
-#include "screens/phase1_setting_screen.h"
-#include "screens/phase2_redirect.h"
-#include "screens/svl_level_screen.h"
 
 using namespace engine;
 
@@ -58,20 +55,19 @@ bool phase1_redirect::init() {
 }
 
 void phase1_redirect::level_redirect(float) {
-    // Looked up by name: the tracing scene is built separately.
     replaceWithRoundFade("phase1");
 }
 
 void phase1_redirect::levelscreen_redirect(float) {
-    replaceWithRoundFade(&SVL_LevelScreen::scene);
+    replaceWithRoundFade("SVL_LevelScreen");
 }
 
 void phase1_redirect::open_setting_screen(float) {
-    replaceWithRoundFade(&phase1_setting_screen::scene);
+    replaceWithRoundFade("phase1_setting_screen");
 }
 
 void phase1_redirect::NextScene(float) {
-    goToNeighbour(&Phase2_Redirect::scene);
+    goToNeighbour("Phase2_Redirect");
 }
 
 void phase1_redirect::homeAction() {

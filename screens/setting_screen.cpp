@@ -1,7 +1,6 @@
 #include "screens/setting_screen.h"
 
 #include "app/globals.h"
-#include "screens/phase3_screen.h"
 
 using namespace engine;
 
@@ -30,5 +29,5 @@ bool SettingScreen::init() {
 }
 
 void SettingScreen::displayNumberScreen(float) {
-    replaceWithRoundFade(&phase3_screen::scene);
+    replaceWithRoundFade("phase3_screen");
 }
