@@ -16,7 +16,6 @@
 #include "engine/menu.h"
 #include "engine/platform.h"
 #include "minigames/activity_scenes.h"
-#include "minigames/phase5_count_view.h"
 
 using namespace engine;
 using namespace bubble;
@@ -308,7 +307,7 @@ void Phase4_bubbleBlast::miss(Sprite* bubble) {
 // ---------------------------------------------------------------- leaving
 
 void Phase4_bubbleBlast::NextScene(float) {
-    leaveActivity(*this, &Phase5_countView::scene);
+    leaveActivity(*this, "Phase5_countView");
 }
 
 void Phase4_bubbleBlast::PreviousScene(float) {

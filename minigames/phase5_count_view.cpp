@@ -19,8 +19,6 @@
 #include "engine/platform.h"
 #include "engine/skeleton.h"
 #include "minigames/activity_scenes.h"
-#include "minigames/phase4_bubble_blast.h"
-#include "minigames/phase6_printer_view.h"
 
 using namespace engine;
 using namespace bubble;
@@ -339,11 +337,11 @@ void Phase5_countView::miss(Sprite* bubble) {
 // ---------------------------------------------------------------- leaving
 
 void Phase5_countView::NextScene(float) {
-    leaveActivity(*this, &Phase6_printerView::scene);
+    leaveActivity(*this, "Phase6_printerView");
 }
 
 void Phase5_countView::PreviousScene(float) {
-    leaveActivity(*this, &Phase4_bubbleBlast::scene);
+    leaveActivity(*this, "Phase4_bubbleBlast");
 }
 
 void Phase5_countView::method_level(MenuItem*) {
