@@ -1,4 +1,5 @@
-// The set-up steps every activity shares.
+// The frame every mini-game wears: its set-up steps, the curtain, and the next and previous
+// buttons that leave it.
 #pragma once
 
 #include "app/scene_frame.h"

@@ -1,4 +1,4 @@
-#include "minigames/phase6_printer_view.h"
+#include "minigames/sheet/phase6_printer_view.h"
 
 #include <iterator>
 
@@ -6,6 +6,7 @@
 #include "app/design_space.h"
 #include "app/globals.h"
 #include "app/languages.h"
+#include "chrome/activity_frame.h"
 #include "chrome/button_press.h"
 #include "chrome/corner_menu.h"
 #include "chrome/leave.h"
@@ -13,8 +14,7 @@
 #include "engine/audio.h"
 #include "engine/log.h"
 #include "engine/platform.h"
-#include "minigames/activity_scenes.h"
-#include "minigames/sheet_print.h"
+#include "minigames/sheet/sheet_print.h"
 
 using namespace engine;
 

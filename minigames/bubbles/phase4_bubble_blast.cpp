@@ -1,9 +1,10 @@
-#include "minigames/phase4_bubble_blast.h"
+#include "minigames/bubbles/phase4_bubble_blast.h"
 
 #include "app/demo_class.h"
 #include "app/design_space.h"
 #include "app/globals.h"
 #include "app/languages.h"
+#include "chrome/activity_frame.h"
 #include "chrome/button_press.h"
 #include "chrome/corner_menu.h"
 #include "chrome/leave.h"
@@ -15,7 +16,6 @@
 #include "engine/log.h"
 #include "engine/menu.h"
 #include "engine/platform.h"
-#include "minigames/activity_scenes.h"
 
 using namespace engine;
 using namespace bubble;

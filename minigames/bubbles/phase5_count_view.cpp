@@ -1,9 +1,10 @@
-#include "minigames/phase5_count_view.h"
+#include "minigames/bubbles/phase5_count_view.h"
 
 #include "app/demo_class.h"
 #include "app/design_space.h"
 #include "app/globals.h"
 #include "app/languages.h"
+#include "chrome/activity_frame.h"
 #include "chrome/button_press.h"
 #include "chrome/corner_menu.h"
 #include "chrome/leave.h"
@@ -18,7 +19,6 @@
 #include "engine/particles.h"
 #include "engine/platform.h"
 #include "engine/skeleton.h"
-#include "minigames/activity_scenes.h"
 
 using namespace engine;
 using namespace bubble;

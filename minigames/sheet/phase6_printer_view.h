@@ -8,7 +8,7 @@
 #include "chrome/setting_panel.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
-#include "minigames/sheet_model.h"
+#include "minigames/sheet/sheet_model.h"
 
 class Phase6_printerView : public Screen<Phase6_printerView>, public SettingPanelOwner, private SheetLines {
   public:

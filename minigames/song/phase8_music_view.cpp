@@ -1,8 +1,9 @@
-#include "minigames/phase8_music_view.h"
+#include "minigames/song/phase8_music_view.h"
 
 #include "app/demo_class.h"
 #include "app/design_space.h"
 #include "app/globals.h"
+#include "chrome/activity_frame.h"
 #include "chrome/button_press.h"
 #include "chrome/corner_menu.h"
 #include "chrome/leave.h"
@@ -13,7 +14,6 @@
 #include "engine/audio.h"
 #include "engine/log.h"
 #include "engine/platform.h"
-#include "minigames/activity_scenes.h"
 
 using namespace engine;
 
