@@ -6,6 +6,7 @@
 #include "app/google_analytics.h"
 #include "app/languages.h"
 #include "chrome/button_press.h"
+#include "chrome/stage.h"
 #include "effects/action_effects.h"
 #include "engine/action.h"
 #include "engine/audio.h"
@@ -22,17 +23,8 @@ void ActivitySettingsLayer::build(const Switches& s) {
     GoogleAnalytics::sendScreen(s.analytics);
 
     const float px = POSX(), py = POSY();
-    Ptr<Sprite> bg;
-    if (isIphone5) {
-        bg = Sprite::create("settingScreen_Bg-iphone5.png");
-        setPositionX(positionX() + I5_Width);
-    } else {
-        bg = Sprite::create("settingScreen_Bg.png");
-        bg->setScale(px, py);
-    }
-    bg->setPosition(My_ScreenSize.width / 2, My_ScreenSize.height / 2);
-    addChild(bg, 0);
-    background = bg.get();
+    background = addStageBackground(this, "settingScreen_Bg.png", "settingScreen_Bg-iphone5.png",
+                                    Vec2(My_ScreenSize.width / 2, My_ScreenSize.height / 2));
 
     auto label = Label::create(ZytMultiLanguageString(kTitleKey), "Myriad Pro", 30);
     label->setScale(px, py);

@@ -5,6 +5,7 @@
 #include "app/globals.h"
 #include "app/google_analytics.h"
 #include "chrome/button_press.h"
+#include "chrome/stage.h"
 #include "effects/particle_setup.h"
 #include "engine/action.h"
 #include "engine/audio.h"
@@ -27,17 +28,8 @@ void ChooserScreen::buildFrame(const Frame& f) {
     addChild(p, 10000);
     setTouchEnabled(true);
 
-    Ptr<Sprite> bg;
-    if (isIphone5) {
-        setPositionX(positionX() + I5_Width);
-        bg = Sprite::create(f.phoneBackground);
-    } else {
-        bg = Sprite::create(f.tabletBackground);
-        bg->setScale(POSX(), POSY());
-    }
-    bg->setPosition(My_ScreenSize.width / 2, My_ScreenSize.height / 2);
-    addChild(bg, 0);
-    background = bg.get();
+    background = addStageBackground(this, f.tabletBackground, f.phoneBackground,
+                                    Vec2(My_ScreenSize.width / 2, My_ScreenSize.height / 2));
 }
 
 Ptr<Sprite> ChooserScreen::makeButton(const char* picture, Vec2 at) {

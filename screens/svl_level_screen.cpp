@@ -3,6 +3,7 @@
 #include "app/demo_class.h"
 #include "app/globals.h"
 #include "app/google_analytics.h"
+#include "chrome/stage.h"
 #include "effects/particle_setup.h"
 #include "engine/action.h"
 #include "engine/audio.h"
@@ -82,17 +83,8 @@ bool SVL_LevelScreen::init() {
     scheduleOnce(&SVL_LevelScreen::touchEnable, 2.0);
 
     const float px = POSX(), py = POSY(), s = POSXY();
-    Ptr<Sprite> bg;
-    if (isIphone5) {
-        setPositionX(positionX() + I5_Width);
-        bg = Sprite::create("SVL_BgIphone5.png");
-    } else {
-        bg = Sprite::create("SVL_BgIpad.png");
-        bg->setScale(px, py);
-    }
-    bg->setPosition(My_ScreenSize.width / 2, My_ScreenSize.height / 2);
-    addChild(bg, 0);
-    background = bg.get();
+    background = addStageBackground(this, "SVL_BgIpad.png", "SVL_BgIphone5.png",
+                                    Vec2(My_ScreenSize.width / 2, My_ScreenSize.height / 2));
 
     auto particles = ParticleSetup::create();
     parti_lvl = particles.get();

@@ -45,8 +45,7 @@ bool Phase4_bubbleBlast::init() {
                           .parkedButton = &previousButton});
 
     const Vec2 centre(My_ScreenSize.width / 2, My_ScreenSize.height / 2);
-    if (isIphone5) setPositionX(positionX() + I5_Width);
-    backBackground = addStagePicture(this, "phase4_BackBG.png", "phase4_BackBG-iphone.png", centre, 0);
+    backBackground = addStageBackground(this, "phase4_BackBG.png", "phase4_BackBG-iphone.png", centre);
     curtain =
         addStagePicture(this, "phase4_curtain-ipad.png", "phase4_curtain-iphone.png", design(512, 442), 0);
     frontBackground =
