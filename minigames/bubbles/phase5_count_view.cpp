@@ -6,7 +6,6 @@
 #include "app/languages.h"
 #include "chrome/activity_frame.h"
 #include "chrome/button_press.h"
-#include "chrome/corner_menu.h"
 #include "chrome/leave.h"
 #include "chrome/stage.h"
 #include "effects/action_effects.h"
@@ -121,10 +120,7 @@ bool Phase5_countView::init() {
     scheduleOnce(&Phase5_countView::StartView, 3.0);
     guardBackKey();
 
-    const CornerMenu corner =
-        addCornerMenu(this, POSXY(), [this](MenuItem* sender) { method_level(sender); });
-    cornerMenu = corner.menu;
-    cornerMenuItem = corner.button;
+    addActivityCornerMenu(*this);
     return true;
 }
 

@@ -8,7 +8,6 @@
 #include "app/languages.h"
 #include "chrome/activity_frame.h"
 #include "chrome/button_press.h"
-#include "chrome/corner_menu.h"
 #include "chrome/leave.h"
 #include "engine/action.h"
 #include "engine/audio.h"
@@ -107,9 +106,7 @@ bool Phase6_printerView::init() {
 
     guardBackKey();
 
-    const CornerMenu corner = addCornerMenu(this, s, [this](MenuItem* sender) { method_level(sender); });
-    cornerMenu = corner.menu;
-    cornerMenuItem = corner.button;
+    addActivityCornerMenu(*this);
     return true;
 }
 

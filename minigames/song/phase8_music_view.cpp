@@ -5,7 +5,6 @@
 #include "app/globals.h"
 #include "chrome/activity_frame.h"
 #include "chrome/button_press.h"
-#include "chrome/corner_menu.h"
 #include "chrome/leave.h"
 #include "chrome/stage.h"
 #include "effects/action_effects.h"
@@ -97,10 +96,7 @@ bool Phase8_musicView::init() {
     scheduleOnce(&Phase8_musicView::StartView, 3.0);
     guardBackKey();
 
-    const CornerMenu corner =
-        addCornerMenu(this, POSXY(), [this](MenuItem* sender) { method_level(sender); });
-    cornerMenu = corner.menu;
-    cornerMenuItem = corner.button;
+    addActivityCornerMenu(*this);
     return true;
 }
 
