@@ -14,8 +14,8 @@
 #include "engine/platform.h"
 #include "engine/store.h"
 #include "engine/texture.h"
-#include "minigames/phase4_bubble_blast.h"
-#include "minigames/phase5_count_view.h"
+#include "minigames/bubbles/phase4_bubble_blast.h"
+#include "minigames/bubbles/phase5_count_view.h"
 
 using namespace engine;
 

@@ -16,8 +16,8 @@
 #include "engine/platform.h"
 #include "engine/store.h"
 #include "engine/texture.h"
-#include "minigames/matching_alphabates.h"
-#include "minigames/matching_number.h"
+#include "minigames/memory/matching_alphabates.h"
+#include "minigames/memory/matching_number.h"
 
 using namespace engine;
 

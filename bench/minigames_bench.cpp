@@ -19,9 +19,9 @@
 #include "engine/recording.h"
 #include "engine/store.h"
 #include "engine/texture.h"
-#include "minigames/phase6_printer_view.h"
-#include "minigames/phase8_music_view.h"
-#include "minigames/sheet_print.h"
+#include "minigames/sheet/phase6_printer_view.h"
+#include "minigames/sheet/sheet_print.h"
+#include "minigames/song/phase8_music_view.h"
 
 using namespace engine;
 

@@ -9,10 +9,9 @@ float navButtonScaleX() {
     return isIphone5 ? 0.9f * POSX() : POSX();
 }
 
-void pulseButton(engine::Node* button, float restX, float restY) {
+void pulseButton(engine::Node* button, float restX, float restY, float up, double leg) {
     using namespace engine;
-    button->runAction(
-        Sequence::create({ScaleTo::create(0.1, POSXY(1.1f)), ScaleTo::create(0.1, restX, restY)}));
+    button->runAction(Sequence::create({ScaleTo::create(leg, up), ScaleTo::create(leg, restX, restY)}));
 }
 
 void pressNavButton(engine::Node* button, float restX, float restY) {

@@ -2,13 +2,15 @@
 // with the button click where the button leads somewhere.
 #pragma once
 
+#include "app/scene_frame.h"
 #include "engine/node.h"
 
 // The navigation buttons' width scale: a little narrower on a long phone.
 float navButtonScaleX();
 
-// Up to 1.1 times the design scale in 0.1 s, then back to the rest scale in 0.1 s.
-void pulseButton(engine::Node* button, float restX, float restY);
+// Up to the up scale (1.1 times the design scale) in one leg (0.1 s), then back to the rest scale
+// in another.
+void pulseButton(engine::Node* button, float restX, float restY, float up = POSXY(1.1f), double leg = 0.1);
 // "Other button.mp3", then the pulse.
 void pressNavButton(engine::Node* button, float restX, float restY);
 // A back button's press: touches off, the click, and the pulse back to the navigation scale.

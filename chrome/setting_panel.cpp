@@ -4,12 +4,11 @@
 #include "app/design_space.h"
 #include "app/globals.h"
 #include "app/google_analytics.h"
+#include "chrome/screenshot.h"
 #include "engine/action.h"
 #include "engine/audio.h"
 #include "engine/log.h"
 #include "engine/platform.h"
-#include "engine/render_texture.h"
-#include "engine/texture.h"
 
 using namespace engine;
 
@@ -245,26 +244,13 @@ void SettingPanel::share(MenuItem* shareItem) {
         }
     }
 
-    TextureCache::instance().clear();
-
-    // The whole design space, on every device.
-    auto capture = RenderTexture::create(static_cast<int>(POSX() * 1024), static_cast<int>(POSY() * 768));
-    capture->setPosition(My_ScreenSize.width / 2, My_ScreenSize.height / 2);
+    ScreenCapture capture({My_ScreenSize.width / 2, My_ScreenSize.height / 2});
 
     HideSettingPanel();
     log("Marvessa After HideSettingPanel");
 
     // The activity is drawn at full size: the banner squeeze is undone for the capture.
-    Node* activity = parent() ? parent() : this;
-    const float sx = activity->scaleX(), sy = activity->scaleY();
-    activity->setScale(1.0f, 1.0f);
-    setVisible(false);
-    capture->begin();
-    activity->visit();
-    capture->end();
-    const bool saved = capture->saveToFile("Image_Save.png");
-    setVisible(true);
-    activity->setScale(sx, sy);
+    const bool saved = capture.save(parent() ? parent() : this, true, this);
 
     ShowSettingPanel();
     log("Marvessa After ShowSettingPanel");

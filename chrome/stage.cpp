@@ -11,3 +11,9 @@ engine::Sprite* addStagePicture(engine::Node* activity, const char* ipad, const 
     activity->addChild(s, z);
     return s.get();
 }
+
+engine::Sprite* addStageBackground(engine::Node* activity, const char* ipad, const char* phone,
+                                   engine::Vec2 at, int z) {
+    if (isIphone5) activity->setPositionX(activity->positionX() + I5_Width);
+    return addStagePicture(activity, ipad, phone, at, z);
+}

@@ -6,7 +6,6 @@
 #include "engine/log.h"
 #include "engine/sprite.h"
 #include "engine/store.h"
-#include "screens/main_screen.h"
 
 namespace {
 constexpr float kLanguageX[11] = {269, 440, 605, 765, 269, 440, 605, 765, 269, 440, 605};
@@ -89,7 +88,7 @@ void LanguageSelection::Button_TouchMethod(engine::MenuItem* item) {
         demoClass::ZYTPromotion_ShowMoreButton();
         if (isMainScreen) demoClass::ZYTPromotion_ShowHomeScreenPopup(true);
         demoClass::My_LanguageCodeIs(LanguageID);
-        engine::director().changeScene(&MainScreen::scene);
+        replaceWithNamed("MainScreen");
     }
     // The background (1000) takes the tap and does nothing.
 }

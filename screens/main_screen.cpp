@@ -5,6 +5,7 @@
 #include "app/globals.h"
 #include "app/google_analytics.h"
 #include "app/languages.h"
+#include "chrome/stage.h"
 #include "effects/action_effects.h"
 #include "engine/action.h"
 #include "engine/audio.h"
@@ -91,17 +92,7 @@ bool MainScreen::init() {
     }
     setTouchEnabled(true);
 
-    Ptr<Sprite> background;
-    if (isIphone5) {
-        setPositionX(positionX() + I5_Width);
-        background = Sprite::create("main_Bg_iphone.png");
-    } else {
-        background = Sprite::create("Ipad.png");
-        background->setScale(POSX(), POSY());
-    }
-    background->setPosition(design(512, 384));
-    addChild(background, -1);
-    background_ = background.get();
+    background_ = addStageBackground(this, "Ipad.png", "main_Bg_iphone.png", design(512, 384), -1);
 
     buildScenery();
     buildTitle();
@@ -362,7 +353,6 @@ void MainScreen::vocal_start(float) {
 }
 
 void MainScreen::Click_Play_Button(float) {
-    // Looked up by name: the chooser and the title do not include each other.
     replaceWithRoundFade("SVL_LevelScreen");
 }
 

@@ -1,197 +1,8 @@
 #include "screens/phase1_redirect.h"
 
-#include "app/demo_class.h"
-#include "app/design_space.h"
 #include "app/globals.h"
-#include "app/google_analytics.h"
-#include "effects/particle_setup.h"
-#include "engine/action.h"
-#include "engine/audio.h"
-#include "engine/log.h"
-#include "engine/platform.h"
-#include "screens/phase1_setting_screen.h"
-#include "screens/phase2_redirect.h"
-#include "screens/svl_level_screen.h"
 
 using namespace engine;
-
-// --- the shared frame ---
-
-void ChooserScreen::buildFrame(const Frame& f) {
-    frame_ = f;
-    demoClass::ZYTPromotion_HideMoreButton();
-    if (f.stopEffects) audio().stopAllEffects();
-    GoogleAnalytics::sendScreen(f.analytics);
-
-    auto p = ParticleSetup::create();
-    particles = p.get();
-    if (f.particleGlobal) *f.particleGlobal = particles;
-    addChild(p, 10000);
-    setTouchEnabled(true);
-
-    Ptr<Sprite> bg;
-    if (isIphone5) {
-        setPositionX(positionX() + I5_Width);
-        bg = Sprite::create(f.phoneBackground);
-    } else {
-        bg = Sprite::create(f.tabletBackground);
-        bg->setScale(POSX(), POSY());
-    }
-    bg->setPosition(My_ScreenSize.width / 2, My_ScreenSize.height / 2);
-    addChild(bg, 0);
-    background = bg.get();
-}
-
-Ptr<Sprite> ChooserScreen::makeButton(const char* picture, Vec2 at) {
-    auto b = Sprite::create(picture);
-    b->setPosition(at);
-    b->setScale(POSX(), POSY());
-    if (isIphone5) b->setScaleX(0.9f * POSX());
-    addChild(b, 10000);
-    return b;
-}
-
-void ChooserScreen::addButtons() {
-    const float px = POSX(), py = POSY();
-    homeButton =
-        makeButton("main_Sett_menu.png", Vec2((frame_.home.x - I5_Width) * px, frame_.home.y * py)).get();
-    // Settings and next belong at the right window edge: on a long phone the layer's shift is
-    // undone for them, so they keep the screen place they have on every other window.
-    settingsButton = makeButton("SettingScreen_setting.png",
-                                Vec2((frame_.settings.x - I5_Width) * px, frame_.settings.y * py))
-                         .get();
-    auto next = makeButton("Button_Back.png", Vec2((980 - I5_Width) * px, 630 * py));
-    next->setFlipX(true);
-    nextButton = next.get();
-    if (frame_.hasPrevious) previousButton = makeButton("Button_Back.png", Vec2(kParkedFarthest, kParkedFarthest)).get();
-}
-
-void ChooserScreen::finishSetup() {
-    schedule(&SceneFrame::ScaleMyView);
-    ScaleMyView_Init();
-    guardBackKey();
-}
-
-void ChooserScreen::acceptChoice() {
-    setTouchEnabled(false);
-    setKeypadEnabled(false);
-    unschedule(&SceneFrame::KeybackEnable);
-}
-
-ChooserScreen::Button ChooserScreen::tapButtons() {
-    struct Candidate {
-        Sprite* sprite;
-        Button kind;
-        float delay;
-        const char* key;
-    };
-    const Candidate order[] = {
-        {settingsButton, Button::Settings, frame_.settingsDelay, "settings button"},
-        {homeButton, Button::Home, frame_.homeDelay, "home button"},
-        {nextButton, Button::Next, frame_.nextDelay, "next button"},
-        {previousButton, Button::Previous, frame_.nextDelay, "previous button"},
-    };
-    for (const Candidate& c : order) {
-        if (!c.sprite || !c.sprite->boundingBox().containsPoint(location)) continue;
-        acceptChoice();
-        audio().playEffect("Other button.mp3");
-        const float px = POSX(), py = POSY();
-        c.sprite->runAction(Sequence::create(
-            {ScaleTo::create(0.1, 1.1f * POSXY()), ScaleTo::create(0.1, isIphone5 ? 0.9f * px : px, py)}));
-        Button kind = c.kind;
-        scheduleOnce(
-            c.key,
-            [this, kind](float) {
-                switch (kind) {
-                    case Button::Settings:
-                        settingsAction();
-                        break;
-                    case Button::Home:
-                        homeAction();
-                        break;
-                    case Button::Next:
-                        nextAction();
-                        break;
-                    case Button::Previous:
-                        previousAction();
-                        break;
-                    case Button::None:
-                        break;
-                }
-            },
-            c.delay);
-        return kind;
-    }
-    return Button::None;
-}
-
-void ChooserScreen::goToNeighbour(const SceneMaker& make) {
-    setKeypadEnabled(false);
-    audio().stopAllEffects();
-    replaceWithRoundFade(make);
-}
-
-void ChooserScreen::onTouchesMoved(const std::vector<Touch*>& touches) {
-    storeTouch(touches);
-}
-
-void ChooserScreen::onBackKey() {
-    setKeypadEnabled(false);
-    audio().stopAllEffects();
-    replaceWithRoundFade(&SVL_LevelScreen::scene);
-}
-
-// --- letter choosers ---
-
-void LetterChooser::buildLetters(const Letters& l) {
-    letters_ = &l;
-    const float px = POSX(), py = POSY();
-    for (int i = 1; i <= 26; ++i) {
-        auto tile = Sprite::create(format(l.tilePicture, i));
-        auto picture = Sprite::create(format(l.companionPicture, i));
-        picture->setPosition(10000, 10000);
-        tile->setScale(px, py);
-        picture->setScale(px, py);
-        addChild(tile, 14);
-        addChild(picture, 14);
-        tiles[i] = tile.get();
-        pictures[i] = picture.get();
-    }
-    for (int i = 1; i <= 26; ++i) {
-        tiles[i]->setPosition(l.tilePoints[i - 1].x * px, l.tilePoints[i - 1].y * py);
-        pictures[i]->setPosition(l.picturePoints[i - 1].x * px, l.picturePoints[i - 1].y * py);
-    }
-}
-
-void LetterChooser::onTouchesBegan(const std::vector<Touch*>& touches) {
-    if (!storeTouch(touches)) return;
-    // A button and a letter never both take one tap.
-    if (tapButtons() != Button::None) return;
-
-    const Letters& l = *letters_;
-    const float px = POSX(), py = POSY();
-    for (int i = 1; i <= 26; ++i) {
-        if (!tiles[i]->boundingBox().containsPoint(location) &&
-            !pictures[i]->boundingBox().containsPoint(location))
-            continue;
-        if (l.tapSound) audio().playEffect(l.tapSound);
-        for (Sprite* s : {tiles[i], pictures[i]})
-            s->runAction(Sequence::create(
-                {ScaleTo::create(0.2, l.pulse * px, l.pulse * py), ScaleTo::create(0.2, px, py)}));
-        acceptChoice();
-        *l.chosen = i;
-        log("%d value of i", i);
-        log("%d which level", *l.chosen);
-        if (particles) particles->ResetParticle(false, tiles[i]->position(), 0.002f);
-        scheduleOnce(&LetterChooser::level_redirect, l.redirectDelay);
-    }
-}
-
-void LetterChooser::onTouchesEnded(const std::vector<Touch*>& touches) {
-    if (storeTouch(touches)) logTouchPoint();
-}
-
-// --- upper case ---
 
 const Vec2 phase1_redirect::kTilePoints[26] = {
     {102, 610}, {228, 608}, {367, 610}, {495, 610}, {625, 610}, {750, 610}, {870, 610},
@@ -244,20 +55,19 @@ bool phase1_redirect::init() {
 }
 
 void phase1_redirect::level_redirect(float) {
-    // Looked up by name: the tracing scene is built separately.
     replaceWithRoundFade("phase1");
 }
 
 void phase1_redirect::levelscreen_redirect(float) {
-    replaceWithRoundFade(&SVL_LevelScreen::scene);
+    replaceWithRoundFade("SVL_LevelScreen");
 }
 
 void phase1_redirect::open_setting_screen(float) {
-    replaceWithRoundFade(&phase1_setting_screen::scene);
+    replaceWithRoundFade("phase1_setting_screen");
 }
 
 void phase1_redirect::NextScene(float) {
-    goToNeighbour(&Phase2_Redirect::scene);
+    goToNeighbour("Phase2_Redirect");
 }
 
 void phase1_redirect::homeAction() {

@@ -1,7 +1,6 @@
 #include "screens/phase1_setting_screen.h"
 
 #include "app/globals.h"
-#include "screens/phase1_redirect.h"
 
 using namespace engine;
 
@@ -30,5 +29,5 @@ bool phase1_setting_screen::init() {
 }
 
 void phase1_setting_screen::displayaTozScreen(float) {
-    replaceWithRoundFade(&phase1_redirect::scene);
+    replaceWithRoundFade("phase1_redirect");
 }

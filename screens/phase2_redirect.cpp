@@ -1,10 +1,6 @@
 #include "screens/phase2_redirect.h"
 
 #include "app/globals.h"
-#include "screens/phase2_setting_screen.h"
-#include "screens/phase3_screen.h"
-#include "screens/svl_level_screen.h"
-#include "tracing/lower/phase2.h"
 
 using namespace engine;
 
@@ -59,23 +55,23 @@ bool Phase2_Redirect::init() {
 }
 
 void Phase2_Redirect::level_redirect(float) {
-    replaceWithRoundFade(&Phase2::scene);
+    replaceWithRoundFade("Phase2");
 }
 
 void Phase2_Redirect::levelscreen_redirect(float) {
-    replaceWithRoundFade(&SVL_LevelScreen::scene);
+    replaceWithRoundFade("SVL_LevelScreen");
 }
 
 void Phase2_Redirect::open_setting_screen(float) {
-    replaceWithRoundFade(&phase2_setting_screen::scene);
+    replaceWithRoundFade("phase2_setting_screen");
 }
 
 void Phase2_Redirect::NextScene(float) {
-    goToNeighbour(&phase3_screen::scene);
+    goToNeighbour("phase3_screen");
 }
 
 void Phase2_Redirect::PreviousScene(float) {
-    goToNeighbour(&phase1_redirect::scene);
+    goToNeighbour("phase1_redirect");
 }
 
 void Phase2_Redirect::homeAction() {

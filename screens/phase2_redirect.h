@@ -1,7 +1,7 @@
 // The lower-case chooser: 26 letters a to z, each with its animal, opening Phase2.
 #pragma once
 
-#include "screens/phase1_redirect.h"
+#include "screens/chooser_screen.h"
 
 class Phase2_Redirect : public LetterChooser {
   public:

@@ -1,7 +1,6 @@
 #include "screens/phase2_setting_screen.h"
 
 #include "app/globals.h"
-#include "screens/phase2_redirect.h"
 
 using namespace engine;
 
@@ -31,5 +30,5 @@ bool phase2_setting_screen::init() {
 }
 
 void phase2_setting_screen::displayAToZScreen(float) {
-    replaceWithRoundFade(&Phase2_Redirect::scene);
+    replaceWithRoundFade("Phase2_Redirect");
 }

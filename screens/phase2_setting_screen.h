@@ -1,7 +1,7 @@
 // The lower-case activity's settings.
 #pragma once
 
-#include "screens/setting_screen.h"
+#include "screens/activity_settings.h"
 
 class phase2_setting_screen : public ActivitySettingsLayer {
   public:

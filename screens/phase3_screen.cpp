@@ -4,11 +4,6 @@
 #include "effects/particle_setup.h"
 #include "engine/action.h"
 #include "engine/log.h"
-#include "minigames/phase4_bubble_blast.h"
-#include "screens/phase2_redirect.h"
-#include "screens/setting_screen.h"
-#include "screens/svl_level_screen.h"
-#include "tracing/numbers/phase3_numbers.h"
 
 using namespace engine;
 
@@ -102,23 +97,23 @@ void phase3_screen::onTouchesEnded(const std::vector<Touch*>& touches) {
 }
 
 void phase3_screen::OpenDigitDrawView(float) {
-    director().changeScene(&phase3_Numbers::scene);
+    replaceWithNamed("phase3_Numbers");
 }
 
 void phase3_screen::redirectLevel(float) {
-    replaceWithRoundFade(&SVL_LevelScreen::scene);
+    replaceWithRoundFade("SVL_LevelScreen");
 }
 
 void phase3_screen::displaySettingScreen(float) {
-    replaceWithRoundFade(&SettingScreen::scene);
+    replaceWithRoundFade("SettingScreen");
 }
 
 void phase3_screen::NextScene(float) {
-    goToNeighbour(&Phase4_bubbleBlast::scene);
+    goToNeighbour("Phase4_bubbleBlast");
 }
 
 void phase3_screen::PreviousScene(float) {
-    goToNeighbour(&Phase2_Redirect::scene);
+    goToNeighbour("Phase2_Redirect");
 }
 
 void phase3_screen::homeAction() {

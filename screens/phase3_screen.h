@@ -2,7 +2,7 @@
 // when the finger is lifted from it and opens phase3_Numbers without a transition.
 #pragma once
 
-#include "screens/phase1_redirect.h"
+#include "screens/chooser_screen.h"
 
 class phase3_screen : public ChooserScreen {
   public:

@@ -3,7 +3,6 @@
 #include "app/demo_class.h"
 #include "app/globals.h"
 #include "engine/sprite.h"
-#include "screens/main_screen.h"
 
 bool Splash_Screen::init() {
     if (!SceneFrame::init()) return false;
@@ -20,5 +19,5 @@ bool Splash_Screen::init() {
 }
 
 void Splash_Screen::RunMyScene(float) {
-    engine::director().changeScene(&MainScreen::scene);
+    replaceWithNamed("MainScreen");
 }

@@ -3,21 +3,12 @@
 #include "app/demo_class.h"
 #include "app/globals.h"
 #include "app/google_analytics.h"
+#include "chrome/stage.h"
 #include "effects/particle_setup.h"
 #include "engine/action.h"
 #include "engine/audio.h"
 #include "engine/log.h"
-#include "minigames/matching_alphabates.h"
-#include "minigames/matching_number.h"
-#include "minigames/phase4_bubble_blast.h"
-#include "minigames/phase5_count_view.h"
-#include "minigames/phase6_printer_view.h"
-#include "minigames/phase8_music_view.h"
 #include "screens/language_popup.h"
-#include "screens/main_screen.h"
-#include "screens/phase1_redirect.h"
-#include "screens/phase2_redirect.h"
-#include "screens/phase3_screen.h"
 
 using namespace engine;
 
@@ -54,28 +45,10 @@ Ptr<IntervalAction> hop(float height, int jumps) {
     return Spawn::create({JumpBy::create(1.0, Vec2(0, 0), height, jumps), wobble(), doublePulse()});
 }
 
+// The scene tile i opens, by its registered name; none outside 1 to 9.
 Ptr<Scene> targetScene(int i) {
-    switch (i) {
-        case 1:
-            return phase1_redirect::scene();
-        case 2:
-            return Phase2_Redirect::scene();
-        case 3:
-            return phase3_screen::scene();
-        case 4:
-            return Phase4_bubbleBlast::scene();
-        case 5:
-            return Phase5_countView::scene();
-        case 6:
-            return Phase6_printerView::scene();
-        case 7:
-            return Matching_Number::scene();
-        case 8:
-            return Phase8_musicView::scene();
-        case 9:
-            return Matching_Alphabates::scene();
-    }
-    return nullptr;
+    if (i < 1 || i > 9) return nullptr;
+    return sceneNamed(kTargets[i]);
 }
 
 }  // namespace
@@ -110,17 +83,8 @@ bool SVL_LevelScreen::init() {
     scheduleOnce(&SVL_LevelScreen::touchEnable, 2.0);
 
     const float px = POSX(), py = POSY(), s = POSXY();
-    Ptr<Sprite> bg;
-    if (isIphone5) {
-        setPositionX(positionX() + I5_Width);
-        bg = Sprite::create("SVL_BgIphone5.png");
-    } else {
-        bg = Sprite::create("SVL_BgIpad.png");
-        bg->setScale(px, py);
-    }
-    bg->setPosition(My_ScreenSize.width / 2, My_ScreenSize.height / 2);
-    addChild(bg, 0);
-    background = bg.get();
+    background = addStageBackground(this, "SVL_BgIpad.png", "SVL_BgIphone5.png",
+                                    Vec2(My_ScreenSize.width / 2, My_ScreenSize.height / 2));
 
     auto particles = ParticleSetup::create();
     parti_lvl = particles.get();
@@ -226,7 +190,7 @@ void SVL_LevelScreen::onTouchesEnded(const std::vector<Touch*>& touches) {
 void SVL_LevelScreen::BackToMain(MenuItem*) {
     setKeypadEnabled(false);
     audio().playEffect("Other button.mp3");
-    replaceWithRoundFade(&MainScreen::scene);
+    replaceWithRoundFade("MainScreen");
 }
 
 void SVL_LevelScreen::openMulti(MenuItem*) {
@@ -251,5 +215,5 @@ void SVL_LevelScreen::onBackKey() {
     }
     setKeypadEnabled(false);
     audio().stopAllEffects();
-    replaceWithRoundFade(&MainScreen::scene);
+    replaceWithRoundFade("MainScreen");
 }

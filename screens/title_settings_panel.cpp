@@ -3,12 +3,11 @@
 #include "app/demo_class.h"
 #include "app/design_space.h"
 #include "app/globals.h"
+#include "chrome/screenshot.h"
 #include "engine/action.h"
 #include "engine/audio.h"
 #include "engine/log.h"
-#include "engine/render_texture.h"
 #include "engine/store.h"
-#include "engine/texture.h"
 #include "screens/main_screen.h"
 
 using namespace engine;
@@ -184,14 +183,9 @@ void MainScreen::ActionOnSettingPanel(MenuItem* item) {
 
 void MainScreen::shareScreenshot() {
     // All in one frame, so the hidden items are never seen missing.
-    TextureCache::instance().clear();
-    auto capture = RenderTexture::create(static_cast<int>(1024 * POSX()), static_cast<int>(768 * POSY()));
-    capture->setPosition(512 * POSX(), 384 * POSY());
+    ScreenCapture capture({512 * POSX(), 384 * POSY()});
     HideSettingPanel();
-    capture->begin();
-    visit();  // this layer holds the title layer and everything else on screen
-    capture->end();
-    const bool saved = capture->saveToFile("Image_Save.png");
+    const bool saved = capture.save(this);  // this layer holds the title layer and everything else on screen
     if (saved) log("Image Captured Successfully");
     ShowSettingPanel();
     if (saved) {

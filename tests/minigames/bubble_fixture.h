@@ -12,7 +12,7 @@
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/sprite.h"
-#include "minigames/appreciation_voices.h"
+#include "minigames/bubbles/appreciation_voices.h"
 #include "tests/app/app_fixture.h"
 
 class BubbleFixture : public ShellFixture {

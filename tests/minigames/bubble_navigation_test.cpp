@@ -6,8 +6,8 @@
 #include "app/globals.h"
 #include "engine/menu.h"
 #include "engine/particles.h"
-#include "minigames/phase4_bubble_blast.h"
-#include "minigames/phase5_count_view.h"
+#include "minigames/bubbles/phase4_bubble_blast.h"
+#include "minigames/bubbles/phase5_count_view.h"
 #include "tests/minigames/bubble_fixture.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "engine/log.h"
 #include "engine/platform.h"
 #include "hosts/headless_player.h"
-#include "minigames/phase4_bubble_blast.h"
-#include "minigames/phase5_count_view.h"
+#include "minigames/bubbles/phase4_bubble_blast.h"
+#include "minigames/bubbles/phase5_count_view.h"
 #include "tests/minigames/bubble_fixture.h"
 
 namespace {

@@ -2,8 +2,8 @@
 #include <functional>
 
 #include "engine/platform.h"
-#include "minigames/phase4_bubble_blast.h"
-#include "minigames/phase5_count_view.h"
+#include "minigames/bubbles/phase4_bubble_blast.h"
+#include "minigames/bubbles/phase5_count_view.h"
 #include "tests/minigames/bubble_fixture.h"
 
 namespace {

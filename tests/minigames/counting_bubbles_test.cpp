@@ -9,7 +9,7 @@
 #include "engine/particles.h"
 #include "engine/platform.h"
 #include "engine/skeleton.h"
-#include "minigames/phase5_count_view.h"
+#include "minigames/bubbles/phase5_count_view.h"
 #include "tests/minigames/bubble_fixture.h"
 
 namespace {

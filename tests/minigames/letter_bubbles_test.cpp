@@ -8,7 +8,7 @@
 #include "engine/action.h"
 #include "engine/log.h"
 #include "engine/platform.h"
-#include "minigames/phase4_bubble_blast.h"
+#include "minigames/bubbles/phase4_bubble_blast.h"
 #include "tests/minigames/bubble_fixture.h"
 
 namespace {

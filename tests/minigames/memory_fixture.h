@@ -9,9 +9,9 @@
 
 #include "engine/log.h"
 #include "engine/particles.h"
-#include "minigames/matching_alphabates.h"
-#include "minigames/matching_number.h"
-#include "minigames/memory_game.h"
+#include "minigames/memory/matching_alphabates.h"
+#include "minigames/memory/matching_number.h"
+#include "minigames/memory/memory_game.h"
 #include "tests/effects/effects_fixture.h"
 
 struct MemoryVariantCase {

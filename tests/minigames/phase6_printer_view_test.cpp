@@ -1,11 +1,11 @@
 // The printable sheet's scene: set-up, palette pages and arrows, picks through tiles and
 // pictures, the twelve-character limit, page styles, frames, the buttons' feedback and the ways out.
-#include "minigames/phase6_printer_view.h"
+#include "minigames/sheet/phase6_printer_view.h"
 
 #include <set>
 
 #include "hosts/state_dump.h"
-#include "minigames/memory_game.h"
+#include "minigames/memory/memory_game.h"
 #include "tests/minigames/sheet_fixture.h"
 
 namespace {

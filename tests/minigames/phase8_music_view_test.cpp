@@ -1,6 +1,6 @@
 // The alphabet song: the timelines of both modes, the letters' schedule, both directions, the
 // bursts, tap pops, the mode toggle, the restarts and what each way out does to the mode.
-#include "minigames/phase8_music_view.h"
+#include "minigames/song/phase8_music_view.h"
 
 #include <map>
 #include <sstream>

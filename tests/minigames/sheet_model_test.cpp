@@ -1,6 +1,6 @@
 // The printable sheet's lines without a scene: the layout after every pick and removal, the
 // lines-per-character table, the refills, the sort that carries the line pictures, mix and clear.
-#include "minigames/sheet_model.h"
+#include "minigames/sheet/sheet_model.h"
 
 #include <gtest/gtest.h>
 

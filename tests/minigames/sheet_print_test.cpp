@@ -1,11 +1,11 @@
 // The sheet's print: one host call with the bare file name, the picture four times the screen,
 // upright and corner to corner, without the six left-out nodes, and a failed save that hands the
 // host nothing.
-#include "minigames/sheet_print.h"
+#include "minigames/sheet/sheet_print.h"
 
 #include <filesystem>
 
-#include "minigames/phase6_printer_view.h"
+#include "minigames/sheet/phase6_printer_view.h"
 #include "tests/minigames/sheet_fixture.h"
 
 namespace {

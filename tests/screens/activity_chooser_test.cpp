@@ -7,7 +7,7 @@
 #include "effects/particle_setup.h"
 #include "engine/menu.h"
 #include "hosts/headless_player.h"
-#include "minigames/memory_game.h"
+#include "minigames/memory/memory_game.h"
 #include "screens/language_popup.h"
 #include "screens/svl_level_screen.h"
 #include "tests/app/app_fixture.h"

@@ -1,11 +1,11 @@
-#include "minigames/phase4_bubble_blast.h"
+#include "minigames/bubbles/phase4_bubble_blast.h"
 
 #include "app/demo_class.h"
 #include "app/design_space.h"
 #include "app/globals.h"
 #include "app/languages.h"
+#include "chrome/activity_frame.h"
 #include "chrome/button_press.h"
-#include "chrome/corner_menu.h"
 #include "chrome/leave.h"
 #include "chrome/stage.h"
 #include "effects/action_effects.h"
@@ -15,8 +15,6 @@
 #include "engine/log.h"
 #include "engine/menu.h"
 #include "engine/platform.h"
-#include "minigames/activity_scenes.h"
-#include "minigames/phase5_count_view.h"
 
 using namespace engine;
 using namespace bubble;
@@ -46,8 +44,7 @@ bool Phase4_bubbleBlast::init() {
                           .parkedButton = &previousButton});
 
     const Vec2 centre(My_ScreenSize.width / 2, My_ScreenSize.height / 2);
-    if (isIphone5) setPositionX(positionX() + I5_Width);
-    backBackground = addStagePicture(this, "phase4_BackBG.png", "phase4_BackBG-iphone.png", centre, 0);
+    backBackground = addStageBackground(this, "phase4_BackBG.png", "phase4_BackBG-iphone.png", centre);
     curtain =
         addStagePicture(this, "phase4_curtain-ipad.png", "phase4_curtain-iphone.png", design(512, 442), 0);
     frontBackground =
@@ -94,10 +91,7 @@ bool Phase4_bubbleBlast::init() {
     scheduleOnce(&Phase4_bubbleBlast::StartView, 3.0);
     guardBackKey();
 
-    const CornerMenu corner =
-        addCornerMenu(this, POSXY(), [this](MenuItem* sender) { method_level(sender); });
-    cornerMenu = corner.menu;
-    cornerMenuItem = corner.button;
+    addActivityCornerMenu(*this);
     return true;
 }
 
@@ -308,7 +302,7 @@ void Phase4_bubbleBlast::miss(Sprite* bubble) {
 // ---------------------------------------------------------------- leaving
 
 void Phase4_bubbleBlast::NextScene(float) {
-    leaveActivity(*this, &Phase5_countView::scene);
+    leaveActivity(*this, "Phase5_countView");
 }
 
 void Phase4_bubbleBlast::PreviousScene(float) {

@@ -1,4 +1,4 @@
-#include "minigames/appreciation_voices.h"
+#include "minigames/bubbles/appreciation_voices.h"
 
 #include "engine/audio.h"
 #include "engine/node.h"

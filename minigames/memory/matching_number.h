@@ -1,7 +1,7 @@
 // The memory card game pairing animals with numbers.
 #pragma once
 
-#include "minigames/memory_game.h"
+#include "minigames/memory/memory_game.h"
 
 class Matching_Number : public MemoryGame {
   public:

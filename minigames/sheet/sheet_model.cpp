@@ -1,4 +1,4 @@
-#include "minigames/sheet_model.h"
+#include "minigames/sheet/sheet_model.h"
 
 #include <utility>
 

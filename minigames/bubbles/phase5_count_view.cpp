@@ -1,11 +1,11 @@
-#include "minigames/phase5_count_view.h"
+#include "minigames/bubbles/phase5_count_view.h"
 
 #include "app/demo_class.h"
 #include "app/design_space.h"
 #include "app/globals.h"
 #include "app/languages.h"
+#include "chrome/activity_frame.h"
 #include "chrome/button_press.h"
-#include "chrome/corner_menu.h"
 #include "chrome/leave.h"
 #include "chrome/stage.h"
 #include "effects/action_effects.h"
@@ -18,9 +18,6 @@
 #include "engine/particles.h"
 #include "engine/platform.h"
 #include "engine/skeleton.h"
-#include "minigames/activity_scenes.h"
-#include "minigames/phase4_bubble_blast.h"
-#include "minigames/phase6_printer_view.h"
 
 using namespace engine;
 using namespace bubble;
@@ -53,8 +50,7 @@ bool Phase5_countView::init() {
                           .parkedButton = &previousButton});
 
     const Vec2 centre(My_ScreenSize.width / 2, My_ScreenSize.height / 2);
-    if (isIphone5) setPositionX(positionX() + I5_Width);
-    backBackground = addStagePicture(this, "phase5_BackBG.png", "phase5_BackBG-iphone.png", centre, 0);
+    backBackground = addStageBackground(this, "phase5_BackBG.png", "phase5_BackBG-iphone.png", centre);
     curtain =
         addStagePicture(this, "phase4_curtain-ipad.png", "phase4_curtain-iphone.png", design(512, 442), 0);
     frontBackground = addStagePicture(this, "phase5_FrontBG.png", "phase5_FrontBG-iphone.png",
@@ -124,10 +120,7 @@ bool Phase5_countView::init() {
     scheduleOnce(&Phase5_countView::StartView, 3.0);
     guardBackKey();
 
-    const CornerMenu corner =
-        addCornerMenu(this, POSXY(), [this](MenuItem* sender) { method_level(sender); });
-    cornerMenu = corner.menu;
-    cornerMenuItem = corner.button;
+    addActivityCornerMenu(*this);
     return true;
 }
 
@@ -339,11 +332,11 @@ void Phase5_countView::miss(Sprite* bubble) {
 // ---------------------------------------------------------------- leaving
 
 void Phase5_countView::NextScene(float) {
-    leaveActivity(*this, &Phase6_printerView::scene);
+    leaveActivity(*this, "Phase6_printerView");
 }
 
 void Phase5_countView::PreviousScene(float) {
-    leaveActivity(*this, &Phase4_bubbleBlast::scene);
+    leaveActivity(*this, "Phase4_bubbleBlast");
 }
 
 void Phase5_countView::method_level(MenuItem*) {

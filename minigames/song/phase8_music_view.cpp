@@ -1,10 +1,10 @@
-#include "minigames/phase8_music_view.h"
+#include "minigames/song/phase8_music_view.h"
 
 #include "app/demo_class.h"
 #include "app/design_space.h"
 #include "app/globals.h"
+#include "chrome/activity_frame.h"
 #include "chrome/button_press.h"
-#include "chrome/corner_menu.h"
 #include "chrome/leave.h"
 #include "chrome/stage.h"
 #include "effects/action_effects.h"
@@ -13,7 +13,6 @@
 #include "engine/audio.h"
 #include "engine/log.h"
 #include "engine/platform.h"
-#include "minigames/activity_scenes.h"
 
 using namespace engine;
 
@@ -97,10 +96,7 @@ bool Phase8_musicView::init() {
     scheduleOnce(&Phase8_musicView::StartView, 3.0);
     guardBackKey();
 
-    const CornerMenu corner =
-        addCornerMenu(this, POSXY(), [this](MenuItem* sender) { method_level(sender); });
-    cornerMenu = corner.menu;
-    cornerMenuItem = corner.button;
+    addActivityCornerMenu(*this);
     return true;
 }
 

@@ -1,4 +1,4 @@
-#include "minigames/phase6_printer_view.h"
+#include "minigames/sheet/phase6_printer_view.h"
 
 #include <iterator>
 
@@ -6,14 +6,14 @@
 #include "app/design_space.h"
 #include "app/globals.h"
 #include "app/languages.h"
-#include "chrome/corner_menu.h"
+#include "chrome/activity_frame.h"
+#include "chrome/button_press.h"
 #include "chrome/leave.h"
 #include "engine/action.h"
 #include "engine/audio.h"
 #include "engine/log.h"
 #include "engine/platform.h"
-#include "minigames/activity_scenes.h"
-#include "minigames/sheet_print.h"
+#include "minigames/sheet/sheet_print.h"
 
 using namespace engine;
 
@@ -106,9 +106,7 @@ bool Phase6_printerView::init() {
 
     guardBackKey();
 
-    const CornerMenu corner = addCornerMenu(this, s, [this](MenuItem* sender) { method_level(sender); });
-    cornerMenu = corner.menu;
-    cornerMenuItem = corner.button;
+    addActivityCornerMenu(*this);
     return true;
 }
 
@@ -203,16 +201,12 @@ float Phase6_printerView::restScaleX() const {
 }
 
 void Phase6_printerView::pulse(Node* node) {
-    const float s = POSXY();
-    node->runAction(Sequence::create({ScaleTo::create(0.2, 1.1f * s), ScaleTo::create(0.2, s)}));
+    pulseButton(node, POSXY(), POSXY(), POSXY(1.1f), 0.2);
 }
 
-void Phase6_printerView::pulseButton(Node* button) {
+void Phase6_printerView::pressSheetButton(Node* button) {
     audio().playEffect("tap button.mp3", false);
-    const float s = POSXY();
-    button->runAction(
-        Sequence::create({ScaleTo::create(0.2, 1.1f * s),
-                          isIphone5 ? ScaleTo::create(0.2, restScaleX(), POSY()) : ScaleTo::create(0.2, s)}));
+    pulseButton(button, restScaleX(), isIphone5 ? POSY() : POSXY(), POSXY(1.1f), 0.2);
 }
 
 // --- touches ---
@@ -237,7 +231,7 @@ bool Phase6_printerView::handleSheetButtons() {
     const Vec2 p = location;
     auto hit = [&](Node* n) { return n->boundingBox().containsPoint(p); };
     if (hit(printButton)) {
-        pulseButton(printButton);
+        pressSheetButton(printButton);
         sheet_print::print(*this,
                            {previousButton, frameButton, nextButton, clearButton, printButton, printCaption});
     } else if (hit(frameButton)) {
@@ -259,21 +253,21 @@ bool Phase6_printerView::handleSheetButtons() {
 }
 
 void Phase6_printerView::tapFrame() {
-    pulseButton(frameButton);
+    pressSheetButton(frameButton);
     frameNumber = frameNumber < 7 ? frameNumber + 1 : 1;
     frameSprite->setTexture(numbered("phase6_frame%d.png", frameNumber));
 }
 
 void Phase6_printerView::tapPageStyle() {
     clearSheet();
-    pulseButton(pageStyleButton);
+    pressSheetButton(pageStyleButton);
     pageStyleSprite->setVisible(true);
     pageStyle = pageStyle < 6 ? pageStyle + 1 : 1;
     pageStyleSprite->setTexture(numbered("phase6_page%d.png", pageStyle));
 }
 
 void Phase6_printerView::tapMix() {
-    pulseButton(mixButton);
+    pressSheetButton(mixButton);
     pageStyleSprite->setVisible(false);
     for (int id = 1; id <= kSheetCharacters; ++id)
         if (isPicked(id)) freeTile(id);
@@ -281,7 +275,7 @@ void Phase6_printerView::tapMix() {
 }
 
 void Phase6_printerView::tapClear() {
-    pulseButton(clearButton);
+    pressSheetButton(clearButton);
     pageStyleSprite->setVisible(false);
     clearSheet();
 }
@@ -301,7 +295,7 @@ void Phase6_printerView::showPage(int first, int last, bool shown) {
 
 void Phase6_printerView::tapNextPage() {
     if (nextPageArrow->opacity() <= 250) return;
-    pulseButton(nextPageArrow);
+    pressSheetButton(nextPageArrow);
     if (palettePage <= 3) ++palettePage;
     if (palettePage == 2) {
         previousPageArrow->setOpacity(255);
@@ -316,7 +310,7 @@ void Phase6_printerView::tapNextPage() {
 
 void Phase6_printerView::tapPreviousPage() {
     if (previousPageArrow->opacity() <= 250) return;
-    pulseButton(previousPageArrow);
+    pressSheetButton(previousPageArrow);
     if (palettePage > 0) --palettePage;
     if (palettePage == 2) {
         nextPageArrow->setOpacity(255);

@@ -1,4 +1,4 @@
-#include "minigames/activity_scenes.h"
+#include "chrome/activity_frame.h"
 
 #include "app/design_space.h"
 #include "app/globals.h"

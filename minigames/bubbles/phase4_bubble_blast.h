@@ -10,9 +10,9 @@
 #include "app/scene_frame.h"
 #include "chrome/setting_panel.h"
 #include "engine/sprite.h"
-#include "minigames/appreciation_voices.h"
-#include "minigames/bubble_play.h"
-#include "minigames/bubble_tables.h"
+#include "minigames/bubbles/appreciation_voices.h"
+#include "minigames/bubbles/bubble_play.h"
+#include "minigames/bubbles/bubble_tables.h"
 
 namespace engine {
 class Label;

@@ -1,4 +1,4 @@
-#include "minigames/sheet_print.h"
+#include "minigames/sheet/sheet_print.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "minigames/memory_layouts.h"
+#include "minigames/memory/memory_layouts.h"
 
 #include "app/scene_frame.h"
 

@@ -1,4 +1,4 @@
-#include "minigames/phase8_letters.h"
+#include "minigames/song/phase8_letters.h"
 
 #include "engine/log.h"
 

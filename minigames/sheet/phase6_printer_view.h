@@ -8,7 +8,7 @@
 #include "chrome/setting_panel.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
-#include "minigames/sheet_model.h"
+#include "minigames/sheet/sheet_model.h"
 
 class Phase6_printerView : public Screen<Phase6_printerView>, public SettingPanelOwner, private SheetLines {
   public:
@@ -87,7 +87,7 @@ class Phase6_printerView : public Screen<Phase6_printerView>, public SettingPane
     engine::Sprite* addSprite(const std::string& picture, engine::Vec2 at, int z = 0);
     engine::Label* addLabel(const std::string& text, float size, engine::Vec2 at);
     // The sheet buttons' and arrows' feedback: "tap button.mp3" and a pulse.
-    void pulseButton(engine::Node* button);
+    void pressSheetButton(engine::Node* button);
     void pulse(engine::Node* node);
     float restScaleX() const;
 

@@ -1,4 +1,4 @@
-#include "minigames/bubble_play.h"
+#include "minigames/bubbles/bubble_play.h"
 
 #include <algorithm>
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "chrome/activity_frame.h"
 #include "engine/node.h"
 #include "engine/sprite.h"
-#include "minigames/activity_scenes.h"
-#include "minigames/appreciation_voices.h"
+#include "minigames/bubbles/appreciation_voices.h"
 
 namespace bubble {
 

@@ -1,4 +1,4 @@
-#include "minigames/bubble_tables.h"
+#include "minigames/bubbles/bubble_tables.h"
 
 namespace bubble {
 

@@ -1,8 +1,10 @@
-// The set-up steps every activity shares.
+// The frame every mini-game wears: its set-up steps, the curtain, and the next and previous
+// buttons that leave it.
 #pragma once
 
 #include "app/scene_frame.h"
 #include "chrome/button_press.h"
+#include "chrome/corner_menu.h"
 #include "engine/menu.h"
 #include "engine/node_ref.h"
 #include "engine/sprite.h"
@@ -48,4 +50,14 @@ void pressToLeave(T& scene, engine::Sprite* button) {
     scene.setTouchEnabled(false);
     pressNavButton(button, navButtonScaleX(), POSY());
     scene.scheduleOnce(button == scene.nextButton ? &T::NextScene : &T::PreviousScene, 0.3);
+}
+
+// The scene's corner menu at the design scale, kept in its cornerMenu and cornerMenuItem; a touch
+// calls the scene's method_level.
+template <class T>
+void addActivityCornerMenu(T& scene) {
+    const CornerMenu corner =
+        addCornerMenu(&scene, POSXY(), [&scene](engine::MenuItem* sender) { scene.method_level(sender); });
+    scene.cornerMenu = corner.menu;
+    scene.cornerMenuItem = corner.button;
 }

@@ -1,4 +1,4 @@
-#include "minigames/memory_game.h"
+#include "minigames/memory/memory_game.h"
 
 #include <algorithm>
 
@@ -17,7 +17,6 @@
 #include "engine/log.h"
 #include "engine/particles.h"
 #include "engine/platform.h"
-#include "minigames/activity_scenes.h"
 
 using namespace engine;
 namespace stage = memory_stage;

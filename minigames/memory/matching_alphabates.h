@@ -1,7 +1,7 @@
 // The memory card game pairing upper-case with lower-case letters.
 #pragma once
 
-#include "minigames/memory_game.h"
+#include "minigames/memory/memory_game.h"
 
 class Matching_Alphabates : public MemoryGame {
   public:

@@ -10,7 +10,7 @@
 #include "chrome/setting_panel.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
-#include "minigames/phase8_letters.h"
+#include "minigames/song/phase8_letters.h"
 
 class Phase8_musicView : public Screen<Phase8_musicView>, public SettingPanelOwner {
   public:

@@ -13,7 +13,7 @@
 #include "chrome/setting_panel.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
-#include "minigames/memory_layouts.h"
+#include "minigames/memory/memory_layouts.h"
 
 class ParticleSetup;
 
