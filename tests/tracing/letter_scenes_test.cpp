@@ -8,15 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "app/startup/scene_list.h"
 #include "engine/audio.h"
 #include "engine/log.h"
-#include "tests/app/app_fixture.h"
-#include "tests/tracing/paint_check.h"
-#include "tests/tracing/scene_fixture.h"
 #include "tests/support/tracer.h"
-#include "tracing/lower/phase2.h"
-#include "tracing/upper/phase1.h"
+#include "tests/tracing/paint_check.h"
+#include "tests/tracing/phase1_fixture.h"
+#include "tests/tracing/phase2_fixture.h"
 
 using engine::Rect;
 using engine::Vec2;
@@ -35,31 +32,16 @@ std::string letterName(Kind k, int letter) {
     return std::string(1, static_cast<char>((k == Kind::Upper ? 'A' : 'a') + letter - 1));
 }
 
-
-
 template <class S>
 constexpr bool hasFirstShow = requires {
     &S::first_animal_show;
 };
 
-class LetterSceneFixture : public ShellFixture {
+class LetterSceneFixture : public TracingShellFixture {
   protected:
-    void SetUp() override {
-        ShellFixture::SetUp();
-        My_ScreenSize = engine::Size(1024, 768);
-        engine::director().setWindowSize({1024, 768});
-        registerScenes();
-    }
-
     template <class S>
     S* open(int letter) {
-        if constexpr (std::is_same_v<S, phase1>)
-            Which_level = letter;
-        else
-            Phase_2_Which_Level = letter;
-        auto scene = S::scene();
-        engine::director().runWithScene(scene);
-        return static_cast<S*>(scene->children().front().get());
+        return openScene<S>(letter);
     }
 };
 

@@ -8,5 +8,9 @@
 #include "tests/tracing/scene_fixture.h"
 #include "tracing/upper/phase1.h"
 
-class UpperSceneFixture : public TracingSceneFixture<phase1, &Which_level> {};
+template <>
+struct ChosenCharacter<phase1> {
+    static constexpr int* global = &Which_level;
+};
 
+class UpperSceneFixture : public TracingSceneFixture<phase1> {};

@@ -6,7 +6,12 @@
 #include "tracing/lower/demo_rows_lower.h"
 #include "tracing/lower/phase2.h"
 
-class LowerSceneFixture : public TracingSceneFixture<Phase2, &Phase_2_Which_Level> {
+template <>
+struct ChosenCharacter<Phase2> {
+    static constexpr int* global = &Phase_2_Which_Level;
+};
+
+class LowerSceneFixture : public TracingSceneFixture<Phase2> {
   protected:
     // How long the letter's demonstration runs: its eraser brush's path move.
     static double demoSeconds(int letter) { return tracing::lowerDemoRow(letter)->brushDuration; }
