@@ -78,18 +78,6 @@ TEST_F(Phase1Fixture, SetUpBuildsTheLetterAndItsSharedHelpers) {
     EXPECT_EQ(c->colourCharacters[3]->position(), Vec2(512, 384));
 }
 
-TEST_F(Phase1Fixture, LetterOutsideTheAlphabetOpensA) {
-    for (int bad : {0, 27, -3, 1000}) {
-        phase1* p = open(bad);
-        EXPECT_EQ(p->character(), 1) << bad;
-        EXPECT_EQ(Which_level, 1) << bad;
-        EXPECT_EQ(p->checkpointCount, 23) << bad;
-        EXPECT_EQ(p->toyCount, 12) << bad;
-        EXPECT_EQ(p->prevButton->tag(), 26) << bad;
-        EXPECT_EQ(p->nextButton->tag(), 2) << bad;
-    }
-}
-
 struct TimelineCase {
     int letter;
     bool hideAlpha;

@@ -222,17 +222,6 @@ TEST_F(Phase2Fixture, SwitchesAreWrittenAndLoggedOnEveryCreation) {
     EXPECT_FALSE(engine::store().getBool("hideHint2"));
 }
 
-TEST_F(Phase2Fixture, LetterOutsideTheAlphabetOpensA) {
-    for (int bad : {0, 27, -3, 1000}) {
-        Phase2* p = open(bad);
-        EXPECT_EQ(p->character(), 1) << bad;
-        EXPECT_EQ(Phase_2_Which_Level, 1) << bad;
-        EXPECT_EQ(p->checkpointCount, 23) << bad;
-        EXPECT_EQ(p->toyCount, 14) << bad;
-        EXPECT_EQ(p->prevButton->tag(), 26) << bad;
-    }
-}
-
 TEST_F(Phase2Fixture, LongPhoneShiftsTheLayerAndTheRevealCoversTheDesignSpace) {
     isIphone5 = true;
     I5_Width = 44;

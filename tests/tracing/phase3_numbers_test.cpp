@@ -100,22 +100,6 @@ TEST_F(NumberScene, SwitchesAreWrittenToTheStoreAndReadBack) {
     }
 }
 
-TEST_F(NumberScene, DigitOutsideZeroToTenOpensZero) {
-    for (int bad : {-1, 11, 1000}) {
-        engine::Log::instance().clear();
-        phase3_Numbers* p = open(bad);
-        EXPECT_EQ(p->digit(), 0) << bad;
-        EXPECT_EQ(Which_Number, 0) << bad;
-        EXPECT_EQ(p->checkpointCount, 13);
-        EXPECT_EQ(p->prevButton->tag(), 10);
-        EXPECT_TRUE(engine::Log::instance().contains("phase3_Numbers: number " + std::to_string(bad) +
-                                                     " out of range, showing 0"));
-        // The scene keeps its digit, whatever the global says later.
-        Which_Number = 7;
-        EXPECT_EQ(p->digit(), 0);
-    }
-}
-
 // ------------------------------------------------------------------------------ dispatch
 
 namespace {

@@ -54,6 +54,9 @@ class TracingShellFixture : public ShellFixture {
 
 template <class S>
 class TracingSceneFixture : public TracingShellFixture {
+  public:
+    using Scene = S;
+
   protected:
     // Runs a new scene on the character and notes when.
     S* open(int character) {

@@ -1,11 +1,26 @@
 // What the three tracing scenes do alike, each case run on every scene.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/log.h"
 #include "tests/tracing/numbers_fixture.h"
 #include "tests/tracing/phase1_fixture.h"
 #include "tests/tracing/phase2_fixture.h"
 
 namespace {
+
+// A character outside the scene's range opens the scene's first one and says so in the log.
+struct OutOfRangeRow {
+    std::vector<int> bad;
+    int first;
+    int checkpoints;
+    std::optional<int> toys;  // none: not checked
+    int prev, next;           // the character buttons' tags
+    const char* log;          // "%d": the character asked for
+};
 
 // What differs between the scenes for these cases.
 template <class F>
@@ -16,6 +31,8 @@ struct Traits<UpperSceneFixture> {
     static constexpr const char* chooser = "phase1_redirect";
     static constexpr const char* screen = "AbcWimbrova_phase1";
     static engine::NodeRef<SettingPanel>& panel() { return p1_setting; }
+    static inline const OutOfRangeRow outOfRange{
+        {0, 27, -3, 1000}, 1, 23, 12, 26, 2, "phase1: letter %d out of range, showing the first"};
 };
 template <>
 struct Traits<LowerSceneFixture> {
@@ -23,6 +40,8 @@ struct Traits<LowerSceneFixture> {
     static constexpr const char* chooser = "Phase2_Redirect";
     static constexpr const char* screen = "AbcWimbrova_Phase2";
     static engine::NodeRef<SettingPanel>& panel() { return p2_setting; }
+    static inline const OutOfRangeRow outOfRange{
+        {0, 27, -3, 1000}, 1, 23, 14, 26, 2, "Phase2: letter %d out of range, showing the first"};
 };
 template <>
 struct Traits<NumberSceneFixture> {
@@ -30,6 +49,8 @@ struct Traits<NumberSceneFixture> {
     static constexpr const char* chooser = "phase3_screen";
     static constexpr const char* screen = "AbcWimbrova_phase3_Numbers";
     static engine::NodeRef<SettingPanel>& panel() { return p3_setting; }
+    static inline const OutOfRangeRow outOfRange{
+        {-1, 11, 1000}, 0, 13, std::nullopt, 10, 1, "phase3_Numbers: number %d out of range, showing 0"};
 };
 
 template <class F>
@@ -79,6 +100,26 @@ TYPED_TEST(TracingScenes, NextOrPreviousThenBackLeavesForTheChooserAndNoGlobalDa
             EXPECT_EQ(T::panel().get(), nullptr);
             for (const auto& s : this->analytics->screens) EXPECT_NE(s.name, T::screen);
         }
+    }
+}
+
+TYPED_TEST(TracingScenes, CharacterOutOfRangeOpensTheFirstAndSaysSo) {
+    const OutOfRangeRow& r = Traits<TypeParam>::outOfRange;
+    int& chosen = *ChosenCharacter<typename TypeParam::Scene>::global;
+    for (int bad : r.bad) {
+        SCOPED_TRACE(bad);
+        engine::Log::instance().clear();
+        auto* p = this->open(bad);
+        EXPECT_EQ(p->character(), r.first);
+        EXPECT_EQ(chosen, r.first);
+        EXPECT_EQ(p->checkpointCount, r.checkpoints);
+        if (r.toys) EXPECT_EQ(p->toyCount, *r.toys);
+        EXPECT_EQ(p->prevButton->tag(), r.prev);
+        EXPECT_EQ(p->nextButton->tag(), r.next);
+        EXPECT_TRUE(engine::Log::instance().hasLine(engine::format(r.log, bad)));
+        // The scene keeps its character, whatever the global says later.
+        chosen = 7;
+        EXPECT_EQ(p->character(), r.first);
     }
 }
 
