@@ -538,20 +538,6 @@ TEST_F(Phase1Fixture, FingerOffTheCheckpointMovesThePenButPaintsNothing) {
     EXPECT_EQ(p->dragging, 1);
 }
 
-TEST_F(Phase1Fixture, PenToyIsGrabbedOnlyWhenOpaque) {
-    phase1* p = open(2);
-    const int grabs = countLines("1");
-    p->penToy()->setOpacity(200);
-    tracer::down({387, 525});
-    EXPECT_EQ(p->dragging, 0);
-    tracer::up({387, 525});
-    p->penToy()->setOpacity(201);
-    tracer::down({387, 525});
-    EXPECT_EQ(p->dragging, 1);
-    EXPECT_EQ(countLines("1"), grabs + 1);
-    EXPECT_EQ(effectCount("tap button.mp3"), 1);
-}
-
 TEST_F(Phase1Fixture, RAdvancesAtOnceAfterItsFirstStrokeHWaitsForTheFinger) {
     phase1* r = open(18);
     tracer::Tracer<phase1> tr(r);

@@ -285,20 +285,6 @@ TEST_F(Phase2Fixture, BackKeyIsGuardedThenLeadsToTheLetterChooser) {
 
 // ------------------------------------------------------------------------------ tracing step
 
-TEST_F(Phase2Fixture, PenToyIsGrabbedOnlyAboveOpacity150) {
-    Phase2* p = open(1);
-    const Vec2 pen = p->penToy()->position();
-    p->penToy()->setOpacity(150);
-    tracer::down(pen);
-    EXPECT_EQ(p->dragging, 0);
-    tracer::up(pen);
-    p->penToy()->setOpacity(151);
-    tracer::down(pen);
-    EXPECT_EQ(p->dragging, 1);
-    EXPECT_TRUE(engine::Log::instance().contains("1"));
-    EXPECT_EQ(effectCount("tap button.mp3"), 1);
-}
-
 TEST_F(Phase2Fixture, ShortMovesPaintNothingLongerOnesStampOncePerUnit) {
     Phase2* p = open(1);
     tracer::Tracer<Phase2> t(p);

@@ -355,31 +355,6 @@ TEST_F(DigitTracing, PenToyLostOutsideEveryRestartRangeCanBeTracedOn) {
 
 // ------------------------------------------------------------------------------ grab and stamps
 
-TEST_F(DigitTracing, PenToyIsTakenOnlyFullyFadedInAndSilently) {
-    phase3_Numbers* p = openTraceable(2);
-    tracer::Tracer<phase3_Numbers> tr(p);
-    ASSERT_TRUE(tr.waitTraceable());
-    engine::audio().reset();
-    engine::Log::instance().clear();
-    struct Case {
-        bool offered;
-        int opacity;
-        bool taken;
-    };
-    for (Case c : {Case{true, 254, false}, Case{true, 255, true}, Case{false, 255, false}}) {
-        SCOPED_TRACE(testing::Message() << c.opacity << (c.offered ? " offered" : " not offered"));
-        p->penGrabFlag = c.offered;
-        p->penToy()->setOpacity(static_cast<std::uint8_t>(c.opacity));
-        tracer::down(p->penToy()->position());
-        EXPECT_EQ(p->dragging, c.taken ? 1 : 0);
-        if (c.taken) EXPECT_EQ(p->penGrabPoint, p->penToy()->position());
-        tracer::up(p->penToy()->position());
-        p->dragging = 0;
-    }
-    EXPECT_TRUE(engine::audio().calls().empty());
-    EXPECT_TRUE(engine::Log::instance().lines().empty());
-}
-
 TEST_F(DigitTracing, GrabOnACharacterButtonGoesOnToTheButton) {
     phase3_Numbers* p = openTraceable(2);
     tracer::Tracer<phase3_Numbers> tr(p);

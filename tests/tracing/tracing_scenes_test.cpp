@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio.h"
 #include "engine/log.h"
 #include "tests/tracing/numbers_fixture.h"
 #include "tests/tracing/phase1_fixture.h"
 #include "tests/tracing/phase2_fixture.h"
+
+using engine::Vec2;
 
 namespace {
 
@@ -22,6 +25,16 @@ struct OutOfRangeRow {
     const char* log;          // "%d": the character asked for
 };
 
+// The pen toy is grabbed only above the scene's opacity threshold; a grab plays and logs what the
+// scene's policy says, or nothing at all.
+struct GrabRow {
+    int character;
+    bool traceableFirst;    // the counting animals off and the pen toy offered before the touches
+    int above;              // taken only above this opacity
+    const char* grabLog;    // the grab's line; none: the touches log nothing
+    const char* grabSound;  // none: the touches play nothing
+};
+
 // What differs between the scenes for these cases.
 template <class F>
 struct Traits;
@@ -33,6 +46,8 @@ struct Traits<UpperSceneFixture> {
     static engine::NodeRef<SettingPanel>& panel() { return p1_setting; }
     static inline const OutOfRangeRow outOfRange{
         {0, 27, -3, 1000}, 1, 23, 12, 26, 2, "phase1: letter %d out of range, showing the first"};
+    static constexpr bool* animOff = &hideAnim1;
+    static constexpr GrabRow grab{2, false, 200, "1", "tap button.mp3"};
 };
 template <>
 struct Traits<LowerSceneFixture> {
@@ -42,6 +57,8 @@ struct Traits<LowerSceneFixture> {
     static engine::NodeRef<SettingPanel>& panel() { return p2_setting; }
     static inline const OutOfRangeRow outOfRange{
         {0, 27, -3, 1000}, 1, 23, 14, 26, 2, "Phase2: letter %d out of range, showing the first"};
+    static constexpr bool* animOff = &hideAnim2;
+    static constexpr GrabRow grab{1, false, 150, "1", "tap button.mp3"};
 };
 template <>
 struct Traits<NumberSceneFixture> {
@@ -51,6 +68,8 @@ struct Traits<NumberSceneFixture> {
     static engine::NodeRef<SettingPanel>& panel() { return p3_setting; }
     static inline const OutOfRangeRow outOfRange{
         {-1, 11, 1000}, 0, 13, std::nullopt, 10, 1, "phase3_Numbers: number %d out of range, showing 0"};
+    static constexpr bool* animOff = &hideAnim;
+    static constexpr GrabRow grab{2, true, 254, nullptr, nullptr};
 };
 
 template <class F>
@@ -121,6 +140,45 @@ TYPED_TEST(TracingScenes, CharacterOutOfRangeOpensTheFirstAndSaysSo) {
         chosen = 7;
         EXPECT_EQ(p->character(), r.first);
     }
+}
+
+TYPED_TEST(TracingScenes, PenToyIsGrabbedOnlyAboveTheScenesOpacity) {
+    using T = Traits<TypeParam>;
+    using S = typename TypeParam::Scene;
+    const GrabRow& r = T::grab;
+    if (r.traceableFirst) *T::animOff = true;
+    S* p = this->open(r.character);
+    tracer::Tracer<S> t(p);
+    if (r.traceableFirst) ASSERT_TRUE(t.waitTraceable());
+    engine::audio().reset();
+    engine::Log::instance().clear();
+    struct Case {
+        bool offered;
+        int opacity;
+        bool taken;
+    };
+    std::vector<Case> cases{{true, r.above, false}, {true, r.above + 1, true}};
+    // A scene that offers the pen toy by a flag takes it only while offered.
+    constexpr bool offers = requires {
+        p->penGrabFlag;
+    };
+    if constexpr (offers) cases.push_back({false, 255, false});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.opacity << (c.offered ? " offered" : " not offered"));
+        if constexpr (offers) p->penGrabFlag = c.offered;
+        p->penToy()->setOpacity(static_cast<std::uint8_t>(c.opacity));
+        const Vec2 pen = p->penToy()->position();
+        tracer::down(pen);
+        EXPECT_EQ(p->dragging, c.taken ? 1 : 0);
+        if constexpr (requires { p->penGrabPoint; })
+            if (c.taken) EXPECT_EQ(p->penGrabPoint, pen);
+        if (c.taken && r.grabLog) EXPECT_EQ(countLines(r.grabLog), 1);
+        if (c.taken && r.grabSound) EXPECT_EQ(effectCount(r.grabSound), 1);
+        tracer::up(pen);
+        p->dragging = 0;
+    }
+    if (!r.grabLog) EXPECT_TRUE(engine::Log::instance().lines().empty());
+    if (!r.grabSound) EXPECT_TRUE(engine::audio().calls().empty());
 }
 
 }  // namespace
