@@ -122,16 +122,6 @@ TEST_P(Phase1Timeline, VoiceBackKeyAndTheScheduledFlow) {
 INSTANTIATE_TEST_SUITE_P(Phase1Switches, Phase1Timeline,
                          ::testing::Values(TimelineCase{2, false}, TimelineCase{3, true}));
 
-TEST_F(Phase1Fixture, BackKeyStaysOffWhileTouchedBack) {
-    phase1* p = open(5);
-    touchedBack = true;
-    stepSeconds(3.2);
-    EXPECT_FALSE(p->isKeypadEnabled());
-    p->onBackKey();
-    EXPECT_FALSE(engine::Log::instance().contains("Marvessa Keyback on phase1 activeeeee"));
-    EXPECT_EQ(running(), p);
-}
-
 // ------------------------------------------------------------------------------ navigation
 
 TEST_F(Phase1Fixture, CharacterButtonsWrapAround) {
@@ -164,17 +154,6 @@ TEST_F(Phase1Fixture, CharacterButtonsOpenTheirLetterAfterOneSecond) {
         expectNextSceneOn(p, c.expected);
         engine::audio().reset();
     }
-}
-
-TEST_F(Phase1Fixture, BackKeyLeadsToTheLetterChooser) {
-    phase1* p = open(4);
-    engine::director().dispatchBackKey();
-    EXPECT_FALSE(engine::Log::instance().contains("Marvessa Keyback on phase1 activeeeee"));
-    stepSeconds(3.0);
-    engine::director().dispatchBackKey();
-    EXPECT_TRUE(engine::Log::instance().contains("Marvessa Keyback on phase1 activeeeee"));
-    EXPECT_FALSE(p->isKeypadEnabled());
-    expectRoundFadeTo("phase1_redirect");
 }
 
 // ------------------------------------------------------------------------------ tracing

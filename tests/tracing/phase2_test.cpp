@@ -265,24 +265,6 @@ TEST_F(Phase2Fixture, CharacterButtonsWrapAndOpenTheirLetterAfterOneSecond) {
     }
 }
 
-TEST_F(Phase2Fixture, BackKeyIsGuardedThenLeadsToTheLetterChooser) {
-    Phase2* p = open(4);
-    engine::director().dispatchBackKey();
-    EXPECT_FALSE(engine::Log::instance().contains("Marvessa Keyback on phase1 activeeeee"));
-    stepSeconds(3.0);
-    touchedBack = true;
-    stepFrames(1);
-    EXPECT_FALSE(p->isKeypadEnabled());
-    p->onBackKey();
-    EXPECT_FALSE(engine::Log::instance().contains("Marvessa Keyback on phase1 activeeeee"));
-    touchedBack = false;
-    p->setKeypadEnabled(true);
-    engine::director().dispatchBackKey();
-    EXPECT_TRUE(engine::Log::instance().contains("Marvessa Keyback on phase1 activeeeee"));
-    EXPECT_FALSE(p->isKeypadEnabled());
-    expectRoundFadeTo("Phase2_Redirect");
-}
-
 // ------------------------------------------------------------------------------ tracing step
 
 TEST_F(Phase2Fixture, ShortMovesPaintNothingLongerOnesStampOncePerUnit) {

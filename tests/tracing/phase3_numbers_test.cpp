@@ -231,30 +231,6 @@ TEST_F(NumberScene, CharacterButtonsLeadToTheirDigitAfterOneSecond) {
     }
 }
 
-TEST_F(NumberScene, BackKeyWaitsThreeSecondsAndTouchedBackThenLeadsToTheChooser) {
-    phase3_Numbers* p = open(5);
-    engine::director().dispatchBackKey();
-    stepFrames(1);
-    EXPECT_EQ(running(), p);
-    stepFrames(178);
-    EXPECT_FALSE(p->isKeypadEnabled());
-    stepFrames(1);
-    EXPECT_TRUE(p->isKeypadEnabled());
-
-    touchedBack = true;
-    stepFrames(1);
-    EXPECT_FALSE(p->isKeypadEnabled());
-    engine::director().dispatchBackKey();
-    stepFrames(1);
-    EXPECT_EQ(running(), p);
-
-    touchedBack = false;
-    p->setKeypadEnabled(true);
-    engine::director().dispatchBackKey();
-    EXPECT_FALSE(p->isKeypadEnabled());
-    expectRoundFadeTo("phase3_screen");
-}
-
 TEST_F(NumberScene, TouchOutsideEveryButtonDoesNothingBeforeTheTapPhase) {
     phase3_Numbers* p = open(2);
     stepSeconds(1.0);

@@ -1,6 +1,7 @@
 // What the three tracing scenes do alike, each case run on every scene.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,6 +36,16 @@ struct GrabRow {
     const char* grabSound;  // none: the touches play nothing
 };
 
+// The back key does nothing before the set-up's 3 s are over, nor while another touch holds it
+// (touchedBack); then it leads to the scene's chooser with a round fade.
+struct BackKeyRow {
+    int character;
+    bool touchedBackFirst;  // touchedBack set at once: 3.2 s on the key is still off and does nothing
+    bool onTheFrame;        // the key comes on exactly on frame 180 (else: it works after 3.0 s)
+    bool touchedBackLater;  // touchedBack set once the key is on: it goes off on the next frame
+    bool toTheHandler;  // ... and the key, pressed then, goes to the scene's handler (else the director's)
+};
+
 // What differs between the scenes for these cases.
 template <class F>
 struct Traits;
@@ -48,6 +59,8 @@ struct Traits<UpperSceneFixture> {
         {0, 27, -3, 1000}, 1, 23, 12, 26, 2, "phase1: letter %d out of range, showing the first"};
     static constexpr bool* animOff = &hideAnim1;
     static constexpr GrabRow grab{2, false, 200, "1", "tap button.mp3"};
+    static constexpr const char* leaveLog = "Marvessa Keyback on phase1 activeeeee";
+    static constexpr BackKeyRow backKey[] = {{5, true, false, false, true}, {4, false, false, false, false}};
 };
 template <>
 struct Traits<LowerSceneFixture> {
@@ -59,6 +72,8 @@ struct Traits<LowerSceneFixture> {
         {0, 27, -3, 1000}, 1, 23, 14, 26, 2, "Phase2: letter %d out of range, showing the first"};
     static constexpr bool* animOff = &hideAnim2;
     static constexpr GrabRow grab{1, false, 150, "1", "tap button.mp3"};
+    static constexpr const char* leaveLog = "Marvessa Keyback on phase1 activeeeee";
+    static constexpr BackKeyRow backKey[] = {{4, false, false, true, true}};
 };
 template <>
 struct Traits<NumberSceneFixture> {
@@ -70,10 +85,27 @@ struct Traits<NumberSceneFixture> {
         {-1, 11, 1000}, 0, 13, std::nullopt, 10, 1, "phase3_Numbers: number %d out of range, showing 0"};
     static constexpr bool* animOff = &hideAnim;
     static constexpr GrabRow grab{2, true, 254, nullptr, nullptr};
+    static constexpr const char* leaveLog = nullptr;
+    static constexpr BackKeyRow backKey[] = {{5, false, true, true, false}};
 };
 
 template <class F>
-class TracingScenes : public F {};
+class TracingScenes : public F {
+  protected:
+    using S = typename F::Scene;
+
+    // The back key did nothing: no leaving line, and the scene still runs (a frame later where
+    // the scene writes no line).
+    void expectBackKeyIgnored(S* p) {
+        if (const char* line = Traits<F>::leaveLog)
+            EXPECT_FALSE(engine::Log::instance().contains(line));
+        else
+            this->stepFrames(1);
+        EXPECT_EQ(this->running(), p);
+    }
+    // Plays frames until `frame` frames have passed since the last open.
+    void stepToFrame(int frame) { this->stepFrames(frame - static_cast<int>(std::lround(this->now() * 60))); }
+};
 
 using Scenes = ::testing::Types<UpperSceneFixture, LowerSceneFixture, NumberSceneFixture>;
 TYPED_TEST_SUITE(TracingScenes, Scenes);
@@ -179,6 +211,50 @@ TYPED_TEST(TracingScenes, PenToyIsGrabbedOnlyAboveTheScenesOpacity) {
     }
     if (!r.grabLog) EXPECT_TRUE(engine::Log::instance().lines().empty());
     if (!r.grabSound) EXPECT_TRUE(engine::audio().calls().empty());
+}
+
+TYPED_TEST(TracingScenes, BackKeyIsGuardedThenLeadsToTheChooser) {
+    using T = Traits<TypeParam>;
+    for (const BackKeyRow& r : T::backKey) {
+        SCOPED_TRACE(r.character);
+        touchedBack = false;
+        engine::Log::instance().clear();
+        auto* p = this->open(r.character);
+        if (r.touchedBackFirst) {
+            touchedBack = true;
+            this->stepSeconds(3.2);
+            EXPECT_FALSE(p->isKeypadEnabled());
+            p->onBackKey();
+            this->expectBackKeyIgnored(p);
+            continue;
+        }
+        engine::director().dispatchBackKey();
+        this->expectBackKeyIgnored(p);
+        if (r.onTheFrame) {
+            this->stepToFrame(179);
+            EXPECT_FALSE(p->isKeypadEnabled());
+            this->stepFrames(1);
+            EXPECT_TRUE(p->isKeypadEnabled());
+        } else {
+            this->stepToFrame(180);
+        }
+        if (r.touchedBackLater) {
+            touchedBack = true;
+            this->stepFrames(1);
+            EXPECT_FALSE(p->isKeypadEnabled());
+            if (r.toTheHandler)
+                p->onBackKey();
+            else
+                engine::director().dispatchBackKey();
+            this->expectBackKeyIgnored(p);
+            touchedBack = false;
+            p->setKeypadEnabled(true);
+        }
+        engine::director().dispatchBackKey();
+        if (const char* line = T::leaveLog) EXPECT_TRUE(engine::Log::instance().contains(line));
+        EXPECT_FALSE(p->isKeypadEnabled());
+        this->expectRoundFadeTo(T::chooser);
+    }
 }
 
 }  // namespace
