@@ -124,38 +124,6 @@ INSTANTIATE_TEST_SUITE_P(Phase1Switches, Phase1Timeline,
 
 // ------------------------------------------------------------------------------ navigation
 
-TEST_F(Phase1Fixture, CharacterButtonsWrapAround) {
-    struct Case {
-        int letter, prev, next;
-    };
-    for (Case c : {Case{1, 26, 2}, Case{26, 25, 1}, Case{13, 12, 14}}) {
-        phase1* p = open(c.letter);
-        EXPECT_EQ(p->prevButton->tag(), c.prev);
-        EXPECT_EQ(p->nextButton->tag(), c.next);
-        EXPECT_EQ(p->prevButton->displayName(), "w_letter" + std::to_string(c.prev) + ".png");
-        EXPECT_EQ(p->nextButton->displayName(), "w_letter" + std::to_string(c.next) + ".png");
-    }
-}
-
-TEST_F(Phase1Fixture, CharacterButtonsOpenTheirLetterAfterOneSecond) {
-    struct Case {
-        int letter;
-        Vec2 button;
-        int expected;
-    };
-    for (Case c :
-         {Case{1, {920, 99}, 2}, Case{1, {109, 99}, 26}, Case{26, {920, 99}, 1}, Case{26, {109, 99}, 25}}) {
-        phase1* p = open(c.letter);
-        tapDesign(c.button);
-        EXPECT_EQ(Which_level, c.expected);
-        EXPECT_FALSE(p->isTouchEnabled());
-        EXPECT_FALSE(p->isScheduled(&phase1::voice_over));  // every selector cancelled
-        EXPECT_EQ(effectCount("tap button.mp3"), 1);
-        expectNextSceneOn(p, c.expected);
-        engine::audio().reset();
-    }
-}
-
 // ------------------------------------------------------------------------------ tracing
 
 namespace {

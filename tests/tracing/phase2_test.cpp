@@ -239,32 +239,6 @@ TEST_F(Phase2Fixture, LongPhoneShiftsTheLayerAndTheRevealCoversTheDesignSpace) {
 
 // ------------------------------------------------------------------------------ navigation
 
-TEST_F(Phase2Fixture, CharacterButtonsWrapAndOpenTheirLetterAfterOneSecond) {
-    struct Case {
-        int letter;
-        Vec2 button;
-        int expected;
-    };
-    for (Case c : {Case{1, {109, 99}, 26}, Case{1, {920, 99}, 2}, Case{26, {920, 99}, 1},
-                   Case{26, {109, 99}, 25}, Case{13, {109, 99}, 12}}) {
-        SCOPED_TRACE(c.letter);
-        Phase2* p = open(c.letter);
-        engine::Sprite* button = c.button.x < 500 ? p->prevButton : p->nextButton;
-        EXPECT_EQ(button->tag(), c.expected);
-        EXPECT_EQ(button->displayName(), numbered("phase_2_white_letter_%d.png", c.expected));
-        p->tapPhaseFlag = 1;
-        tapDesign(c.button);
-        EXPECT_EQ(Phase_2_Which_Level, c.expected);
-        EXPECT_EQ(p->tapPhaseFlag, 0);
-        EXPECT_FALSE(p->isTouchEnabled());
-        EXPECT_FALSE(p->isScheduled(&Phase2::voice_over));       // every step cancelled
-        EXPECT_EQ(p->wordBanner->numberOfRunningActions(), 0u);  // no tap-phase block
-        EXPECT_EQ(effectCount("tap button.mp3"), 1);
-        expectNextSceneOn(p, c.expected);
-        engine::audio().reset();
-    }
-}
-
 // ------------------------------------------------------------------------------ tracing step
 
 TEST_F(Phase2Fixture, ShortMovesPaintNothingLongerOnesStampOncePerUnit) {

@@ -201,36 +201,6 @@ TEST_F(NumberScene, WayIntoTracingShowsTheGreyDigitAndItsVoice) {
 
 // ------------------------------------------------------------------------------ navigation
 
-TEST_F(NumberScene, CharacterButtonsLeadToTheirDigitAfterOneSecond) {
-    struct Case {
-        int digit, prev, next;
-    };
-    for (Case c : {Case{0, 10, 1}, Case{4, 3, 5}, Case{10, 9, 0}}) {
-        for (bool previous : {true, false}) {
-            SCOPED_TRACE(testing::Message() << c.digit << (previous ? " previous" : " next"));
-            engine::audio().reset();
-            phase3_Numbers* p = open(c.digit);
-            EXPECT_EQ(p->prevButton->tag(), c.prev);
-            EXPECT_EQ(p->nextButton->tag(), c.next);
-            EXPECT_EQ(p->prevButton->displayName(), "phase3_PannelDigit" + std::to_string(c.prev) + ".png");
-            EXPECT_EQ(p->nextButton->displayName(), "phase3_PannelDigit" + std::to_string(c.next) + ".png");
-            EXPECT_EQ(p->prevButton->position(), Vec2(185, 235));
-            EXPECT_EQ(p->nextButton->position(), Vec2(837, 233));
-            const int target = previous ? c.prev : c.next;
-            // During the counting animals: the pending dispatch goes with every other selector.
-            stepSeconds(1.0);
-            tapDesign(previous ? Vec2(185, 235) : Vec2(837, 233));
-            EXPECT_EQ(Which_Number, target);
-            EXPECT_FALSE(p->isTouchEnabled());
-            EXPECT_FALSE(p->isScheduled(&phase3_Numbers::startView));
-            EXPECT_FALSE(p->isScheduled(&phase3_Numbers::check_keyPad));
-            EXPECT_FALSE(p->isScheduled(&SceneFrame::ScaleMyView));
-            EXPECT_EQ(effectCount("tap button.mp3"), 1);
-            expectNextSceneOn(p, target);
-        }
-    }
-}
-
 TEST_F(NumberScene, TouchOutsideEveryButtonDoesNothingBeforeTheTapPhase) {
     phase3_Numbers* p = open(2);
     stepSeconds(1.0);

@@ -46,6 +46,20 @@ struct BackKeyRow {
     bool toTheHandler;  // ... and the key, pressed then, goes to the scene's handler (else the director's)
 };
 
+// The character buttons show the neighbours, wrapping around the range; a tap chooses the
+// neighbour, stops the scene and opens the neighbour's scene a second later.
+enum class Tap { None, Previous, Next };
+struct ButtonCase {
+    int character, prev, next;
+    std::vector<Tap> taps;  // one scene opened a tap
+};
+struct ButtonsRow {
+    const char* picture;  // "%d": the neighbour
+    Vec2 prevAt, nextAt;
+    double tapAfter;  // seconds after the set-up
+    std::vector<ButtonCase> cases;
+};
+
 // What differs between the scenes for these cases.
 template <class F>
 struct Traits;
@@ -61,6 +75,15 @@ struct Traits<UpperSceneFixture> {
     static constexpr GrabRow grab{2, false, 200, "1", "tap button.mp3"};
     static constexpr const char* leaveLog = "Marvessa Keyback on phase1 activeeeee";
     static constexpr BackKeyRow backKey[] = {{5, true, false, false, true}, {4, false, false, false, false}};
+    static inline const ButtonsRow buttons{"w_letter%d.png",
+                                           {109, 99},
+                                           {920, 99},
+                                           0,
+                                           {{1, 26, 2, {Tap::Next, Tap::Previous}},
+                                            {26, 25, 1, {Tap::Next, Tap::Previous}},
+                                            {13, 12, 14, {Tap::None}}}};
+    static void beforeButtonTap(phase1*) {}
+    static void expectButtonTapStopped(phase1* p) { EXPECT_FALSE(p->isScheduled(&phase1::voice_over)); }
 };
 template <>
 struct Traits<LowerSceneFixture> {
@@ -74,6 +97,20 @@ struct Traits<LowerSceneFixture> {
     static constexpr GrabRow grab{1, false, 150, "1", "tap button.mp3"};
     static constexpr const char* leaveLog = "Marvessa Keyback on phase1 activeeeee";
     static constexpr BackKeyRow backKey[] = {{4, false, false, true, true}};
+    static inline const ButtonsRow buttons{"phase_2_white_letter_%d.png",
+                                           {109, 99},
+                                           {920, 99},
+                                           0,
+                                           {{1, 26, 2, {Tap::Previous, Tap::Next}},
+                                            {26, 25, 1, {Tap::Next, Tap::Previous}},
+                                            {13, 12, 14, {Tap::Previous}}}};
+    // A tap in the tap phase leaves it, without the tap phase's banner move.
+    static void beforeButtonTap(Phase2* p) { p->tapPhaseFlag = 1; }
+    static void expectButtonTapStopped(Phase2* p) {
+        EXPECT_EQ(p->tapPhaseFlag, 0);
+        EXPECT_FALSE(p->isScheduled(&Phase2::voice_over));
+        EXPECT_EQ(p->wordBanner->numberOfRunningActions(), 0u);
+    }
 };
 template <>
 struct Traits<NumberSceneFixture> {
@@ -87,6 +124,19 @@ struct Traits<NumberSceneFixture> {
     static constexpr GrabRow grab{2, true, 254, nullptr, nullptr};
     static constexpr const char* leaveLog = nullptr;
     static constexpr BackKeyRow backKey[] = {{5, false, true, true, false}};
+    // Tapped during the counting animals.
+    static inline const ButtonsRow buttons{"phase3_PannelDigit%d.png",
+                                           {185, 235},
+                                           {837, 233},
+                                           1.0,
+                                           {{0, 10, 1, {Tap::Previous, Tap::Next}},
+                                            {4, 3, 5, {Tap::Previous, Tap::Next}},
+                                            {10, 9, 0, {Tap::Previous, Tap::Next}}}};
+    static void beforeButtonTap(phase3_Numbers*) {}
+    // The pending dispatch goes with every other step.
+    static void expectButtonTapStopped(phase3_Numbers* p) {
+        EXPECT_FALSE(p->isScheduled(&phase3_Numbers::startView));
+    }
 };
 
 template <class F>
@@ -254,6 +304,36 @@ TYPED_TEST(TracingScenes, BackKeyIsGuardedThenLeadsToTheChooser) {
         if (const char* line = T::leaveLog) EXPECT_TRUE(engine::Log::instance().contains(line));
         EXPECT_FALSE(p->isKeypadEnabled());
         this->expectRoundFadeTo(T::chooser);
+    }
+}
+
+TYPED_TEST(TracingScenes, CharacterButtonsWrapAndOpenTheirCharacterAfterOneSecond) {
+    using T = Traits<TypeParam>;
+    const ButtonsRow& r = T::buttons;
+    for (const ButtonCase& c : r.cases) {
+        for (Tap tap : c.taps) {
+            SCOPED_TRACE(testing::Message() << c.character << " tap " << static_cast<int>(tap));
+            engine::audio().reset();
+            auto* p = this->open(c.character);
+            EXPECT_EQ(p->prevButton->tag(), c.prev);
+            EXPECT_EQ(p->nextButton->tag(), c.next);
+            EXPECT_EQ(p->prevButton->displayName(), engine::format(r.picture, c.prev));
+            EXPECT_EQ(p->nextButton->displayName(), engine::format(r.picture, c.next));
+            EXPECT_EQ(p->prevButton->position(), r.prevAt);
+            EXPECT_EQ(p->nextButton->position(), r.nextAt);
+            if (tap == Tap::None) continue;
+            const int target = tap == Tap::Previous ? c.prev : c.next;
+            this->stepSeconds(r.tapAfter);
+            T::beforeButtonTap(p);
+            this->tapDesign(tap == Tap::Previous ? r.prevAt : r.nextAt);
+            EXPECT_EQ(*ChosenCharacter<typename TypeParam::Scene>::global, target);
+            EXPECT_FALSE(p->isTouchEnabled());
+            EXPECT_FALSE(p->isScheduled(&TestFixture::S::check_keyPad));
+            EXPECT_FALSE(p->isScheduled(&SceneFrame::ScaleMyView));
+            T::expectButtonTapStopped(p);
+            EXPECT_EQ(effectCount("tap button.mp3"), 1);
+            this->expectNextSceneOn(p, target);
+        }
     }
 }
 
