@@ -435,43 +435,6 @@ TEST_F(Phase1Fixture, ReleaseOnThePathKeepsTheStroke) {
     EXPECT_TRUE(t.traceAll());
 }
 
-TEST_F(Phase1Fixture, ShortMovesPaintNothingLongerOnesStampOncePerUnit) {
-    phase1* p = open(2);
-    tracer::Tracer<phase1> t(p);
-    ASSERT_TRUE(t.waitTraceable());
-    ASSERT_TRUE(t.grab());
-    ASSERT_EQ(t.finger, Vec2(387, 525));
-    const std::string stamp = "1======================";
-
-    tracer::move({388, 525});  // exactly 1.0
-    EXPECT_EQ(countLines(stamp), 0);
-    EXPECT_EQ(effectCount("number trace.mp3"), 0);
-    EXPECT_TRUE(p->strokeTextures[1]->isEmpty());
-    EXPECT_EQ(p->penToy()->position(), Vec2(388, 525));
-    EXPECT_FLOAT_EQ(p->penToy()->scaleX(), 1.2f);
-
-    tracer::move({389, 526});  // sqrt(2): one stamp, and the trace sound
-    EXPECT_EQ(countLines(stamp), 1);
-    EXPECT_EQ(effectCount("number trace.mp3"), 1);
-    EXPECT_EQ(p->traceSoundGate, 0);
-    EXPECT_EQ(p->progressIndex, 1);
-
-    tracer::move({413, 558});  // 40 units: 40 stamps from the previous point to this one
-    EXPECT_EQ(countLines(stamp), 41);
-    EXPECT_EQ(effectCount("number trace.mp3"), 1);
-    EXPECT_EQ(p->currentCheckpoint, 1);
-    engine::RenderTexture* tex = p->strokeTextures[1];
-    EXPECT_GT(alphaAt(tex, {389, 526}), 0);
-    EXPECT_GT(alphaAt(tex, {401, 542}), 0);
-    EXPECT_GT(alphaAt(tex, {413, 558}), 0);
-    // Nothing beyond the finger: the brush is 58 units wide.
-    EXPECT_EQ(alphaAt(tex, {413 + 27, 558 + 36}), 0);
-    EXPECT_EQ(alphaAt(tex, {389 - 27, 526 - 36}), 0);
-    for (int k = 2; k <= 4; ++k) EXPECT_TRUE(p->strokeTextures[k]->isEmpty());
-
-    expectTraceSoundGateReopens(p, {410, 555});
-}
-
 TEST_F(Phase1Fixture, FingerOffTheCheckpointMovesThePenButPaintsNothing) {
     phase1* p = open(2);
     tracer::Tracer<phase1> t(p);

@@ -241,43 +241,6 @@ TEST_F(Phase2Fixture, LongPhoneShiftsTheLayerAndTheRevealCoversTheDesignSpace) {
 
 // ------------------------------------------------------------------------------ tracing step
 
-TEST_F(Phase2Fixture, ShortMovesPaintNothingLongerOnesStampOncePerUnit) {
-    Phase2* p = open(1);
-    tracer::Tracer<Phase2> t(p);
-    ASSERT_TRUE(t.waitTraceable());
-    ASSERT_TRUE(t.grab());
-    ASSERT_EQ(t.finger, Vec2(405, 439));
-    const std::string stamp = "1======================";
-    const float s = (1.0f + 1.0f) * 0.5f * 1.3f;
-
-    // Away from checkpoint 2, whose box begins at y 438.
-    tracer::move({405, 438});  // exactly 1.0: the pen follows, nothing is painted
-    EXPECT_EQ(countLines(stamp), 0);
-    EXPECT_EQ(effectCount("number trace.mp3"), 0);
-    EXPECT_TRUE(p->strokeTextures[1]->isEmpty());
-    EXPECT_EQ(p->penToy()->position(), Vec2(405, 438));
-    EXPECT_FLOAT_EQ(p->penToy()->scaleX(), s);
-
-    tracer::move({404, 437});  // sqrt(2): one stamp and the trace sound
-    EXPECT_EQ(countLines(stamp), 1);
-    EXPECT_EQ(effectCount("number trace.mp3"), 1);
-    EXPECT_EQ(p->traceSoundGate, 0);
-    EXPECT_EQ(p->progressIndex, 1);
-    EXPECT_EQ(p->currentCheckpoint, 1);
-
-    tracer::move({380, 405});  // 40 units: 40 stamps from the previous point to this one
-    EXPECT_EQ(countLines(stamp), 41);
-    EXPECT_EQ(effectCount("number trace.mp3"), 1);
-    EXPECT_EQ(p->currentCheckpoint, 1);
-    engine::RenderTexture* tex = p->strokeTextures[1];
-    EXPECT_GT(alphaAt(tex, {404, 437}), 0);
-    EXPECT_GT(alphaAt(tex, {392, 421}), 0);
-    EXPECT_GT(alphaAt(tex, {380, 405}), 0);
-    for (int k = 2; k <= 4; ++k) EXPECT_TRUE(p->strokeTextures[k]->isEmpty());
-
-    expectTraceSoundGateReopens(p, {382, 407});
-}
-
 TEST_F(Phase2Fixture, DragScaleOnlyOnThePathOffItTheStrokeRestarts) {
     Phase2* p = open(1);
     tracer::Tracer<Phase2> t(p);

@@ -9,6 +9,7 @@
 #include "engine/audio.h"
 #include "engine/log.h"
 #include "tests/tracing/numbers_fixture.h"
+#include "tests/tracing/paint_check.h"
 #include "tests/tracing/phase1_fixture.h"
 #include "tests/tracing/phase2_fixture.h"
 
@@ -60,6 +61,24 @@ struct ButtonsRow {
     std::vector<ButtonCase> cases;
 };
 
+// A move of the held pen toy of at most one unit paints nothing; a longer one stamps the brush
+// once per whole unit on the way; the first stamp plays the trace sound, whose gate reopens 0.5 s
+// later. The pen toy follows the finger at its drag scale.
+struct StampMove {
+    Vec2 to;
+    int stamps;  // stamps on checkpoint 1 since the grab
+    int sounds;  // trace sounds since the grab
+};
+struct StampRow {
+    int character;
+    bool traceableFirst;  // the counting animals off
+    Vec2 grabbedAt;
+    float dragScale;
+    std::vector<StampMove> moves;
+    std::vector<Vec2> painted, unpainted;  // in the first stroke's texture after the moves
+    Vec2 gateMove;                         // the move once the gate is open again
+};
+
 // What differs between the scenes for these cases.
 template <class F>
 struct Traits;
@@ -83,6 +102,16 @@ struct Traits<UpperSceneFixture> {
                                             {26, 25, 1, {Tap::Next, Tap::Previous}},
                                             {13, 12, 14, {Tap::None}}}};
     static void beforeButtonTap(phase1*) {}
+    static constexpr int textures = 4;
+    // 1.0 unit, then sqrt(2), then 40 units; nothing beyond the finger: the brush is 58 units wide.
+    static inline const StampRow stamps{2,
+                                        false,
+                                        {387, 525},
+                                        1.2f,
+                                        {{{388, 525}, 0, 0}, {{389, 526}, 1, 1}, {{413, 558}, 41, 1}},
+                                        {{389, 526}, {401, 542}, {413, 558}},
+                                        {{413 + 27, 558 + 36}, {389 - 27, 526 - 36}},
+                                        {410, 555}};
     static void expectButtonTapStopped(phase1* p) { EXPECT_FALSE(p->isScheduled(&phase1::voice_over)); }
 };
 template <>
@@ -106,6 +135,16 @@ struct Traits<LowerSceneFixture> {
                                             {13, 12, 14, {Tap::Previous}}}};
     // A tap in the tap phase leaves it, without the tap phase's banner move.
     static void beforeButtonTap(Phase2* p) { p->tapPhaseFlag = 1; }
+    static constexpr int textures = 4;
+    // 1.0 unit away from checkpoint 2, whose box begins at y 438; then sqrt(2), then 40 units.
+    static inline const StampRow stamps{1,
+                                        false,
+                                        {405, 439},
+                                        (1.0f + 1.0f) * 0.5f * 1.3f,
+                                        {{{405, 438}, 0, 0}, {{404, 437}, 1, 1}, {{380, 405}, 41, 1}},
+                                        {{404, 437}, {392, 421}, {380, 405}},
+                                        {},
+                                        {382, 407}};
     static void expectButtonTapStopped(Phase2* p) {
         EXPECT_EQ(p->tapPhaseFlag, 0);
         EXPECT_FALSE(p->isScheduled(&Phase2::voice_over));
@@ -133,6 +172,23 @@ struct Traits<NumberSceneFixture> {
                                             {4, 3, 5, {Tap::Previous, Tap::Next}},
                                             {10, 9, 0, {Tap::Previous, Tap::Next}}}};
     static void beforeButtonTap(phase3_Numbers*) {}
+    static constexpr int textures = 2;
+    // Onto checkpoint 1 (16.3 units), moves of at most one unit there and back, then 5.5 units.
+    static inline const StampRow stamps{7,
+                                        true,
+                                        {449, 580},
+                                        1.2f,
+                                        {{{433, 583}, 16, 1},
+                                         {{434, 583}, 16, 1},
+                                         {{433, 583}, 16, 1},
+                                         {{433, 582}, 16, 1},
+                                         {{433, 583}, 16, 1},
+                                         {{433.6f, 583.6f}, 16, 1},
+                                         {{433, 583}, 16, 1},
+                                         {{438.5f, 583}, 21, 1}},
+                                        {{438.5f, 583}},
+                                        {},
+                                        {433, 583}};
     // The pending dispatch goes with every other step.
     static void expectButtonTapStopped(phase3_Numbers* p) {
         EXPECT_FALSE(p->isScheduled(&phase3_Numbers::startView));
@@ -335,6 +391,42 @@ TYPED_TEST(TracingScenes, CharacterButtonsWrapAndOpenTheirCharacterAfterOneSecon
             this->expectNextSceneOn(p, target);
         }
     }
+}
+
+TYPED_TEST(TracingScenes, ShortMovesPaintNothingLongerOnesStampOncePerUnit) {
+    using T = Traits<TypeParam>;
+    using S = typename TypeParam::Scene;
+    const StampRow& r = T::stamps;
+    if (r.traceableFirst) *T::animOff = true;
+    S* p = this->open(r.character);
+    tracer::Tracer<S> t(p);
+    ASSERT_TRUE(t.waitTraceable());
+    ASSERT_TRUE(t.grab());
+    ASSERT_EQ(t.finger, r.grabbedAt);
+    engine::audio().reset();
+    engine::Log::instance().clear();
+    const std::string stamp = "1======================";
+    for (const StampMove& m : r.moves) {
+        SCOPED_TRACE(testing::Message() << "to " << m.to.x << ", " << m.to.y);
+        tracer::move(m.to);
+        EXPECT_EQ(countLines(stamp), m.stamps);
+        EXPECT_EQ(effectCount("number trace.mp3"), m.sounds);
+        EXPECT_EQ(p->traceSoundGate, m.sounds ? 0 : 1);
+        EXPECT_EQ(p->strokeTextures[1]->isEmpty(), m.stamps == 0);
+        if (m.stamps) EXPECT_EQ(p->progressIndex, 1);
+        EXPECT_EQ(p->currentCheckpoint, 1);
+        EXPECT_EQ(p->penToy()->position(), m.to);
+        EXPECT_FLOAT_EQ(p->penToy()->scaleX(), r.dragScale);
+    }
+    engine::RenderTexture* tex = p->strokeTextures[1];
+    for (Vec2 at : r.painted) EXPECT_GT(paintcheck::alphaAt(tex, at), 0) << at.x << ", " << at.y;
+    for (Vec2 at : r.unpainted) EXPECT_EQ(paintcheck::alphaAt(tex, at), 0) << at.x << ", " << at.y;
+    for (int k = 2; k <= T::textures; ++k) {
+        ASSERT_NE(p->strokeTextures[k], nullptr) << k;
+        EXPECT_TRUE(p->strokeTextures[k]->isEmpty()) << k;
+    }
+
+    this->expectTraceSoundGateReopens(p, r.gateMove);
 }
 
 }  // namespace
