@@ -1,6 +1,7 @@
 // What every letter scene on the tracing core shares, over (scene, letter): the scripted tracer
-// completes each letter as its tables say, the set-up timeline reaches guided tracing, and
-// strokes restart by leaving the path or by letting go off it. A scene adds rows, not tests.
+// completes each letter as its tables say, the set-up timeline reaches guided tracing, strokes
+// restart by leaving the path or by letting go off it, and a release on the path keeps the
+// stroke. A scene adds rows, not tests.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -370,3 +371,52 @@ TEST_P(LetterScenesRestart, PenBackOneTextureClearedTheStrokeShownAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LetterScenes, LetterScenesRestart, ::testing::ValuesIn(kRestarts));
+
+// ------------------------------------------------------------------------------ release on the path
+
+namespace {
+
+// Letting go on the path keeps the stroke, its paint and touch; the tracing goes on from there.
+struct ReleaseCase {
+    Kind kind;
+    int letter;
+    float penScale;  // the pen toy's after the release
+    bool logsPoint;  // the release logs the finger's point (else the moves do)
+};
+
+void PrintTo(const ReleaseCase& c, std::ostream* os) {
+    *os << kindName(c.kind) << " " << letterName(c.kind, c.letter);
+}
+
+// The upper case sets the pen toy back to its design scale; the lower case leaves the drag scale.
+const ReleaseCase kReleases[] = {
+    {Kind::Upper, 4, 1.0f, false},
+    {Kind::Lower, 1, 1.3f, true},
+};
+
+}  // namespace
+
+class LetterScenesRelease : public LetterSceneFixture, public ::testing::WithParamInterface<ReleaseCase> {};
+
+TEST_P(LetterScenesRelease, ReleaseOnThePathKeepsTheStroke) {
+    const ReleaseCase rc = GetParam();
+    withScene(rc.kind, [&]<class S>() {
+        S* p = open<S>(rc.letter);
+        tracer::Tracer<S> t(p);
+        ASSERT_TRUE(t.traceUntil(5));
+        const Vec2 at = t.finger;
+        const std::string point = engine::format("ccp(POSX*%2.0f,POSY*%2.0f)", at.x, at.y);
+        const int pointLines = countLines(point);
+        t.release();
+        EXPECT_EQ(p->dragging, 0);
+        EXPECT_EQ(p->currentCheckpoint, 5);
+        EXPECT_FALSE(paintedBox(p->strokeTextures[1]).empty());
+        EXPECT_FALSE(p->isScheduled(&S::next_animal_show));
+        EXPECT_TRUE(p->isTouchEnabled());
+        EXPECT_EQ(p->penToy()->scaleX(), rc.penScale);
+        EXPECT_EQ(countLines(point), pointLines + (rc.logsPoint ? 1 : 0));
+        EXPECT_TRUE(t.traceAll());
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(LetterScenes, LetterScenesRelease, ::testing::ValuesIn(kReleases));

@@ -422,19 +422,6 @@ TEST_F(Phase1Fixture, ReleaseInKAtThirteenRestartsTheSecondStroke) {
     EXPECT_TRUE(t.traceAll());
 }
 
-TEST_F(Phase1Fixture, ReleaseOnThePathKeepsTheStroke) {
-    phase1* p = open(4);
-    tracer::Tracer<phase1> t(p);
-    ASSERT_TRUE(t.traceUntil(5));
-    t.release();
-    EXPECT_EQ(p->currentCheckpoint, 5);
-    EXPECT_FALSE(paintedBox(p->strokeTextures[1]).empty());
-    EXPECT_FALSE(p->isScheduled(&phase1::next_animal_show));
-    EXPECT_TRUE(p->isTouchEnabled());
-    EXPECT_EQ(p->penToy()->scaleX(), 1.0f);
-    EXPECT_TRUE(t.traceAll());
-}
-
 TEST_F(Phase1Fixture, FingerOffTheCheckpointMovesThePenButPaintsNothing) {
     phase1* p = open(2);
     tracer::Tracer<phase1> t(p);

@@ -262,22 +262,6 @@ TEST_F(Phase2Fixture, DragScaleOnlyOnThePathOffItTheStrokeRestarts) {
     EXPECT_FLOAT_EQ(p->penToy()->scaleX(), 1.1f);
 }
 
-TEST_F(Phase2Fixture, ReleaseOnThePathKeepsTheStrokeAndLogsThePoint) {
-    Phase2* p = open(1);
-    tracer::Tracer<Phase2> t(p);
-    ASSERT_TRUE(t.traceUntil(5));
-    const Vec2 at = t.finger;
-    t.release();
-    EXPECT_EQ(p->dragging, 0);
-    EXPECT_EQ(p->currentCheckpoint, 5);
-    EXPECT_FALSE(paintedBox(p->strokeTextures[1]).empty());
-    EXPECT_FALSE(p->isScheduled(&Phase2::next_animal_show));
-    EXPECT_TRUE(p->isTouchEnabled());
-    EXPECT_FLOAT_EQ(p->penToy()->scaleX(), 1.3f);  // no rescale on release here
-    EXPECT_TRUE(engine::Log::instance().contains(engine::format("ccp(POSX*%2.0f,POSY*%2.0f)", at.x, at.y)));
-    EXPECT_TRUE(t.traceAll());
-}
-
 TEST_F(Phase2Fixture, EnteringTheNextCheckpointAdvancesAlthoughTheBrushMissesTheCurrentOne) {
     Phase2* p = open(12);  // l: a straight stem
     tracer::Tracer<Phase2> t(p);
