@@ -1,7 +1,8 @@
 // What every letter scene on the tracing core shares, over (scene, letter): the scripted tracer
 // completes each letter as its tables say, the set-up timeline reaches guided tracing, strokes
 // restart by leaving the path or by letting go off it, and a release on the path keeps the
-// stroke. A scene adds rows, not tests.
+// stroke; and over the two scenes, the letter animals keep clear of the buttons at the reward.
+// A scene adds rows, not tests.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,10 +12,12 @@
 
 #include "engine/audio.h"
 #include "engine/log.h"
+#include "engine/skeleton.h"
 #include "tests/support/tracer.h"
 #include "tests/tracing/paint_check.h"
 #include "tests/tracing/phase1_fixture.h"
 #include "tests/tracing/phase2_fixture.h"
+#include "tracing/letters/letter_animals.h"
 
 using engine::Rect;
 using engine::Vec2;
@@ -420,3 +423,90 @@ TEST_P(LetterScenesRelease, ReleaseOnThePathKeepsTheStroke) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LetterScenes, LetterScenesRelease, ::testing::ValuesIn(kReleases));
+
+// ------------------------------------------------------------------------------ reward step
+
+namespace {
+
+// Where each letter scene's animal takes taps at the reward step.
+template <class F>
+struct RewardTraits;
+template <>
+struct RewardTraits<UpperSceneFixture> {
+    static constexpr bool* alphaOff = &hideAlpha1;
+    // The parts that are seen: neither parked nor transparent.
+    static std::vector<Rect> partBoxes(phase1* p, tracing::AnimalKind) {
+        std::vector<Rect> boxes;
+        for (const engine::NodePtr& part : p->partsLayer->children()) {
+            if (part->position() == Vec2(10000, 10000) || part->opacity() == 0) continue;
+            Rect b = part->boundingBox();
+            b.origin = b.origin + p->partsLayer->position();
+            boxes.push_back(b);
+        }
+        return boxes;
+    }
+};
+template <>
+struct RewardTraits<LowerSceneFixture> {
+    static constexpr bool* alphaOff = &hideAlpha2;
+    // Every part of the kind, at any opacity: the vase is hit where the child sees it.
+    static std::vector<Rect> partBoxes(Phase2* p, tracing::AnimalKind kind) {
+        std::vector<Rect> boxes;
+        auto inScene = [p](engine::Sprite* part) {
+            Rect b = part->boundingBox();
+            b.origin = b.origin + p->partsLayer->position();
+            return b;
+        };
+        if (kind == tracing::AnimalKind::Vase)
+            for (int i = 1; i <= 3; ++i) boxes.push_back(inScene(p->vaseParts[i]));
+        else
+            for (int i = 1; i <= 6; ++i) boxes.push_back(inScene(p->xyloParts[i]));
+        return boxes;
+    }
+};
+
+template <class F>
+class LetterSceneRewards : public F {};
+
+using LetterFixtures = ::testing::Types<UpperSceneFixture, LowerSceneFixture>;
+TYPED_TEST_SUITE(LetterSceneRewards, LetterFixtures);
+
+// The placeholder sizes keep every letter animal, where the reward step puts it, clear of the
+// again buttons and the character buttons on both sides, so that a tap means one thing.
+TYPED_TEST(LetterSceneRewards, AnimalsAtTheirTargetsKeepClearOfTheButtons) {
+    using T = RewardTraits<TypeParam>;
+    for (int letter = 1; letter <= 26; ++letter) {
+        for (int side = 1; side <= 2; ++side) {
+            SCOPED_TRACE(testing::Message() << "letter " << letter << " side " << side);
+            engine::Director::reset();
+            *T::alphaOff = true;
+            auto* p = this->open(letter);
+            this->stepSeconds(3.5);
+            this->rewardOnSide(p, side);
+            this->stepSeconds(3.1);
+            std::vector<Rect> animal;
+            const tracing::AnimalKind kind = tracing::letterAnimal(letter).kind;
+            switch (kind) {
+                case tracing::AnimalKind::Skeleton:
+                    animal.push_back(p->animalSkeleton->boundingBox());
+                    break;
+                case tracing::AnimalKind::BigToy:
+                    animal.push_back(p->bigToy->boundingBox());
+                    break;
+                case tracing::AnimalKind::Vase:
+                case tracing::AnimalKind::Xylophone:
+                    animal = T::partBoxes(p, kind);
+                    break;
+            }
+            ASSERT_FALSE(animal.empty());
+            for (const Rect& a : animal) {
+                EXPECT_GT(a.size.width, 40);
+                for (engine::Sprite* b : {p->traceAgainButtons[letter], p->showAgainButtons[letter],
+                                          p->prevButton, p->nextButton})
+                    EXPECT_FALSE(a.intersectsRect(b->boundingBox())) << b->displayName();
+            }
+        }
+    }
+}
+
+}  // namespace
