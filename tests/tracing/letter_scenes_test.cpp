@@ -18,6 +18,8 @@
 #include "tests/tracing/phase1_fixture.h"
 #include "tests/tracing/phase2_fixture.h"
 #include "tracing/letters/letter_animals.h"
+#include "tracing/lower/lower_tables.h"
+#include "tracing/upper/letter_tables.h"
 
 using engine::Rect;
 using engine::Vec2;
@@ -63,16 +65,51 @@ void withScene(Kind k, F&& body) {
 struct SceneLetter {
     Kind kind;
     int letter;
+    // What the scene's own rows know apart from its tables (none: not checked): the completion's
+    // line, whether it bursts, and the drag once the tracer is done.
+    const char* completionLine = nullptr;
+    std::optional<bool> burst;
+    std::optional<int> draggingAfter;
 };
 
 void PrintTo(const SceneLetter& c, std::ostream* os) {
     *os << kindName(c.kind) << " " << letterName(c.kind, c.letter);
 }
 
+const char* const kUpperCompletionLine[27] = {"",
+                                              "a complete",
+                                              "level complete===b",
+                                              "level=complete=======c",
+                                              "d complete",
+                                              "e complete",
+                                              "f complete",
+                                              "g complete",
+                                              " h compl;ete",
+                                              " i complete",
+                                              " j complete",
+                                              "k complete",
+                                              "l complete",
+                                              "m complete",
+                                              "n complete",
+                                              "o complete",
+                                              "p complete",
+                                              "q complete",
+                                              "r complete",
+                                              "s complete",
+                                              "t complete",
+                                              "u complete",
+                                              "v complete",
+                                              "w complete",
+                                              "x complete",
+                                              "y complete",
+                                              "z complete"};
+
 std::vector<SceneLetter> everyLetter() {
     std::vector<SceneLetter> v;
-    for (Kind k : {Kind::Upper, Kind::Lower})
-        for (int l = 1; l <= 26; ++l) v.push_back({k, l});
+    // Upper S and U complete without the burst.
+    for (int l = 1; l <= 26; ++l)
+        v.push_back({Kind::Upper, l, kUpperCompletionLine[l], l != 19 && l != 21, 0});
+    for (int l = 1; l <= 26; ++l) v.push_back({Kind::Lower, l});
     return v;
 }
 
@@ -81,10 +118,13 @@ std::vector<SceneLetter> everyLetter() {
 class LetterScenesEveryLetter : public LetterSceneFixture, public ::testing::WithParamInterface<SceneLetter> {
   protected:
     template <class S>
-    void traceAndCheck(int letter) {
-        S* p = open<S>(letter);
+    void traceAndCheck(const SceneLetter& c) {
+        S* p = open<S>(c.letter);
         const tracing::CharacterTables& tables = p->characterTables();
         const tracing::StrokeTable& strokes = tables.strokes;
+        // The scene traces the letter's own table.
+        EXPECT_EQ(&strokes, c.kind == Kind::Upper ? &tracing::upperStrokeTable(c.letter)
+                                                  : &tracing::lowerStrokeTable(c.letter));
         tracer::Tracer<S> t(p);
 
         // The moment of the completion, as the step leaves it.
@@ -113,13 +153,20 @@ class LetterScenesEveryLetter : public LetterSceneFixture, public ::testing::Wit
         EXPECT_EQ(at.dragging, strokes.completionClearsDragging ? 0 : 1);
         EXPECT_EQ(at.penVisible, !S::tracingPolicy().completionHidesPen);
         EXPECT_EQ(p->progressIndex, p->checkpointCount);
+        // And once the tracer is done.
+        EXPECT_TRUE(p->isScheduled(&S::Img_random_pos));
+        EXPECT_FALSE(p->isTouchEnabled());
+        if (c.draggingAfter) EXPECT_EQ(p->dragging, *c.draggingAfter);
 
         const char* line = strokes.strokes.back().completionLog;
         if (line && S::tracingPolicy().completionOnce)
             EXPECT_EQ(countLines(line), 1) << line;
         else if (line)
             EXPECT_GE(countLines(line), 1) << line;
+        // Later rounds of the completing step may fire the test again.
+        if (c.completionLine) EXPECT_GE(countLines(c.completionLine), 1) << c.completionLine;
         EXPECT_EQ(effectCount("particle.mp3"), strokes.completionBurst ? 1 : 0);
+        if (c.burst) EXPECT_EQ(effectCount("particle.mp3"), *c.burst ? 1 : 0);
 
         // Every stroke end on the way.
         for (const tracing::StrokeRow& r : strokes.strokes) {
@@ -137,6 +184,7 @@ class LetterScenesEveryLetter : public LetterSceneFixture, public ::testing::Wit
                 continue;
             }
             const tracing::StrokeRow& r = strokes.strokes[k - 1];
+            ASSERT_EQ(r.texture, k);
             ASSERT_FALSE(box.empty()) << "texture " << k;
             float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
             for (int i = r.range.first; i <= r.range.last; ++i) {
@@ -149,7 +197,7 @@ class LetterScenesEveryLetter : public LetterSceneFixture, public ::testing::Wit
             EXPECT_LE(box.maxX(), x1 + margin) << "texture " << k;
             EXPECT_GE(box.minY(), y0 - margin) << "texture " << k;
             EXPECT_LE(box.maxY(), y1 + margin) << "texture " << k;
-            for (int i = r.range.first + 1; i < std::min(r.test, r.range.last); ++i)
+            for (int i = r.range.first + 1; i < r.test; ++i)
                 EXPECT_GT(alphaAt(p->strokeTextures[k], p->checkpointPositions[i]), 0)
                     << "texture " << k << " checkpoint " << i;
         }
@@ -158,7 +206,7 @@ class LetterScenesEveryLetter : public LetterSceneFixture, public ::testing::Wit
 
 TEST_P(LetterScenesEveryLetter, ScriptedTracerCompletesTheLetterAsItsTablesSay) {
     const SceneLetter c = GetParam();
-    withScene(c.kind, [&]<class S>() { traceAndCheck<S>(c.letter); });
+    withScene(c.kind, [&]<class S>() { traceAndCheck<S>(c); });
 }
 
 INSTANTIATE_TEST_SUITE_P(LetterScenes, LetterScenesEveryLetter, ::testing::ValuesIn(everyLetter()),
