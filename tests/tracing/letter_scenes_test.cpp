@@ -1,8 +1,8 @@
 // What every letter scene on the tracing core shares, over (scene, letter): the scripted tracer
-// completes each letter as its tables say, the set-up timeline reaches guided tracing, strokes
-// restart by leaving the path or by letting go off it, and a release on the path keeps the
-// stroke; and over the two scenes, the letter animals keep clear of the buttons at the reward.
-// A scene adds rows, not tests.
+// completes each letter as its tables say, the set-up timeline (voice, back key) reaches guided
+// tracing, strokes restart by leaving the path or by letting go off it, and a release on the path
+// keeps the stroke; and over the two scenes, the letter animals keep clear of the buttons at the
+// reward. A scene adds rows, not tests.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -265,9 +265,14 @@ TEST_P(LetterScenesTimeline, VoiceBackKeyAndTheScheduledFlowReachGuidedTracing) 
         EXPECT_TRUE(p->isTouchEnabled());
         EXPECT_EQ(p->currentCheckpoint, 1);
 
-        // The back key comes on after 3.0 s.
+        // The letter's voice after 1.0 s; the back key comes on after 3.0 s.
         const double start = engine::director().time();
-        stepFrames(179);
+        const std::string voice = "sound" + std::to_string(tc.letter) + ".mp3";
+        stepFrames(59);
+        EXPECT_EQ(effectCount(voice), 0);
+        stepFrames(1);
+        ASSERT_EQ(effectCount(voice), 1);
+        stepFrames(119);
         EXPECT_FALSE(p->isKeypadEnabled());
         stepFrames(1);
         EXPECT_TRUE(p->isKeypadEnabled());

@@ -78,50 +78,6 @@ TEST_F(Phase1Fixture, SetUpBuildsTheLetterAndItsSharedHelpers) {
     EXPECT_EQ(c->colourCharacters[3]->position(), Vec2(512, 384));
 }
 
-struct TimelineCase {
-    int letter;
-    bool hideAlpha;
-};
-
-class Phase1Timeline : public Phase1Fixture, public ::testing::WithParamInterface<TimelineCase> {};
-
-TEST_P(Phase1Timeline, VoiceBackKeyAndTheScheduledFlow) {
-    const TimelineCase tc = GetParam();
-    hideAlpha1 = tc.hideAlpha;
-    phase1* p = open(tc.letter);
-    EXPECT_TRUE(p->isScheduled(&phase1::voice_over));
-    EXPECT_TRUE(p->isScheduled(&phase1::move_animation));
-    EXPECT_TRUE(p->isScheduled(&phase1::check_keyPad));
-    EXPECT_EQ(p->isScheduled(&phase1::create_hint), !tc.hideAlpha);
-    EXPECT_EQ(p->isScheduled(&phase1::letter_show), !tc.hideAlpha);
-    EXPECT_EQ(p->isScheduled(&phase1::first_time_color_letter_show), tc.hideAlpha);
-    const bool skeleton = tc.letter == 3;
-    EXPECT_EQ(p->isScheduled(&phase1::Animation_create), skeleton);
-
-    const std::string voice = "sound" + std::to_string(tc.letter) + ".mp3";
-    stepFrames(59);
-    EXPECT_EQ(effectCount(voice), 0);
-    stepFrames(1);
-    ASSERT_EQ(effectCount(voice), 1);
-    stepFrames(119);  // 2.98 s
-    EXPECT_FALSE(p->isKeypadEnabled());
-    stepFrames(1);
-    EXPECT_TRUE(p->isKeypadEnabled());
-
-    // The flow reaches guided tracing: the pen toy fades in with the letter's sound. B's
-    // demonstration (its voice too) comes first: its brush arrives 5.8 s after it starts, on the
-    // frame after create_hint.
-    tracer::Tracer<phase1> t(p);
-    ASSERT_TRUE(t.waitTraceable(20));
-    const double at = engine::director().time();
-    const double demo = tc.hideAlpha ? 0 : 5.8 + 1.0 / 60;
-    EXPECT_NEAR(at, 4.0 + demo + 3.1 + 1.5, 0.05);
-    EXPECT_EQ(effectCount("aa sound" + std::to_string(tc.letter) + ".mp3"), tc.hideAlpha ? 1 : 2);
-}
-
-INSTANTIATE_TEST_SUITE_P(Phase1Switches, Phase1Timeline,
-                         ::testing::Values(TimelineCase{2, false}, TimelineCase{3, true}));
-
 // ------------------------------------------------------------------------------ navigation
 
 // ------------------------------------------------------------------------------ tracing
