@@ -304,6 +304,7 @@ struct RestartCase {
     bool firstShow = false;        // the restart brings the first show back (upper A)
     double showDelay = 0;          // seconds until the show runs
     std::optional<Vec2> shownPen;  // where the show puts the pen toy
+    std::optional<int> shownIndex;  // the current checkpoint after the show (else the new one)
 };
 
 void PrintTo(const RestartCase& c, std::ostream* os) {
@@ -312,9 +313,27 @@ void PrintTo(const RestartCase& c, std::ostream* os) {
 }
 
 const RestartCase kRestarts[] = {
-    // The upper case, as its own tests show it in full.
+    // The upper case, each by release and by a move off the path: A brings the first show back;
+    // A's third stroke restarts on its release point, or where the pen toy was left; Z's show of
+    // its third stroke sets the current checkpoint on to 14.
     {Kind::Upper, 1, 1, 4, 4, true, 1, Vec2(505, 534), {2, 3, 4, 5}, true, 0.5, std::nullopt},
+    {Kind::Upper, 1, 1, 4, 4, false, 1, Vec2(505, 534), {2, 3, 4, 5}, true, 0.5, std::nullopt},
+    {Kind::Upper, 1, 3, 20, 20, true, 18, Vec2(400, 300), {10, 11}, false, 0.5, std::nullopt},
+    {Kind::Upper, 1, 3, 20, 20, false, 18, std::nullopt, {10, 11}, false, 0.5, std::nullopt},
+    {Kind::Upper, 2, 2, 13, 13, true, 9, Vec2(400, 525), {5, 6, 7, 8}, false, 0.5, std::nullopt},
+    {Kind::Upper, 2, 2, 13, 13, false, 9, Vec2(400, 525), {5, 6, 7, 8}, false, 0.5, std::nullopt},
+    {Kind::Upper, 2, 3, 24, 24, true, 21, Vec2(500, 370), {10, 11}, false, 0.5, std::nullopt},
     {Kind::Upper, 2, 3, 24, 24, false, 21, Vec2(500, 370), {10, 11}, false, 0.5, Vec2(500, 370)},
+    {Kind::Upper, 3, 1, 6, 6, true, 1, Vec2(654, 482), {1, 2, 3, 4, 5, 6, 7, 8}, false, 0.5, std::nullopt},
+    {Kind::Upper, 3, 1, 6, 6, false, 1, Vec2(654, 482), {1, 2, 3, 4, 5, 6, 7, 8}, false, 0.5, std::nullopt},
+    {Kind::Upper, 14, 2, 12, 12, true, 9, Vec2(422, 539), {6, 7, 8, 9}, false, 0.2, std::nullopt},
+    {Kind::Upper, 14, 2, 12, 12, false, 9, Vec2(422, 539), {6, 7, 8, 9}, false, 0.2, std::nullopt},
+    {Kind::Upper, 18, 2, 14, 14, true, 9, Vec2(420, 545), {5, 6, 7, 8}, false, 0.2, std::nullopt},
+    {Kind::Upper, 18, 2, 14, 14, false, 9, Vec2(420, 545), {5, 6, 7, 8}, false, 0.2, std::nullopt},
+    {Kind::Upper, 23, 4, 30, 30, true, 27, Vec2(625, 219), {14, 15, 16, 17}, false, 0.2, std::nullopt},
+    {Kind::Upper, 23, 4, 30, 30, false, 27, Vec2(625, 219), {14, 15, 16, 17}, false, 0.2, std::nullopt},
+    {Kind::Upper, 26, 3, 16, 16, true, 13, Vec2(367, 235), {9, 10}, false, 0.2, std::nullopt, 14},
+    {Kind::Upper, 26, 3, 16, 16, false, 13, Vec2(367, 235), {9, 10}, false, 0.2, std::nullopt, 14},
     // Lower a, middle of the first stroke.
     {Kind::Lower, 1, 1, 5, 5, true, 1, Vec2(405, 439), {2, 3, 4, 5, 6}, false, 0, std::nullopt},
     {Kind::Lower, 1, 1, 5, 5, false, 1, Vec2(405, 439), {2, 3, 4, 5, 6}, false, 0, std::nullopt},
@@ -354,6 +373,8 @@ class LetterScenesRestart : public LetterSceneFixture, public ::testing::WithPar
         S* p = open<S>(rc.letter);
         tracer::Tracer<S> t(p);
         ASSERT_TRUE(t.traceUntil(rc.trace));
+        ASSERT_EQ(p->currentCheckpoint, rc.trace);
+        if (rc.reach == rc.trace) ASSERT_EQ(p->textureOfCheckpoint(rc.trace), rc.stroke);
         if (rc.reach != rc.trace) {
             // A quick finger: on `reach` before the step tests it.
             p->currentCheckpoint = rc.reach;
@@ -372,9 +393,10 @@ class LetterScenesRestart : public LetterSceneFixture, public ::testing::WithPar
         else
             tracer::move(away + Vec2(10, 10));
 
-        const tracing::TracingPolicy& policy = S::tracingPolicy();
         EXPECT_EQ(p->dragging, 0);
-        const std::string restartLine = engine::format(policy.restartLog, rc.index.value_or(rc.reach));
+        // "%d": the current checkpoint after the restart.
+        const char* restartLog = rc.kind == Kind::Upper ? "%d ckpoint vn reset" : "Check Point Value :-> %d ";
+        const std::string restartLine = engine::format(restartLog, rc.index.value_or(rc.reach));
         const auto& lines = engine::Log::instance().lines();
         const bool logged = std::find(lines.begin() + logBefore, lines.end(), restartLine) != lines.end();
         if (!rc.index) {
@@ -403,17 +425,22 @@ class LetterScenesRestart : public LetterSceneFixture, public ::testing::WithPar
             return p->isScheduled(&S::next_animal_show);
         };
         EXPECT_TRUE(pending());
+        if constexpr (hasFirstShow<S>)
+            EXPECT_FALSE(rc.firstShow ? p->isScheduled(&S::next_animal_show)
+                                      : p->isScheduled(&S::first_animal_show));
         EXPECT_FALSE(p->isTouchEnabled());
         const int showFrames = static_cast<int>(rc.showDelay * 60 + 0.5);
-        const int touchFrames = static_cast<int>(policy.restartTouchPause * 60 + 0.5);
+        // Touch is back 0.2 s (upper case) or 0.4 s (lower case) after the restart.
+        const int touchFrames = rc.kind == Kind::Upper ? 12 : 24;
         for (int f = 1; f <= std::max(showFrames, touchFrames); ++f) {
             stepFrames(1);
             if (f == touchFrames - 1) EXPECT_FALSE(p->isTouchEnabled());
             if (f == touchFrames) EXPECT_TRUE(p->isTouchEnabled());
+            if (f == showFrames - 1) EXPECT_TRUE(pending());
             if (f == showFrames) EXPECT_FALSE(pending());
         }
         // The show brings in the restarted stroke.
-        EXPECT_EQ(p->currentCheckpoint, *rc.index);
+        EXPECT_EQ(p->currentCheckpoint, rc.shownIndex.value_or(*rc.index));
         if (rc.shownPen) EXPECT_EQ(p->penToy()->position(), *rc.shownPen);
 
         // And the letter can still be traced to the end.

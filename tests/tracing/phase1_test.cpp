@@ -1,5 +1,6 @@
-// The upper-case tracing scene: set-up and its timeline, navigation, the tracing engine with
-// a scripted tracer over all 26 letters, restarts and the painting rules.
+// The upper-case tracing scene: its set-up, the headless trace of B, the restarts of a pen toy
+// lost outside every restart range and the painting rules of its own. What it does as the other
+// scenes do is in letter_scenes_test.cpp and tracing_scenes_test.cpp.
 #include "tracing/upper/phase1.h"
 
 #include <cairo.h>
@@ -78,8 +79,6 @@ TEST_F(Phase1Fixture, SetUpBuildsTheLetterAndItsSharedHelpers) {
     EXPECT_EQ(c->colourCharacters[3]->position(), Vec2(512, 384));
 }
 
-// ------------------------------------------------------------------------------ navigation
-
 // ------------------------------------------------------------------------------ tracing
 
 // The headless script that QA uses to trace B must keep up with the scene's own timeline.
@@ -104,97 +103,6 @@ TEST_F(Phase1Fixture, TracingBPaintsAroundTheMiddleBar) {
     EXPECT_GE(countLines("level complete===b"), 1);
     EXPECT_EQ(countLines("r complete"), 0);
 }
-
-// A stroke restarted by leaving the path or by letting go off it.
-struct RestartCase {
-    int letter;
-    int stroke;
-    int reach;  // current checkpoint when the pen leaves the path
-    std::optional<Vec2> start;
-    Vec2 release;
-    int index;
-    std::vector<int> hidden;
-    bool firstShow;
-    double delay;
-};
-
-// Names the case in test output instead of dumping its bytes.
-void PrintTo(const RestartCase& c, std::ostream* os) {
-    *os << char('A' + c.letter - 1) << " stroke " << c.stroke;
-}
-
-class Phase1Restart : public Phase1Fixture,
-                      public ::testing::WithParamInterface<std::tuple<RestartCase, bool>> {};
-
-TEST_P(Phase1Restart, PenBackOnlyItsTextureClearedAndTheToysShownAgain) {
-    const auto [rc, byRelease] = GetParam();
-    phase1* p = open(rc.letter);
-    tracer::Tracer<phase1> t(p);
-    ASSERT_TRUE(t.traceUntil(rc.reach));
-    ASSERT_EQ(p->currentCheckpoint, rc.reach);
-    const int texture = p->textureOfCheckpoint(rc.reach);
-    ASSERT_EQ(texture, rc.stroke);
-    ASSERT_FALSE(paintedBox(p->strokeTextures[texture]).empty());
-
-    // Off the path: one move takes the pen away, the next one (or the release) restarts.
-    const Vec2 away(900, 650);
-    tracer::move(away);
-    ASSERT_EQ(p->penToy()->position(), away);
-    ASSERT_EQ(p->dragging, 1);
-    if (byRelease)
-        tracer::up(away);
-    else
-        tracer::move(away + Vec2(10, 10));
-
-    EXPECT_EQ(p->dragging, 0);
-    EXPECT_EQ(p->currentCheckpoint, rc.index);
-    EXPECT_EQ(p->penToy()->position(), rc.start.value_or(byRelease ? rc.release : away));
-    EXPECT_TRUE(paintedBox(p->strokeTextures[texture]).empty());
-    for (int k = 1; k < texture; ++k) EXPECT_FALSE(paintedBox(p->strokeTextures[k]).empty()) << k;
-    for (int toy : rc.hidden) EXPECT_EQ(p->toys[toy]->opacity(), 0) << "toy " << toy;
-    EXPECT_TRUE(engine::Log::instance().hasLine(std::to_string(rc.index) + " ckpoint vn reset"));
-
-    // The follow-up after its delay; touch back after 0.2 s.
-    auto pending = [&] {
-        return rc.firstShow ? p->isScheduled(&phase1::first_animal_show)
-                            : p->isScheduled(&phase1::next_animal_show);
-    };
-    EXPECT_TRUE(pending());
-    EXPECT_FALSE(rc.firstShow ? p->isScheduled(&phase1::next_animal_show)
-                              : p->isScheduled(&phase1::first_animal_show));
-    EXPECT_FALSE(p->isTouchEnabled());
-    const int frames = static_cast<int>(rc.delay * 60 + 0.5);
-    for (int f = 1; f <= std::max(frames, 12); ++f) {
-        stepFrames(1);
-        if (f == 11) EXPECT_FALSE(p->isTouchEnabled());
-        if (f == 12) EXPECT_TRUE(p->isTouchEnabled());
-        if (f == frames - 1) EXPECT_TRUE(pending());
-        if (f == frames) EXPECT_FALSE(pending());
-    }
-
-    // And the stroke can be traced to the end from there.
-    EXPECT_TRUE(t.traceAll());
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Phase1Strokes, Phase1Restart,
-    ::testing::Combine(
-        ::testing::Values(
-            RestartCase{1, 1, 4, Vec2(505, 534), {505, 534}, 1, {2, 3, 4, 5}, true, 0.5},
-            RestartCase{1, 3, 20, std::nullopt, {400, 300}, 18, {10, 11}, false, 0.5},
-            RestartCase{2, 2, 13, Vec2(400, 525), {500, 370}, 9, {5, 6, 7, 8}, false, 0.5},
-            RestartCase{2, 3, 24, Vec2(500, 370), {500, 370}, 21, {10, 11}, false, 0.5},
-            RestartCase{3, 1, 6, Vec2(654, 482), {654, 460}, 1, {1, 2, 3, 4, 5, 6, 7, 8}, false, 0.5},
-            RestartCase{14, 2, 12, Vec2(422, 539), {422, 539}, 9, {6, 7, 8, 9}, false, 0.2},
-            RestartCase{18, 2, 14, Vec2(420, 545), {420, 545}, 9, {5, 6, 7, 8}, false, 0.2},
-            RestartCase{23, 4, 30, Vec2(625, 219), {625, 219}, 27, {14, 15, 16, 17}, false, 0.2},
-            RestartCase{26, 3, 16, Vec2(367, 235), {413, 555}, 13, {9, 10}, false, 0.2}),
-        ::testing::Bool()),
-    [](const auto& info) {
-        const RestartCase& rc = std::get<0>(info.param);
-        return std::string(1, static_cast<char>('A' + rc.letter - 1)) + std::to_string(rc.stroke) +
-               (std::get<1>(info.param) ? "Release" : "Leave");
-    });
 
 // A pen toy lost on a checkpoint that no restart range holds (mostly a stroke's last one) restarts
 // the stroke whose texture holds it, on the next move off the path, whether the finger stayed down

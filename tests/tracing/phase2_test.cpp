@@ -1,5 +1,6 @@
-// The lower-case tracing scene: its set-up, navigation, the tracing step's rules on this scene's
-// policy, the completion that runs once, the hand-over, and the buttons and taps.
+// The lower-case tracing scene: its set-up, the tracing step's rules on this scene's policy, the
+// completion that runs once, the hand-over, and the buttons and taps. What it does as the other
+// scenes do is in letter_scenes_test.cpp and tracing_scenes_test.cpp.
 #include "tracing/lower/phase2.h"
 
 #include <algorithm>
@@ -236,8 +237,6 @@ TEST_F(Phase2Fixture, LongPhoneShiftsTheLayerAndTheRevealCoversTheDesignSpace) {
     EXPECT_EQ(cover->height(), 768);
     EXPECT_EQ(p->revealTexture->position(), Vec2(512, 384));
 }
-
-// ------------------------------------------------------------------------------ navigation
 
 // ------------------------------------------------------------------------------ tracing step
 

@@ -1,5 +1,5 @@
-// The number scene: set-up, the dispatch by the switches, the previous and next character
-// buttons, the back key and the corner menu button.
+// The number scene: set-up, the dispatch by the switches, a touch before the tap phase and the
+// long phone. What it does as the other scenes do is in tracing_scenes_test.cpp.
 #include <gtest/gtest.h>
 
 #include <string>

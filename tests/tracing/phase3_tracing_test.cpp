@@ -1,6 +1,6 @@
 // Guided tracing of the digits: a scripted tracer completes every digit, the stroke ends and the
-// 0's two-stage completion, restarts and releases, the pen grab, the brush stamps and the trace
-// sound, the toy shows, and the headless script from the number chooser.
+// 0's two-stage completion, restarts and releases, a grab on a character button, the stamp count
+// and points, the toy shows, and the headless script from the number chooser.
 #include <cairo.h>
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
-// What the three tracing scenes do alike, each case run on every scene.
+// What the three tracing scenes do alike, each case run on every scene with the values of its own
+// row (Traits).
 #include <gtest/gtest.h>
 
 #include <cmath>
