@@ -45,7 +45,7 @@ struct BackKeyRow {
     bool touchedBackFirst;  // touchedBack set at once: 3.2 s on the key is still off and does nothing
     bool onTheFrame;        // the key comes on exactly on frame 180 (else: it works after 3.0 s)
     bool touchedBackLater;  // touchedBack set once the key is on: it goes off on the next frame
-    bool toTheHandler;  // ... and the key, pressed then, goes to the scene's handler (else the director's)
+    bool toTheHandler;      // the key then pressed at the scene's handler (else through the director)
 };
 
 // The character buttons show the neighbours, wrapping around the range; a tap chooses the
@@ -53,7 +53,7 @@ struct BackKeyRow {
 enum class Tap { None, Previous, Next };
 struct ButtonCase {
     int character, prev, next;
-    std::vector<Tap> taps;  // one scene opened a tap
+    std::vector<Tap> taps;  // a scene opened for each (None: only looked at)
 };
 struct ButtonsRow {
     const char* picture;  // "%d": the neighbour
@@ -103,6 +103,7 @@ struct Traits<UpperSceneFixture> {
                                             {26, 25, 1, {Tap::Next, Tap::Previous}},
                                             {13, 12, 14, {Tap::None}}}};
     static void beforeButtonTap(phase1*) {}
+    static void expectButtonTapStopped(phase1* p) { EXPECT_FALSE(p->isScheduled(&phase1::voice_over)); }
     static constexpr int textures = 4;
     // 1.0 unit, then sqrt(2), then 40 units; nothing beyond the finger: the brush is 58 units wide.
     static inline const StampRow stamps{2,
@@ -113,7 +114,6 @@ struct Traits<UpperSceneFixture> {
                                         {{389, 526}, {401, 542}, {413, 558}},
                                         {{413 + 27, 558 + 36}, {389 - 27, 526 - 36}},
                                         {410, 555}};
-    static void expectButtonTapStopped(phase1* p) { EXPECT_FALSE(p->isScheduled(&phase1::voice_over)); }
 };
 template <>
 struct Traits<LowerSceneFixture> {
@@ -136,6 +136,11 @@ struct Traits<LowerSceneFixture> {
                                             {13, 12, 14, {Tap::Previous}}}};
     // A tap in the tap phase leaves it, without the tap phase's banner move.
     static void beforeButtonTap(Phase2* p) { p->tapPhaseFlag = 1; }
+    static void expectButtonTapStopped(Phase2* p) {
+        EXPECT_EQ(p->tapPhaseFlag, 0);
+        EXPECT_FALSE(p->isScheduled(&Phase2::voice_over));
+        EXPECT_EQ(p->wordBanner->numberOfRunningActions(), 0u);
+    }
     static constexpr int textures = 4;
     // 1.0 unit away from checkpoint 2, whose box begins at y 438; then sqrt(2), then 40 units.
     static inline const StampRow stamps{1,
@@ -146,11 +151,6 @@ struct Traits<LowerSceneFixture> {
                                         {{404, 437}, {392, 421}, {380, 405}},
                                         {},
                                         {382, 407}};
-    static void expectButtonTapStopped(Phase2* p) {
-        EXPECT_EQ(p->tapPhaseFlag, 0);
-        EXPECT_FALSE(p->isScheduled(&Phase2::voice_over));
-        EXPECT_EQ(p->wordBanner->numberOfRunningActions(), 0u);
-    }
 };
 template <>
 struct Traits<NumberSceneFixture> {
@@ -173,6 +173,10 @@ struct Traits<NumberSceneFixture> {
                                             {4, 3, 5, {Tap::Previous, Tap::Next}},
                                             {10, 9, 0, {Tap::Previous, Tap::Next}}}};
     static void beforeButtonTap(phase3_Numbers*) {}
+    // The pending dispatch goes with every other step.
+    static void expectButtonTapStopped(phase3_Numbers* p) {
+        EXPECT_FALSE(p->isScheduled(&phase3_Numbers::startView));
+    }
     static constexpr int textures = 2;
     // Onto checkpoint 1 (16.3 units), moves of at most one unit there and back, then 5.5 units.
     static inline const StampRow stamps{7,
@@ -190,10 +194,6 @@ struct Traits<NumberSceneFixture> {
                                         {{438.5f, 583}},
                                         {},
                                         {433, 583}};
-    // The pending dispatch goes with every other step.
-    static void expectButtonTapStopped(phase3_Numbers* p) {
-        EXPECT_FALSE(p->isScheduled(&phase3_Numbers::startView));
-    }
 };
 
 template <class F>
