@@ -37,24 +37,10 @@ class Phase1Fixture : public UpperSceneFixture {};
 
 // ------------------------------------------------------------------------------ set-up
 
-TEST_F(Phase1Fixture, SetUpBuildsTheLetterAndItsSharedHelpers) {
+TEST_F(Phase1Fixture, SetUpBuildsTheLetter) {
     phase1* p = open(2);
-    EXPECT_EQ(sharing_time_hidebutton, 1);
-    ASSERT_GE(analytics->screens.size(), 1u);
-    EXPECT_EQ(analytics->screens.front().name, "AbcWimbrova_phase1");
-    ASSERT_NE(p1_setting, nullptr);
-    ASSERT_NE(part_call1, nullptr);
-    EXPECT_EQ(p1_setting.get()->parent(), p);
-    EXPECT_EQ(part_call1.get()->parent(), p);
-    EXPECT_EQ(p1_setting.get()->zOrder(), 200000);
     EXPECT_TRUE(engine::Log::instance().contains("----hideAnim 0"));
     EXPECT_TRUE(engine::store().has("hideAlpha1"));
-
-    EXPECT_EQ(p->currentCheckpoint, 1);
-    EXPECT_EQ(p->dragging, 0);
-    EXPECT_EQ(p->traceSoundGate, 1);
-    EXPECT_TRUE(p->isTouchEnabled());
-    EXPECT_FALSE(p->isKeypadEnabled());
 
     // B: 29 checkpoints, 11 guide toys, invisible until the first show.
     EXPECT_EQ(p->checkpointCount, 30);

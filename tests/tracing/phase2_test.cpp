@@ -38,18 +38,8 @@ class Phase2Fixture : public LowerSceneFixture {};
 
 // ------------------------------------------------------------------------------ set-up
 
-TEST_F(Phase2Fixture, SetUpBuildsTheLetterAndItsSharedHelpers) {
+TEST_F(Phase2Fixture, SetUpBuildsTheLetter) {
     Phase2* p = open(2);
-    EXPECT_EQ(sharing_time_hidebutton, 2);
-    ASSERT_FALSE(analytics->screens.empty());
-    EXPECT_EQ(analytics->screens.front().name, "AbcWimbrova_Phase2");
-    ASSERT_NE(p2_setting, nullptr);
-    ASSERT_NE(phase2_Particle, nullptr);
-    EXPECT_EQ(p2_setting.get()->parent(), p);
-    EXPECT_EQ(p2_setting.get()->zOrder(), 200000);
-    EXPECT_EQ(p2_setting.get()->position(), Vec2(770, 0));
-    EXPECT_EQ(phase2_Particle.get()->zOrder(), 10000);
-
     EXPECT_EQ(p->background->displayName(), "Phase2_i-pad_bg.png");
     EXPECT_EQ(p->background->position(), Vec2(512, 384));
     EXPECT_EQ(p->panel->displayName(), "p1_Panel.png");
@@ -100,14 +90,9 @@ TEST_F(Phase2Fixture, SetUpBuildsTheLetterAndItsSharedHelpers) {
     EXPECT_EQ(p->prevButton->position(), Vec2(109, 99));
     EXPECT_EQ(p->nextButton->position(), Vec2(920, 99));
 
-    // Flags and tracing state.
-    EXPECT_EQ(p->dragging, 0);
-    EXPECT_EQ(p->currentCheckpoint, 1);
-    EXPECT_EQ(p->traceSoundGate, 1);
+    // Flags.
     EXPECT_EQ(p->letterSoundFlag, 1);
     EXPECT_EQ(p->traceAgainFlag + p->showAgainFlag + p->tapPhaseFlag + p->rewardBurstFlag, 0);
-    EXPECT_TRUE(p->isTouchEnabled());
-    EXPECT_FALSE(p->isKeypadEnabled());
 }
 
 struct LetterSetUpCase {

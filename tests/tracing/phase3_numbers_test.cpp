@@ -21,30 +21,14 @@ const Vec2 kCentre(507, 467);
 
 class NumberScene : public NumberSceneFixture {};
 
-TEST_F(NumberScene, SetUpBuildsTheDigitAndItsHelpers) {
+TEST_F(NumberScene, SetUpBuildsTheDigit) {
     phase3_Numbers* p = open(4);
     EXPECT_EQ(p->digit(), 4);
-    EXPECT_EQ(sharing_time_hidebutton, 3);
-    ASSERT_FALSE(analytics->screens.empty());
-    EXPECT_EQ(analytics->screens.front().name, "AbcWimbrova_phase2_phase3_Numbers");
-    ASSERT_NE(p3_setting, nullptr);
-    ASSERT_NE(PtrclNumber, nullptr);
-    EXPECT_EQ(p3_setting.get()->parent(), p);
-    EXPECT_EQ(p3_setting.get()->zOrder(), 200000);
-    EXPECT_EQ(p3_setting.get()->position(), Vec2(770, 0));
-    EXPECT_EQ(PtrclNumber.get()->zOrder(), 10000);
-    EXPECT_TRUE(p->isScheduled(&phase3_Numbers::check_keyPad));
-    EXPECT_TRUE(p->isScheduled(&SceneFrame::ScaleMyView));
-    EXPECT_TRUE(p->isTouchEnabled());
-    EXPECT_FALSE(p->isKeypadEnabled());
 
     EXPECT_FALSE(p->tapPhaseFlag);
     EXPECT_TRUE(p->penGrabFlag);  // animal_create offers the pen toy from the start
     EXPECT_FALSE(p->traceAgainFlag);
     EXPECT_TRUE(p->dispatchPending);
-    EXPECT_EQ(p->traceSoundGate, 1);
-    EXPECT_EQ(p->currentCheckpoint, 1);
-    EXPECT_EQ(p->dragging, 0);
     EXPECT_EQ(p->paintedCount, 0);
     EXPECT_EQ(p->progressIndex, 0);
 

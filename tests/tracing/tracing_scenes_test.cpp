@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "effects/particle_setup.h"
 #include "engine/audio.h"
 #include "engine/log.h"
 #include "tests/tracing/numbers_fixture.h"
@@ -17,6 +18,15 @@
 using engine::Vec2;
 
 namespace {
+
+// The set-up builds the scene's pop-up menu and particle layer, under the scene's globals, and
+// starts with touch on, the back key off and the tracing state at its start.
+struct SetUpRow {
+    int character;
+    int sharing;         // sharing_time_hidebutton
+    const char* screen;  // the first screen sent
+    Vec2 menuAt;         // the pop-up menu's place at the design size
+};
 
 // A character outside the scene's range opens the scene's first one and says so in the log.
 struct OutOfRangeRow {
@@ -89,6 +99,8 @@ struct Traits<UpperSceneFixture> {
     static constexpr const char* chooser = "phase1_redirect";
     static constexpr const char* screen = "AbcWimbrova_phase1";
     static engine::NodeRef<SettingPanel>& panel() { return p1_setting; }
+    static engine::NodeRef<ParticleSetup>& particles() { return part_call1; }
+    static constexpr SetUpRow setUp{2, 1, "AbcWimbrova_phase1", {1e7f, 1e7f}};
     static inline const OutOfRangeRow outOfRange{
         {0, 27, -3, 1000}, 1, 23, 12, 26, 2, "phase1: letter %d out of range, showing the first"};
     static constexpr bool* animOff = &hideAnim1;
@@ -121,6 +133,8 @@ struct Traits<LowerSceneFixture> {
     static constexpr const char* chooser = "Phase2_Redirect";
     static constexpr const char* screen = "AbcWimbrova_Phase2";
     static engine::NodeRef<SettingPanel>& panel() { return p2_setting; }
+    static engine::NodeRef<ParticleSetup>& particles() { return phase2_Particle; }
+    static constexpr SetUpRow setUp{2, 2, "AbcWimbrova_Phase2", {770, 0}};
     static inline const OutOfRangeRow outOfRange{
         {0, 27, -3, 1000}, 1, 23, 14, 26, 2, "Phase2: letter %d out of range, showing the first"};
     static constexpr bool* animOff = &hideAnim2;
@@ -158,6 +172,8 @@ struct Traits<NumberSceneFixture> {
     static constexpr const char* chooser = "phase3_screen";
     static constexpr const char* screen = "AbcWimbrova_phase3_Numbers";
     static engine::NodeRef<SettingPanel>& panel() { return p3_setting; }
+    static engine::NodeRef<ParticleSetup>& particles() { return PtrclNumber; }
+    static constexpr SetUpRow setUp{4, 3, "AbcWimbrova_phase2_phase3_Numbers", {770, 0}};
     static inline const OutOfRangeRow outOfRange{
         {-1, 11, 1000}, 0, 13, std::nullopt, 10, 1, "phase3_Numbers: number %d out of range, showing 0"};
     static constexpr bool* animOff = &hideAnim;
@@ -216,6 +232,30 @@ class TracingScenes : public F {
 
 using Scenes = ::testing::Types<UpperSceneFixture, LowerSceneFixture, NumberSceneFixture>;
 TYPED_TEST_SUITE(TracingScenes, Scenes);
+
+TYPED_TEST(TracingScenes, SetUpBuildsTheMenuAndTheParticlesAndStartsTracingState) {
+    using T = Traits<TypeParam>;
+    const SetUpRow& r = T::setUp;
+    auto* p = this->open(r.character);
+    EXPECT_EQ(p->character(), r.character);
+    EXPECT_EQ(sharing_time_hidebutton, r.sharing);
+    ASSERT_FALSE(this->analytics->screens.empty());
+    EXPECT_EQ(this->analytics->screens.front().name, r.screen);
+    ASSERT_NE(T::panel(), nullptr);
+    ASSERT_NE(T::particles(), nullptr);
+    EXPECT_EQ(T::panel().get()->parent(), p);
+    EXPECT_EQ(T::particles().get()->parent(), p);
+    EXPECT_EQ(T::panel().get()->zOrder(), 200000);
+    EXPECT_EQ(T::panel().get()->position(), r.menuAt);
+    EXPECT_EQ(T::particles().get()->zOrder(), 10000);
+    EXPECT_TRUE(p->isScheduled(&TestFixture::S::check_keyPad));
+    EXPECT_TRUE(p->isScheduled(&SceneFrame::ScaleMyView));
+    EXPECT_TRUE(p->isTouchEnabled());
+    EXPECT_FALSE(p->isKeypadEnabled());
+    EXPECT_EQ(p->currentCheckpoint, 1);
+    EXPECT_EQ(p->dragging, 0);
+    EXPECT_EQ(p->traceSoundGate, 1);
+}
 
 TYPED_TEST(TracingScenes, CornerMenuLeadsToTheActivityChooser) {
     auto* p = this->open(4);
