@@ -1,8 +1,8 @@
 // What every letter scene on the tracing core shares, over (scene, letter): the scripted tracer
 // completes each letter as its tables say, the set-up timeline (voice, back key) reaches guided
-// tracing, strokes restart by leaving the path or by letting go off it, and a release on the path
-// keeps the stroke; and over the two scenes, the letter animals keep clear of the buttons at the
-// reward. A scene adds rows, not tests.
+// tracing, strokes restart by leaving the path or by letting go off it, a release on the path
+// keeps the stroke, a finger jumping into the next checkpoint advances; and over the two scenes,
+// the letter animals keep clear of the buttons at the reward. A scene adds rows, not tests.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -503,6 +503,54 @@ TEST_P(LetterScenesRelease, ReleaseOnThePathKeepsTheStroke) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LetterScenes, LetterScenesRelease, ::testing::ValuesIn(kReleases));
+
+// ------------------------------------------------------------------------------ into the next checkpoint
+
+namespace {
+
+// From the pen toy straight into checkpoint 2's box, outside checkpoint 1's (the brush square
+// reaches 5 units right and up of the finger): the tracing advances all the same, painting where
+// the finger lands, and the pen toy stays held.
+struct JumpCase {
+    Kind kind;
+    int letter;
+    Vec2 offset;  // from checkpoint 2
+};
+
+void PrintTo(const JumpCase& c, std::ostream* os) {
+    *os << kindName(c.kind) << " " << letterName(c.kind, c.letter);
+}
+
+// Lower l, a straight stem: below checkpoint 1's box by more than the brush's 5 units, above
+// checkpoint 3's.
+const JumpCase kJumps[] = {
+    {Kind::Upper, 2, {0, 4}},
+    {Kind::Lower, 12, {0, -2}},
+};
+
+}  // namespace
+
+class LetterScenesJump : public LetterSceneFixture, public ::testing::WithParamInterface<JumpCase> {};
+
+TEST_P(LetterScenesJump, FingerJumpingIntoTheNextCheckpointAdvancesAllTheSame) {
+    const JumpCase c = GetParam();
+    withScene(c.kind, [&]<class S>() {
+        S* p = open<S>(c.letter);
+        tracer::Tracer<S> t(p);
+        ASSERT_TRUE(t.waitTraceable());
+        ASSERT_TRUE(t.grab());
+        const Vec2 at = p->checkpointPositions[2] + c.offset;
+        tracer::move(at);
+        EXPECT_EQ(p->currentCheckpoint, 2);
+        EXPECT_EQ(p->progressIndex, 2);
+        EXPECT_EQ(countLines("1======================"), 0);
+        EXPECT_GE(countLines("2======================"), 1);
+        EXPECT_GT(alphaAt(p->strokeTextures[1], at), 0);
+        EXPECT_EQ(p->dragging, 1);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(LetterScenes, LetterScenesJump, ::testing::ValuesIn(kJumps));
 
 // ------------------------------------------------------------------------------ reward step
 

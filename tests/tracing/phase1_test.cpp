@@ -215,18 +215,3 @@ TEST_F(Phase1Fixture, RAdvancesAtOnceAfterItsFirstStrokeHWaitsForTheFinger) {
     EXPECT_EQ(h->currentCheckpoint, 9);
     EXPECT_TRUE(th.traceAll());
 }
-
-TEST_F(Phase1Fixture, FingerJumpingIntoTheNextCheckpointAdvancesAllTheSame) {
-    phase1* p = open(2);
-    tracer::Tracer<phase1> t(p);
-    ASSERT_TRUE(t.waitTraceable());
-    ASSERT_TRUE(t.grab());
-    // From the pen toy straight into checkpoint 2's box, outside checkpoint 1's.
-    tracer::move({391, 490});
-    EXPECT_EQ(p->currentCheckpoint, 2);
-    EXPECT_EQ(p->progressIndex, 2);
-    EXPECT_EQ(countLines("1======================"), 0);
-    EXPECT_GE(countLines("2======================"), 1);
-    EXPECT_GT(alphaAt(p->strokeTextures[1], {391, 490}), 0);
-    EXPECT_EQ(p->dragging, 1);
-}

@@ -246,22 +246,6 @@ TEST_F(Phase2Fixture, DragScaleOnlyOnThePathOffItTheStrokeRestarts) {
     EXPECT_FLOAT_EQ(p->penToy()->scaleX(), 1.1f);
 }
 
-TEST_F(Phase2Fixture, EnteringTheNextCheckpointAdvancesAlthoughTheBrushMissesTheCurrentOne) {
-    Phase2* p = open(12);  // l: a straight stem
-    tracer::Tracer<Phase2> t(p);
-    ASSERT_TRUE(t.waitTraceable());
-    ASSERT_TRUE(t.grab());
-    // Into checkpoint 2's box but outside checkpoint 1's (the brush square reaches 5 units right
-    // and up of the finger).
-    const Vec2 second = p->checkpointPositions[2];
-    // Below checkpoint 1's box by more than the brush's 5 units, above checkpoint 3's.
-    tracer::move(second + Vec2(0, -2));
-    EXPECT_EQ(p->currentCheckpoint, 2);
-    EXPECT_EQ(p->progressIndex, 2);
-    EXPECT_EQ(countLines("1======================"), 0);
-    EXPECT_GT(alphaAt(p->strokeTextures[1], second + Vec2(0, -2)), 0);
-}
-
 // The stroke a toy show starts depends on the letter and the progress index only.
 TEST_F(Phase2Fixture, ToyShowByProgressIndex) {
     struct Case {
