@@ -1,6 +1,8 @@
 // What every letter scene on the tracing core shares, over (scene, letter): the scripted tracer
-// completes each letter as its tables say, the set-up timeline reaches guided tracing, and
-// strokes restart by leaving the path or by letting go off it. A scene adds rows, not tests.
+// completes each letter as its tables say, the set-up timeline (voice, back key) reaches guided
+// tracing, strokes restart by leaving the path or by letting go off it, a release on the path
+// keeps the stroke, a finger jumping into the next checkpoint advances; and over the two scenes,
+// the letter animals keep clear of the buttons at the reward. A scene adds rows, not tests.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,15 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "app/startup/scene_list.h"
 #include "engine/audio.h"
 #include "engine/log.h"
-#include "tests/app/app_fixture.h"
-#include "tests/tracing/paint_check.h"
-#include "tests/tracing/scene_fixture.h"
+#include "engine/skeleton.h"
 #include "tests/support/tracer.h"
-#include "tracing/lower/phase2.h"
-#include "tracing/upper/phase1.h"
+#include "tests/tracing/paint_check.h"
+#include "tests/tracing/phase1_fixture.h"
+#include "tests/tracing/phase2_fixture.h"
+#include "tracing/letters/letter_animals.h"
+#include "tracing/lower/lower_tables.h"
+#include "tracing/upper/letter_tables.h"
 
 using engine::Rect;
 using engine::Vec2;
@@ -35,31 +38,16 @@ std::string letterName(Kind k, int letter) {
     return std::string(1, static_cast<char>((k == Kind::Upper ? 'A' : 'a') + letter - 1));
 }
 
-
-
 template <class S>
 constexpr bool hasFirstShow = requires {
     &S::first_animal_show;
 };
 
-class LetterSceneFixture : public ShellFixture {
+class LetterSceneFixture : public TracingShellFixture {
   protected:
-    void SetUp() override {
-        ShellFixture::SetUp();
-        My_ScreenSize = engine::Size(1024, 768);
-        engine::director().setWindowSize({1024, 768});
-        registerScenes();
-    }
-
     template <class S>
     S* open(int letter) {
-        if constexpr (std::is_same_v<S, phase1>)
-            Which_level = letter;
-        else
-            Phase_2_Which_Level = letter;
-        auto scene = S::scene();
-        engine::director().runWithScene(scene);
-        return static_cast<S*>(scene->children().front().get());
+        return openScene<S>(letter);
     }
 };
 
@@ -77,16 +65,51 @@ void withScene(Kind k, F&& body) {
 struct SceneLetter {
     Kind kind;
     int letter;
+    // What the scene's own rows know apart from its tables (none: not checked): the completion's
+    // line, whether it bursts, and the drag once the tracer is done.
+    const char* completionLine = nullptr;
+    std::optional<bool> burst;
+    std::optional<int> draggingAfter;
 };
 
 void PrintTo(const SceneLetter& c, std::ostream* os) {
     *os << kindName(c.kind) << " " << letterName(c.kind, c.letter);
 }
 
+const char* const kUpperCompletionLine[27] = {"",
+                                              "a complete",
+                                              "level complete===b",
+                                              "level=complete=======c",
+                                              "d complete",
+                                              "e complete",
+                                              "f complete",
+                                              "g complete",
+                                              " h compl;ete",
+                                              " i complete",
+                                              " j complete",
+                                              "k complete",
+                                              "l complete",
+                                              "m complete",
+                                              "n complete",
+                                              "o complete",
+                                              "p complete",
+                                              "q complete",
+                                              "r complete",
+                                              "s complete",
+                                              "t complete",
+                                              "u complete",
+                                              "v complete",
+                                              "w complete",
+                                              "x complete",
+                                              "y complete",
+                                              "z complete"};
+
 std::vector<SceneLetter> everyLetter() {
     std::vector<SceneLetter> v;
-    for (Kind k : {Kind::Upper, Kind::Lower})
-        for (int l = 1; l <= 26; ++l) v.push_back({k, l});
+    // Upper S and U complete without the burst.
+    for (int l = 1; l <= 26; ++l)
+        v.push_back({Kind::Upper, l, kUpperCompletionLine[l], l != 19 && l != 21, 0});
+    for (int l = 1; l <= 26; ++l) v.push_back({Kind::Lower, l});
     return v;
 }
 
@@ -95,10 +118,13 @@ std::vector<SceneLetter> everyLetter() {
 class LetterScenesEveryLetter : public LetterSceneFixture, public ::testing::WithParamInterface<SceneLetter> {
   protected:
     template <class S>
-    void traceAndCheck(int letter) {
-        S* p = open<S>(letter);
+    void traceAndCheck(const SceneLetter& c) {
+        S* p = open<S>(c.letter);
         const tracing::CharacterTables& tables = p->characterTables();
         const tracing::StrokeTable& strokes = tables.strokes;
+        // The scene traces the letter's own table.
+        EXPECT_EQ(&strokes, c.kind == Kind::Upper ? &tracing::upperStrokeTable(c.letter)
+                                                  : &tracing::lowerStrokeTable(c.letter));
         tracer::Tracer<S> t(p);
 
         // The moment of the completion, as the step leaves it.
@@ -127,13 +153,20 @@ class LetterScenesEveryLetter : public LetterSceneFixture, public ::testing::Wit
         EXPECT_EQ(at.dragging, strokes.completionClearsDragging ? 0 : 1);
         EXPECT_EQ(at.penVisible, !S::tracingPolicy().completionHidesPen);
         EXPECT_EQ(p->progressIndex, p->checkpointCount);
+        // And once the tracer is done.
+        EXPECT_TRUE(p->isScheduled(&S::Img_random_pos));
+        EXPECT_FALSE(p->isTouchEnabled());
+        if (c.draggingAfter) EXPECT_EQ(p->dragging, *c.draggingAfter);
 
         const char* line = strokes.strokes.back().completionLog;
         if (line && S::tracingPolicy().completionOnce)
             EXPECT_EQ(countLines(line), 1) << line;
         else if (line)
             EXPECT_GE(countLines(line), 1) << line;
+        // Later rounds of the completing step may fire the test again.
+        if (c.completionLine) EXPECT_GE(countLines(c.completionLine), 1) << c.completionLine;
         EXPECT_EQ(effectCount("particle.mp3"), strokes.completionBurst ? 1 : 0);
+        if (c.burst) EXPECT_EQ(effectCount("particle.mp3"), *c.burst ? 1 : 0);
 
         // Every stroke end on the way.
         for (const tracing::StrokeRow& r : strokes.strokes) {
@@ -151,6 +184,7 @@ class LetterScenesEveryLetter : public LetterSceneFixture, public ::testing::Wit
                 continue;
             }
             const tracing::StrokeRow& r = strokes.strokes[k - 1];
+            ASSERT_EQ(r.texture, k);
             ASSERT_FALSE(box.empty()) << "texture " << k;
             float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
             for (int i = r.range.first; i <= r.range.last; ++i) {
@@ -163,7 +197,7 @@ class LetterScenesEveryLetter : public LetterSceneFixture, public ::testing::Wit
             EXPECT_LE(box.maxX(), x1 + margin) << "texture " << k;
             EXPECT_GE(box.minY(), y0 - margin) << "texture " << k;
             EXPECT_LE(box.maxY(), y1 + margin) << "texture " << k;
-            for (int i = r.range.first + 1; i < std::min(r.test, r.range.last); ++i)
+            for (int i = r.range.first + 1; i < r.test; ++i)
                 EXPECT_GT(alphaAt(p->strokeTextures[k], p->checkpointPositions[i]), 0)
                     << "texture " << k << " checkpoint " << i;
         }
@@ -172,7 +206,7 @@ class LetterScenesEveryLetter : public LetterSceneFixture, public ::testing::Wit
 
 TEST_P(LetterScenesEveryLetter, ScriptedTracerCompletesTheLetterAsItsTablesSay) {
     const SceneLetter c = GetParam();
-    withScene(c.kind, [&]<class S>() { traceAndCheck<S>(c.letter); });
+    withScene(c.kind, [&]<class S>() { traceAndCheck<S>(c); });
 }
 
 INSTANTIATE_TEST_SUITE_P(LetterScenes, LetterScenesEveryLetter, ::testing::ValuesIn(everyLetter()),
@@ -231,9 +265,14 @@ TEST_P(LetterScenesTimeline, VoiceBackKeyAndTheScheduledFlowReachGuidedTracing) 
         EXPECT_TRUE(p->isTouchEnabled());
         EXPECT_EQ(p->currentCheckpoint, 1);
 
-        // The back key comes on after 3.0 s.
+        // The letter's voice after 1.0 s; the back key comes on after 3.0 s.
         const double start = engine::director().time();
-        stepFrames(179);
+        const std::string voice = "sound" + std::to_string(tc.letter) + ".mp3";
+        stepFrames(59);
+        EXPECT_EQ(effectCount(voice), 0);
+        stepFrames(1);
+        ASSERT_EQ(effectCount(voice), 1);
+        stepFrames(119);
         EXPECT_FALSE(p->isKeypadEnabled());
         stepFrames(1);
         EXPECT_TRUE(p->isKeypadEnabled());
@@ -265,6 +304,7 @@ struct RestartCase {
     bool firstShow = false;        // the restart brings the first show back (upper A)
     double showDelay = 0;          // seconds until the show runs
     std::optional<Vec2> shownPen;  // where the show puts the pen toy
+    std::optional<int> shownIndex;  // the current checkpoint after the show (else the new one)
 };
 
 void PrintTo(const RestartCase& c, std::ostream* os) {
@@ -273,9 +313,27 @@ void PrintTo(const RestartCase& c, std::ostream* os) {
 }
 
 const RestartCase kRestarts[] = {
-    // The upper case, as its own tests show it in full.
+    // The upper case, each by release and by a move off the path: A brings the first show back;
+    // A's third stroke restarts on its release point, or where the pen toy was left; Z's show of
+    // its third stroke sets the current checkpoint on to 14.
     {Kind::Upper, 1, 1, 4, 4, true, 1, Vec2(505, 534), {2, 3, 4, 5}, true, 0.5, std::nullopt},
+    {Kind::Upper, 1, 1, 4, 4, false, 1, Vec2(505, 534), {2, 3, 4, 5}, true, 0.5, std::nullopt},
+    {Kind::Upper, 1, 3, 20, 20, true, 18, Vec2(400, 300), {10, 11}, false, 0.5, std::nullopt},
+    {Kind::Upper, 1, 3, 20, 20, false, 18, std::nullopt, {10, 11}, false, 0.5, std::nullopt},
+    {Kind::Upper, 2, 2, 13, 13, true, 9, Vec2(400, 525), {5, 6, 7, 8}, false, 0.5, std::nullopt},
+    {Kind::Upper, 2, 2, 13, 13, false, 9, Vec2(400, 525), {5, 6, 7, 8}, false, 0.5, std::nullopt},
+    {Kind::Upper, 2, 3, 24, 24, true, 21, Vec2(500, 370), {10, 11}, false, 0.5, std::nullopt},
     {Kind::Upper, 2, 3, 24, 24, false, 21, Vec2(500, 370), {10, 11}, false, 0.5, Vec2(500, 370)},
+    {Kind::Upper, 3, 1, 6, 6, true, 1, Vec2(654, 482), {1, 2, 3, 4, 5, 6, 7, 8}, false, 0.5, std::nullopt},
+    {Kind::Upper, 3, 1, 6, 6, false, 1, Vec2(654, 482), {1, 2, 3, 4, 5, 6, 7, 8}, false, 0.5, std::nullopt},
+    {Kind::Upper, 14, 2, 12, 12, true, 9, Vec2(422, 539), {6, 7, 8, 9}, false, 0.2, std::nullopt},
+    {Kind::Upper, 14, 2, 12, 12, false, 9, Vec2(422, 539), {6, 7, 8, 9}, false, 0.2, std::nullopt},
+    {Kind::Upper, 18, 2, 14, 14, true, 9, Vec2(420, 545), {5, 6, 7, 8}, false, 0.2, std::nullopt},
+    {Kind::Upper, 18, 2, 14, 14, false, 9, Vec2(420, 545), {5, 6, 7, 8}, false, 0.2, std::nullopt},
+    {Kind::Upper, 23, 4, 30, 30, true, 27, Vec2(625, 219), {14, 15, 16, 17}, false, 0.2, std::nullopt},
+    {Kind::Upper, 23, 4, 30, 30, false, 27, Vec2(625, 219), {14, 15, 16, 17}, false, 0.2, std::nullopt},
+    {Kind::Upper, 26, 3, 16, 16, true, 13, Vec2(367, 235), {9, 10}, false, 0.2, std::nullopt, 14},
+    {Kind::Upper, 26, 3, 16, 16, false, 13, Vec2(367, 235), {9, 10}, false, 0.2, std::nullopt, 14},
     // Lower a, middle of the first stroke.
     {Kind::Lower, 1, 1, 5, 5, true, 1, Vec2(405, 439), {2, 3, 4, 5, 6}, false, 0, std::nullopt},
     {Kind::Lower, 1, 1, 5, 5, false, 1, Vec2(405, 439), {2, 3, 4, 5, 6}, false, 0, std::nullopt},
@@ -315,6 +373,8 @@ class LetterScenesRestart : public LetterSceneFixture, public ::testing::WithPar
         S* p = open<S>(rc.letter);
         tracer::Tracer<S> t(p);
         ASSERT_TRUE(t.traceUntil(rc.trace));
+        ASSERT_EQ(p->currentCheckpoint, rc.trace);
+        if (rc.reach == rc.trace) ASSERT_EQ(p->textureOfCheckpoint(rc.trace), rc.stroke);
         if (rc.reach != rc.trace) {
             // A quick finger: on `reach` before the step tests it.
             p->currentCheckpoint = rc.reach;
@@ -333,9 +393,10 @@ class LetterScenesRestart : public LetterSceneFixture, public ::testing::WithPar
         else
             tracer::move(away + Vec2(10, 10));
 
-        const tracing::TracingPolicy& policy = S::tracingPolicy();
         EXPECT_EQ(p->dragging, 0);
-        const std::string restartLine = engine::format(policy.restartLog, rc.index.value_or(rc.reach));
+        // "%d": the current checkpoint after the restart.
+        const char* restartLog = rc.kind == Kind::Upper ? "%d ckpoint vn reset" : "Check Point Value :-> %d ";
+        const std::string restartLine = engine::format(restartLog, rc.index.value_or(rc.reach));
         const auto& lines = engine::Log::instance().lines();
         const bool logged = std::find(lines.begin() + logBefore, lines.end(), restartLine) != lines.end();
         if (!rc.index) {
@@ -364,17 +425,22 @@ class LetterScenesRestart : public LetterSceneFixture, public ::testing::WithPar
             return p->isScheduled(&S::next_animal_show);
         };
         EXPECT_TRUE(pending());
+        if constexpr (hasFirstShow<S>)
+            EXPECT_FALSE(rc.firstShow ? p->isScheduled(&S::next_animal_show)
+                                      : p->isScheduled(&S::first_animal_show));
         EXPECT_FALSE(p->isTouchEnabled());
         const int showFrames = static_cast<int>(rc.showDelay * 60 + 0.5);
-        const int touchFrames = static_cast<int>(policy.restartTouchPause * 60 + 0.5);
+        // Touch is back 0.2 s (upper case) or 0.4 s (lower case) after the restart.
+        const int touchFrames = rc.kind == Kind::Upper ? 12 : 24;
         for (int f = 1; f <= std::max(showFrames, touchFrames); ++f) {
             stepFrames(1);
             if (f == touchFrames - 1) EXPECT_FALSE(p->isTouchEnabled());
             if (f == touchFrames) EXPECT_TRUE(p->isTouchEnabled());
+            if (f == showFrames - 1) EXPECT_TRUE(pending());
             if (f == showFrames) EXPECT_FALSE(pending());
         }
         // The show brings in the restarted stroke.
-        EXPECT_EQ(p->currentCheckpoint, *rc.index);
+        EXPECT_EQ(p->currentCheckpoint, rc.shownIndex.value_or(*rc.index));
         if (rc.shownPen) EXPECT_EQ(p->penToy()->position(), *rc.shownPen);
 
         // And the letter can still be traced to the end.
@@ -388,3 +454,187 @@ TEST_P(LetterScenesRestart, PenBackOneTextureClearedTheStrokeShownAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LetterScenes, LetterScenesRestart, ::testing::ValuesIn(kRestarts));
+
+// ------------------------------------------------------------------------------ release on the path
+
+namespace {
+
+// Letting go on the path keeps the stroke, its paint and touch; the tracing goes on from there.
+struct ReleaseCase {
+    Kind kind;
+    int letter;
+    float penScale;  // the pen toy's after the release
+    bool logsPoint;  // the release logs the finger's point (else the moves do)
+};
+
+void PrintTo(const ReleaseCase& c, std::ostream* os) {
+    *os << kindName(c.kind) << " " << letterName(c.kind, c.letter);
+}
+
+// The upper case sets the pen toy back to its design scale; the lower case leaves the drag scale.
+const ReleaseCase kReleases[] = {
+    {Kind::Upper, 4, 1.0f, false},
+    {Kind::Lower, 1, 1.3f, true},
+};
+
+}  // namespace
+
+class LetterScenesRelease : public LetterSceneFixture, public ::testing::WithParamInterface<ReleaseCase> {};
+
+TEST_P(LetterScenesRelease, ReleaseOnThePathKeepsTheStroke) {
+    const ReleaseCase rc = GetParam();
+    withScene(rc.kind, [&]<class S>() {
+        S* p = open<S>(rc.letter);
+        tracer::Tracer<S> t(p);
+        ASSERT_TRUE(t.traceUntil(5));
+        const Vec2 at = t.finger;
+        const std::string point = engine::format("ccp(POSX*%2.0f,POSY*%2.0f)", at.x, at.y);
+        const int pointLines = countLines(point);
+        t.release();
+        EXPECT_EQ(p->dragging, 0);
+        EXPECT_EQ(p->currentCheckpoint, 5);
+        EXPECT_FALSE(paintedBox(p->strokeTextures[1]).empty());
+        EXPECT_FALSE(p->isScheduled(&S::next_animal_show));
+        EXPECT_TRUE(p->isTouchEnabled());
+        EXPECT_EQ(p->penToy()->scaleX(), rc.penScale);
+        EXPECT_EQ(countLines(point), pointLines + (rc.logsPoint ? 1 : 0));
+        EXPECT_TRUE(t.traceAll());
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(LetterScenes, LetterScenesRelease, ::testing::ValuesIn(kReleases));
+
+// ------------------------------------------------------------------------------ into the next checkpoint
+
+namespace {
+
+// From the pen toy straight into checkpoint 2's box, outside checkpoint 1's (the brush square
+// reaches 5 units right and up of the finger): the tracing advances all the same, painting where
+// the finger lands, and the pen toy stays held.
+struct JumpCase {
+    Kind kind;
+    int letter;
+    Vec2 offset;  // from checkpoint 2
+};
+
+void PrintTo(const JumpCase& c, std::ostream* os) {
+    *os << kindName(c.kind) << " " << letterName(c.kind, c.letter);
+}
+
+// Lower l, a straight stem: below checkpoint 1's box by more than the brush's 5 units, above
+// checkpoint 3's.
+const JumpCase kJumps[] = {
+    {Kind::Upper, 2, {0, 4}},
+    {Kind::Lower, 12, {0, -2}},
+};
+
+}  // namespace
+
+class LetterScenesJump : public LetterSceneFixture, public ::testing::WithParamInterface<JumpCase> {};
+
+TEST_P(LetterScenesJump, FingerJumpingIntoTheNextCheckpointAdvancesAllTheSame) {
+    const JumpCase c = GetParam();
+    withScene(c.kind, [&]<class S>() {
+        S* p = open<S>(c.letter);
+        tracer::Tracer<S> t(p);
+        ASSERT_TRUE(t.waitTraceable());
+        ASSERT_TRUE(t.grab());
+        const Vec2 at = p->checkpointPositions[2] + c.offset;
+        tracer::move(at);
+        EXPECT_EQ(p->currentCheckpoint, 2);
+        EXPECT_EQ(p->progressIndex, 2);
+        EXPECT_EQ(countLines("1======================"), 0);
+        EXPECT_GE(countLines("2======================"), 1);
+        EXPECT_GT(alphaAt(p->strokeTextures[1], at), 0);
+        EXPECT_EQ(p->dragging, 1);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(LetterScenes, LetterScenesJump, ::testing::ValuesIn(kJumps));
+
+// ------------------------------------------------------------------------------ reward step
+
+namespace {
+
+// Where each letter scene's animal takes taps at the reward step.
+template <class F>
+struct RewardTraits;
+template <>
+struct RewardTraits<UpperSceneFixture> {
+    static constexpr bool* alphaOff = &hideAlpha1;
+    // The parts that are seen: neither parked nor transparent.
+    static std::vector<Rect> partBoxes(phase1* p, tracing::AnimalKind) {
+        std::vector<Rect> boxes;
+        for (const engine::NodePtr& part : p->partsLayer->children()) {
+            if (part->position() == Vec2(10000, 10000) || part->opacity() == 0) continue;
+            Rect b = part->boundingBox();
+            b.origin = b.origin + p->partsLayer->position();
+            boxes.push_back(b);
+        }
+        return boxes;
+    }
+};
+template <>
+struct RewardTraits<LowerSceneFixture> {
+    static constexpr bool* alphaOff = &hideAlpha2;
+    // Every part of the kind, at any opacity: the vase is hit where the child sees it.
+    static std::vector<Rect> partBoxes(Phase2* p, tracing::AnimalKind kind) {
+        std::vector<Rect> boxes;
+        auto inScene = [p](engine::Sprite* part) {
+            Rect b = part->boundingBox();
+            b.origin = b.origin + p->partsLayer->position();
+            return b;
+        };
+        if (kind == tracing::AnimalKind::Vase)
+            for (int i = 1; i <= 3; ++i) boxes.push_back(inScene(p->vaseParts[i]));
+        else
+            for (int i = 1; i <= 6; ++i) boxes.push_back(inScene(p->xyloParts[i]));
+        return boxes;
+    }
+};
+
+template <class F>
+class LetterSceneRewards : public F {};
+
+using LetterFixtures = ::testing::Types<UpperSceneFixture, LowerSceneFixture>;
+TYPED_TEST_SUITE(LetterSceneRewards, LetterFixtures);
+
+// The placeholder sizes keep every letter animal, where the reward step puts it, clear of the
+// again buttons and the character buttons on both sides, so that a tap means one thing.
+TYPED_TEST(LetterSceneRewards, AnimalsAtTheirTargetsKeepClearOfTheButtons) {
+    using T = RewardTraits<TypeParam>;
+    for (int letter = 1; letter <= 26; ++letter) {
+        for (int side = 1; side <= 2; ++side) {
+            SCOPED_TRACE(testing::Message() << "letter " << letter << " side " << side);
+            engine::Director::reset();
+            *T::alphaOff = true;
+            auto* p = this->open(letter);
+            this->stepSeconds(3.5);
+            this->rewardOnSide(p, side);
+            this->stepSeconds(3.1);
+            std::vector<Rect> animal;
+            const tracing::AnimalKind kind = tracing::letterAnimal(letter).kind;
+            switch (kind) {
+                case tracing::AnimalKind::Skeleton:
+                    animal.push_back(p->animalSkeleton->boundingBox());
+                    break;
+                case tracing::AnimalKind::BigToy:
+                    animal.push_back(p->bigToy->boundingBox());
+                    break;
+                case tracing::AnimalKind::Vase:
+                case tracing::AnimalKind::Xylophone:
+                    animal = T::partBoxes(p, kind);
+                    break;
+            }
+            ASSERT_FALSE(animal.empty());
+            for (const Rect& a : animal) {
+                EXPECT_GT(a.size.width, 40);
+                for (engine::Sprite* b : {p->traceAgainButtons[letter], p->showAgainButtons[letter],
+                                          p->prevButton, p->nextButton})
+                    EXPECT_FALSE(a.intersectsRect(b->boundingBox())) << b->displayName();
+            }
+        }
+    }
+}
+
+}  // namespace

@@ -5,4 +5,9 @@
 #include "tests/tracing/scene_fixture.h"
 #include "tracing/numbers/phase3_numbers.h"
 
-class NumberSceneFixture : public TracingSceneFixture<phase3_Numbers, &Which_Number> {};
+template <>
+struct ChosenCharacter<phase3_Numbers> {
+    static constexpr int* global = &Which_Number;
+};
+
+class NumberSceneFixture : public TracingSceneFixture<phase3_Numbers> {};

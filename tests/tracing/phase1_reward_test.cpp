@@ -56,18 +56,6 @@ class Phase1Reward : public UpperSceneFixture {
         return done();
     }
 
-    // A reward step now, on the given entry side.
-    void rewardOnSide(phase1* p, int side) {
-        for (std::uint64_t seed = 1;; ++seed) {
-            engine::Random::instance().seed(seed);
-            if (1 + (engine::Random::instance().next() & 1) != side) continue;
-            engine::Random::instance().seed(seed);
-            break;
-        }
-        p->Img_random_pos();
-        ASSERT_EQ(p->entrySide, side);
-    }
-
     // Opens the letter with only the animal intro on and waits for its reward step and for touch
     // to come back on.
     phase1* atTapPhase(int letter) {
@@ -330,47 +318,6 @@ TEST_F(Phase1Reward, RewardStepOnBothSides) {
         p->Img_random_pos();
         stepSeconds(1.5);
         EXPECT_EQ(effects("particle.mp3").size(), 1u);
-    }
-}
-
-// The placeholder sizes keep every letter animal, where the reward step puts it, clear of the
-// again buttons and the character buttons on both sides, so that a tap means one thing.
-TEST_F(Phase1Reward, AnimalsAtTheirTargetsKeepClearOfTheButtons) {
-    for (int letter = 1; letter <= 26; ++letter) {
-        for (int side = 1; side <= 2; ++side) {
-            SCOPED_TRACE("letter " + std::to_string(letter) + " side " + std::to_string(side));
-            engine::Director::reset();
-            hideAlpha1 = true;
-            phase1* p = open(letter);
-            stepSeconds(3.5);
-            rewardOnSide(p, side);
-            stepSeconds(3.1);
-            std::vector<engine::Rect> animal;
-            switch (tracing::letterAnimal(letter).kind) {
-                case tracing::AnimalKind::Skeleton:
-                    animal.push_back(p->animalSkeleton->boundingBox());
-                    break;
-                case tracing::AnimalKind::BigToy:
-                    animal.push_back(p->bigToy->boundingBox());
-                    break;
-                case tracing::AnimalKind::Vase:
-                case tracing::AnimalKind::Xylophone:
-                    for (const engine::NodePtr& part : p->partsLayer->children()) {
-                        if (part->position() == kParked || part->opacity() == 0) continue;
-                        engine::Rect b = part->boundingBox();
-                        b.origin = b.origin + p->partsLayer->position();
-                        animal.push_back(b);
-                    }
-                    break;
-            }
-            ASSERT_FALSE(animal.empty());
-            for (const engine::Rect& a : animal) {
-                EXPECT_GT(a.size.width, 40);
-                for (engine::Sprite* b : {p->traceAgainButtons[letter], p->showAgainButtons[letter],
-                                          p->prevButton, p->nextButton})
-                    EXPECT_FALSE(a.intersectsRect(b->boundingBox())) << b->displayName();
-            }
-        }
     }
 }
 

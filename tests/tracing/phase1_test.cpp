@@ -1,5 +1,6 @@
-// The upper-case tracing scene: set-up and its timeline, navigation, the tracing engine with
-// a scripted tracer over all 26 letters, restarts and the painting rules.
+// The upper-case tracing scene: its set-up, the headless trace of B, the restarts of a pen toy
+// lost outside every restart range and the painting rules of its own. What it does as the other
+// scenes do is in letter_scenes_test.cpp and tracing_scenes_test.cpp.
 #include "tracing/upper/phase1.h"
 
 #include <cairo.h>
@@ -36,24 +37,10 @@ class Phase1Fixture : public UpperSceneFixture {};
 
 // ------------------------------------------------------------------------------ set-up
 
-TEST_F(Phase1Fixture, SetUpBuildsTheLetterAndItsSharedHelpers) {
+TEST_F(Phase1Fixture, SetUpBuildsTheLetter) {
     phase1* p = open(2);
-    EXPECT_EQ(sharing_time_hidebutton, 1);
-    ASSERT_GE(analytics->screens.size(), 1u);
-    EXPECT_EQ(analytics->screens.front().name, "AbcWimbrova_phase1");
-    ASSERT_NE(p1_setting, nullptr);
-    ASSERT_NE(part_call1, nullptr);
-    EXPECT_EQ(p1_setting.get()->parent(), p);
-    EXPECT_EQ(part_call1.get()->parent(), p);
-    EXPECT_EQ(p1_setting.get()->zOrder(), 200000);
     EXPECT_TRUE(engine::Log::instance().contains("----hideAnim 0"));
     EXPECT_TRUE(engine::store().has("hideAlpha1"));
-
-    EXPECT_EQ(p->currentCheckpoint, 1);
-    EXPECT_EQ(p->dragging, 0);
-    EXPECT_EQ(p->traceSoundGate, 1);
-    EXPECT_TRUE(p->isTouchEnabled());
-    EXPECT_FALSE(p->isKeypadEnabled());
 
     // B: 29 checkpoints, 11 guide toys, invisible until the first show.
     EXPECT_EQ(p->checkpointCount, 30);
@@ -78,207 +65,7 @@ TEST_F(Phase1Fixture, SetUpBuildsTheLetterAndItsSharedHelpers) {
     EXPECT_EQ(c->colourCharacters[3]->position(), Vec2(512, 384));
 }
 
-TEST_F(Phase1Fixture, LetterOutsideTheAlphabetOpensA) {
-    for (int bad : {0, 27, -3, 1000}) {
-        phase1* p = open(bad);
-        EXPECT_EQ(p->character(), 1) << bad;
-        EXPECT_EQ(Which_level, 1) << bad;
-        EXPECT_EQ(p->checkpointCount, 23) << bad;
-        EXPECT_EQ(p->toyCount, 12) << bad;
-        EXPECT_EQ(p->prevButton->tag(), 26) << bad;
-        EXPECT_EQ(p->nextButton->tag(), 2) << bad;
-    }
-}
-
-struct TimelineCase {
-    int letter;
-    bool hideAlpha;
-};
-
-class Phase1Timeline : public Phase1Fixture, public ::testing::WithParamInterface<TimelineCase> {};
-
-TEST_P(Phase1Timeline, VoiceBackKeyAndTheScheduledFlow) {
-    const TimelineCase tc = GetParam();
-    hideAlpha1 = tc.hideAlpha;
-    phase1* p = open(tc.letter);
-    EXPECT_TRUE(p->isScheduled(&phase1::voice_over));
-    EXPECT_TRUE(p->isScheduled(&phase1::move_animation));
-    EXPECT_TRUE(p->isScheduled(&phase1::check_keyPad));
-    EXPECT_EQ(p->isScheduled(&phase1::create_hint), !tc.hideAlpha);
-    EXPECT_EQ(p->isScheduled(&phase1::letter_show), !tc.hideAlpha);
-    EXPECT_EQ(p->isScheduled(&phase1::first_time_color_letter_show), tc.hideAlpha);
-    const bool skeleton = tc.letter == 3;
-    EXPECT_EQ(p->isScheduled(&phase1::Animation_create), skeleton);
-
-    const std::string voice = "sound" + std::to_string(tc.letter) + ".mp3";
-    stepFrames(59);
-    EXPECT_EQ(effectCount(voice), 0);
-    stepFrames(1);
-    ASSERT_EQ(effectCount(voice), 1);
-    stepFrames(119);  // 2.98 s
-    EXPECT_FALSE(p->isKeypadEnabled());
-    stepFrames(1);
-    EXPECT_TRUE(p->isKeypadEnabled());
-
-    // The flow reaches guided tracing: the pen toy fades in with the letter's sound. B's
-    // demonstration (its voice too) comes first: its brush arrives 5.8 s after it starts, on the
-    // frame after create_hint.
-    tracer::Tracer<phase1> t(p);
-    ASSERT_TRUE(t.waitTraceable(20));
-    const double at = engine::director().time();
-    const double demo = tc.hideAlpha ? 0 : 5.8 + 1.0 / 60;
-    EXPECT_NEAR(at, 4.0 + demo + 3.1 + 1.5, 0.05);
-    EXPECT_EQ(effectCount("aa sound" + std::to_string(tc.letter) + ".mp3"), tc.hideAlpha ? 1 : 2);
-}
-
-INSTANTIATE_TEST_SUITE_P(Phase1Switches, Phase1Timeline,
-                         ::testing::Values(TimelineCase{2, false}, TimelineCase{3, true}));
-
-TEST_F(Phase1Fixture, BackKeyStaysOffWhileTouchedBack) {
-    phase1* p = open(5);
-    touchedBack = true;
-    stepSeconds(3.2);
-    EXPECT_FALSE(p->isKeypadEnabled());
-    p->onBackKey();
-    EXPECT_FALSE(engine::Log::instance().contains("Marvessa Keyback on phase1 activeeeee"));
-    EXPECT_EQ(running(), p);
-}
-
-// ------------------------------------------------------------------------------ navigation
-
-TEST_F(Phase1Fixture, CharacterButtonsWrapAround) {
-    struct Case {
-        int letter, prev, next;
-    };
-    for (Case c : {Case{1, 26, 2}, Case{26, 25, 1}, Case{13, 12, 14}}) {
-        phase1* p = open(c.letter);
-        EXPECT_EQ(p->prevButton->tag(), c.prev);
-        EXPECT_EQ(p->nextButton->tag(), c.next);
-        EXPECT_EQ(p->prevButton->displayName(), "w_letter" + std::to_string(c.prev) + ".png");
-        EXPECT_EQ(p->nextButton->displayName(), "w_letter" + std::to_string(c.next) + ".png");
-    }
-}
-
-TEST_F(Phase1Fixture, CharacterButtonsOpenTheirLetterAfterOneSecond) {
-    struct Case {
-        int letter;
-        Vec2 button;
-        int expected;
-    };
-    for (Case c :
-         {Case{1, {920, 99}, 2}, Case{1, {109, 99}, 26}, Case{26, {920, 99}, 1}, Case{26, {109, 99}, 25}}) {
-        phase1* p = open(c.letter);
-        tapDesign(c.button);
-        EXPECT_EQ(Which_level, c.expected);
-        EXPECT_FALSE(p->isTouchEnabled());
-        EXPECT_FALSE(p->isScheduled(&phase1::voice_over));  // every selector cancelled
-        EXPECT_EQ(effectCount("tap button.mp3"), 1);
-        expectNextSceneOn(p, c.expected);
-        engine::audio().reset();
-    }
-}
-
-TEST_F(Phase1Fixture, BackKeyLeadsToTheLetterChooser) {
-    phase1* p = open(4);
-    engine::director().dispatchBackKey();
-    EXPECT_FALSE(engine::Log::instance().contains("Marvessa Keyback on phase1 activeeeee"));
-    stepSeconds(3.0);
-    engine::director().dispatchBackKey();
-    EXPECT_TRUE(engine::Log::instance().contains("Marvessa Keyback on phase1 activeeeee"));
-    EXPECT_FALSE(p->isKeypadEnabled());
-    expectRoundFadeTo("phase1_redirect");
-}
-
 // ------------------------------------------------------------------------------ tracing
-
-namespace {
-
-const char* const kCompletionLog[27] = {"",
-                                        "a complete",
-                                        "level complete===b",
-                                        "level=complete=======c",
-                                        "d complete",
-                                        "e complete",
-                                        "f complete",
-                                        "g complete",
-                                        " h compl;ete",
-                                        " i complete",
-                                        " j complete",
-                                        "k complete",
-                                        "l complete",
-                                        "m complete",
-                                        "n complete",
-                                        "o complete",
-                                        "p complete",
-                                        "q complete",
-                                        "r complete",
-                                        "s complete",
-                                        "t complete",
-                                        "u complete",
-                                        "v complete",
-                                        "w complete",
-                                        "x complete",
-                                        "y complete",
-                                        "z complete"};
-
-}  // namespace
-
-class Phase1EveryLetter : public Phase1Fixture, public ::testing::WithParamInterface<int> {};
-
-TEST_P(Phase1EveryLetter, ScriptedTracerCompletesTheLetter) {
-    const int letter = GetParam();
-    phase1* p = open(letter);
-    tracer::Tracer<phase1> t(p);
-    ASSERT_TRUE(t.traceAll()) << "stuck at checkpoint " << p->currentCheckpoint << ", progress "
-                              << p->progressIndex;
-
-    // Later rounds of the completing step may fire the test again.
-    EXPECT_GE(countLines(kCompletionLog[letter]), 1) << kCompletionLog[letter];
-    EXPECT_TRUE(p->isScheduled(&phase1::Img_random_pos));
-    EXPECT_FALSE(p->isTouchEnabled());
-    EXPECT_EQ(p->dragging, 0);
-    EXPECT_EQ(p->progressIndex, p->checkpointCount);
-    const bool burst = letter != 19 && letter != 21;
-    EXPECT_EQ(effectCount("particle.mp3"), burst ? 1 : 0);
-
-    // Every stroke end was reached on the way.
-    const tracing::StrokeTable& strokes = tracing::upperStrokeTable(letter);
-    for (const tracing::StrokeRow& r : strokes.strokes) {
-        if (r.completion) continue;
-        EXPECT_NE(std::find(t.drops.begin(), t.drops.end(), r.test + 1), t.drops.end())
-            << "stroke " << r.stroke;
-    }
-
-    // Paint lies in the strokes' own textures, around their own checkpoints.
-    const int n = static_cast<int>(strokes.strokes.size());
-    for (int k = 1; k <= 4; ++k) {
-        Rect box = paintedBox(p->strokeTextures[k]);
-        if (k > n) {
-            EXPECT_TRUE(box.empty()) << "texture " << k;
-            continue;
-        }
-        const tracing::StrokeRow& r = strokes.strokes[k - 1];
-        ASSERT_EQ(r.texture, k);
-        ASSERT_FALSE(box.empty()) << "texture " << k;
-        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-        for (int i = r.range.first; i <= r.range.last; ++i) {
-            Vec2 c = p->checkpointPositions[i];
-            x0 = std::min(x0, c.x), x1 = std::max(x1, c.x), y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
-        }
-        const float margin = 75;
-        EXPECT_GE(box.minX(), x0 - margin) << "texture " << k;
-        EXPECT_LE(box.maxX(), x1 + margin) << "texture " << k;
-        EXPECT_GE(box.minY(), y0 - margin) << "texture " << k;
-        EXPECT_LE(box.maxY(), y1 + margin) << "texture " << k;
-        for (int i = r.range.first + 1; i < r.test; ++i)
-            EXPECT_GT(alphaAt(p->strokeTextures[k], p->checkpointPositions[i]), 0)
-                << "texture " << k << " checkpoint " << i;
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Phase1AtoZ, Phase1EveryLetter, ::testing::Range(1, 27), [](const auto& info) {
-    return std::string(1, static_cast<char>('A' + info.param - 1));
-});
 
 // The headless script that QA uses to trace B must keep up with the scene's own timeline.
 TEST_F(Phase1Fixture, TraceScriptForBReachesTheCompletion) {
@@ -302,97 +89,6 @@ TEST_F(Phase1Fixture, TracingBPaintsAroundTheMiddleBar) {
     EXPECT_GE(countLines("level complete===b"), 1);
     EXPECT_EQ(countLines("r complete"), 0);
 }
-
-// A stroke restarted by leaving the path or by letting go off it.
-struct RestartCase {
-    int letter;
-    int stroke;
-    int reach;  // current checkpoint when the pen leaves the path
-    std::optional<Vec2> start;
-    Vec2 release;
-    int index;
-    std::vector<int> hidden;
-    bool firstShow;
-    double delay;
-};
-
-// Names the case in test output instead of dumping its bytes.
-void PrintTo(const RestartCase& c, std::ostream* os) {
-    *os << char('A' + c.letter - 1) << " stroke " << c.stroke;
-}
-
-class Phase1Restart : public Phase1Fixture,
-                      public ::testing::WithParamInterface<std::tuple<RestartCase, bool>> {};
-
-TEST_P(Phase1Restart, PenBackOnlyItsTextureClearedAndTheToysShownAgain) {
-    const auto [rc, byRelease] = GetParam();
-    phase1* p = open(rc.letter);
-    tracer::Tracer<phase1> t(p);
-    ASSERT_TRUE(t.traceUntil(rc.reach));
-    ASSERT_EQ(p->currentCheckpoint, rc.reach);
-    const int texture = p->textureOfCheckpoint(rc.reach);
-    ASSERT_EQ(texture, rc.stroke);
-    ASSERT_FALSE(paintedBox(p->strokeTextures[texture]).empty());
-
-    // Off the path: one move takes the pen away, the next one (or the release) restarts.
-    const Vec2 away(900, 650);
-    tracer::move(away);
-    ASSERT_EQ(p->penToy()->position(), away);
-    ASSERT_EQ(p->dragging, 1);
-    if (byRelease)
-        tracer::up(away);
-    else
-        tracer::move(away + Vec2(10, 10));
-
-    EXPECT_EQ(p->dragging, 0);
-    EXPECT_EQ(p->currentCheckpoint, rc.index);
-    EXPECT_EQ(p->penToy()->position(), rc.start.value_or(byRelease ? rc.release : away));
-    EXPECT_TRUE(paintedBox(p->strokeTextures[texture]).empty());
-    for (int k = 1; k < texture; ++k) EXPECT_FALSE(paintedBox(p->strokeTextures[k]).empty()) << k;
-    for (int toy : rc.hidden) EXPECT_EQ(p->toys[toy]->opacity(), 0) << "toy " << toy;
-    EXPECT_TRUE(engine::Log::instance().hasLine(std::to_string(rc.index) + " ckpoint vn reset"));
-
-    // The follow-up after its delay; touch back after 0.2 s.
-    auto pending = [&] {
-        return rc.firstShow ? p->isScheduled(&phase1::first_animal_show)
-                            : p->isScheduled(&phase1::next_animal_show);
-    };
-    EXPECT_TRUE(pending());
-    EXPECT_FALSE(rc.firstShow ? p->isScheduled(&phase1::next_animal_show)
-                              : p->isScheduled(&phase1::first_animal_show));
-    EXPECT_FALSE(p->isTouchEnabled());
-    const int frames = static_cast<int>(rc.delay * 60 + 0.5);
-    for (int f = 1; f <= std::max(frames, 12); ++f) {
-        stepFrames(1);
-        if (f == 11) EXPECT_FALSE(p->isTouchEnabled());
-        if (f == 12) EXPECT_TRUE(p->isTouchEnabled());
-        if (f == frames - 1) EXPECT_TRUE(pending());
-        if (f == frames) EXPECT_FALSE(pending());
-    }
-
-    // And the stroke can be traced to the end from there.
-    EXPECT_TRUE(t.traceAll());
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Phase1Strokes, Phase1Restart,
-    ::testing::Combine(
-        ::testing::Values(
-            RestartCase{1, 1, 4, Vec2(505, 534), {505, 534}, 1, {2, 3, 4, 5}, true, 0.5},
-            RestartCase{1, 3, 20, std::nullopt, {400, 300}, 18, {10, 11}, false, 0.5},
-            RestartCase{2, 2, 13, Vec2(400, 525), {500, 370}, 9, {5, 6, 7, 8}, false, 0.5},
-            RestartCase{2, 3, 24, Vec2(500, 370), {500, 370}, 21, {10, 11}, false, 0.5},
-            RestartCase{3, 1, 6, Vec2(654, 482), {654, 460}, 1, {1, 2, 3, 4, 5, 6, 7, 8}, false, 0.5},
-            RestartCase{14, 2, 12, Vec2(422, 539), {422, 539}, 9, {6, 7, 8, 9}, false, 0.2},
-            RestartCase{18, 2, 14, Vec2(420, 545), {420, 545}, 9, {5, 6, 7, 8}, false, 0.2},
-            RestartCase{23, 4, 30, Vec2(625, 219), {625, 219}, 27, {14, 15, 16, 17}, false, 0.2},
-            RestartCase{26, 3, 16, Vec2(367, 235), {413, 555}, 13, {9, 10}, false, 0.2}),
-        ::testing::Bool()),
-    [](const auto& info) {
-        const RestartCase& rc = std::get<0>(info.param);
-        return std::string(1, static_cast<char>('A' + rc.letter - 1)) + std::to_string(rc.stroke) +
-               (std::get<1>(info.param) ? "Release" : "Leave");
-    });
 
 // A pen toy lost on a checkpoint that no restart range holds (mostly a stroke's last one) restarts
 // the stroke whose texture holds it, on the next move off the path, whether the finger stayed down
@@ -487,56 +183,6 @@ TEST_F(Phase1Fixture, ReleaseInKAtThirteenRestartsTheSecondStroke) {
     EXPECT_TRUE(t.traceAll());
 }
 
-TEST_F(Phase1Fixture, ReleaseOnThePathKeepsTheStroke) {
-    phase1* p = open(4);
-    tracer::Tracer<phase1> t(p);
-    ASSERT_TRUE(t.traceUntil(5));
-    t.release();
-    EXPECT_EQ(p->currentCheckpoint, 5);
-    EXPECT_FALSE(paintedBox(p->strokeTextures[1]).empty());
-    EXPECT_FALSE(p->isScheduled(&phase1::next_animal_show));
-    EXPECT_TRUE(p->isTouchEnabled());
-    EXPECT_EQ(p->penToy()->scaleX(), 1.0f);
-    EXPECT_TRUE(t.traceAll());
-}
-
-TEST_F(Phase1Fixture, ShortMovesPaintNothingLongerOnesStampOncePerUnit) {
-    phase1* p = open(2);
-    tracer::Tracer<phase1> t(p);
-    ASSERT_TRUE(t.waitTraceable());
-    ASSERT_TRUE(t.grab());
-    ASSERT_EQ(t.finger, Vec2(387, 525));
-    const std::string stamp = "1======================";
-
-    tracer::move({388, 525});  // exactly 1.0
-    EXPECT_EQ(countLines(stamp), 0);
-    EXPECT_EQ(effectCount("number trace.mp3"), 0);
-    EXPECT_TRUE(p->strokeTextures[1]->isEmpty());
-    EXPECT_EQ(p->penToy()->position(), Vec2(388, 525));
-    EXPECT_FLOAT_EQ(p->penToy()->scaleX(), 1.2f);
-
-    tracer::move({389, 526});  // sqrt(2): one stamp, and the trace sound
-    EXPECT_EQ(countLines(stamp), 1);
-    EXPECT_EQ(effectCount("number trace.mp3"), 1);
-    EXPECT_EQ(p->traceSoundGate, 0);
-    EXPECT_EQ(p->progressIndex, 1);
-
-    tracer::move({413, 558});  // 40 units: 40 stamps from the previous point to this one
-    EXPECT_EQ(countLines(stamp), 41);
-    EXPECT_EQ(effectCount("number trace.mp3"), 1);
-    EXPECT_EQ(p->currentCheckpoint, 1);
-    engine::RenderTexture* tex = p->strokeTextures[1];
-    EXPECT_GT(alphaAt(tex, {389, 526}), 0);
-    EXPECT_GT(alphaAt(tex, {401, 542}), 0);
-    EXPECT_GT(alphaAt(tex, {413, 558}), 0);
-    // Nothing beyond the finger: the brush is 58 units wide.
-    EXPECT_EQ(alphaAt(tex, {413 + 27, 558 + 36}), 0);
-    EXPECT_EQ(alphaAt(tex, {389 - 27, 526 - 36}), 0);
-    for (int k = 2; k <= 4; ++k) EXPECT_TRUE(p->strokeTextures[k]->isEmpty());
-
-    expectTraceSoundGateReopens(p, {410, 555});
-}
-
 TEST_F(Phase1Fixture, FingerOffTheCheckpointMovesThePenButPaintsNothing) {
     phase1* p = open(2);
     tracer::Tracer<phase1> t(p);
@@ -548,20 +194,6 @@ TEST_F(Phase1Fixture, FingerOffTheCheckpointMovesThePenButPaintsNothing) {
     EXPECT_EQ(countLines("1======================"), 0);
     EXPECT_TRUE(p->strokeTextures[1]->isEmpty());
     EXPECT_EQ(p->dragging, 1);
-}
-
-TEST_F(Phase1Fixture, PenToyIsGrabbedOnlyWhenOpaque) {
-    phase1* p = open(2);
-    const int grabs = countLines("1");
-    p->penToy()->setOpacity(200);
-    tracer::down({387, 525});
-    EXPECT_EQ(p->dragging, 0);
-    tracer::up({387, 525});
-    p->penToy()->setOpacity(201);
-    tracer::down({387, 525});
-    EXPECT_EQ(p->dragging, 1);
-    EXPECT_EQ(countLines("1"), grabs + 1);
-    EXPECT_EQ(effectCount("tap button.mp3"), 1);
 }
 
 TEST_F(Phase1Fixture, RAdvancesAtOnceAfterItsFirstStrokeHWaitsForTheFinger) {
@@ -582,19 +214,4 @@ TEST_F(Phase1Fixture, RAdvancesAtOnceAfterItsFirstStrokeHWaitsForTheFinger) {
     stepSeconds(0.9);
     EXPECT_EQ(h->currentCheckpoint, 9);
     EXPECT_TRUE(th.traceAll());
-}
-
-TEST_F(Phase1Fixture, FingerJumpingIntoTheNextCheckpointAdvancesAllTheSame) {
-    phase1* p = open(2);
-    tracer::Tracer<phase1> t(p);
-    ASSERT_TRUE(t.waitTraceable());
-    ASSERT_TRUE(t.grab());
-    // From the pen toy straight into checkpoint 2's box, outside checkpoint 1's.
-    tracer::move({391, 490});
-    EXPECT_EQ(p->currentCheckpoint, 2);
-    EXPECT_EQ(p->progressIndex, 2);
-    EXPECT_EQ(countLines("1======================"), 0);
-    EXPECT_GE(countLines("2======================"), 1);
-    EXPECT_GT(alphaAt(p->strokeTextures[1], {391, 490}), 0);
-    EXPECT_EQ(p->dragging, 1);
 }

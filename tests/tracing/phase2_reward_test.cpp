@@ -78,14 +78,6 @@ class Phase2Presentation : public LowerSceneFixture {
                 break;
         }
     }
-
-    // Runs the scene through one reward step (drawn side 1 or 2) and 0.5 s on to its second half.
-    void rewardOnSide(Phase2* p, int side) {
-        engine::Random::instance().handNext({side - 1});
-        p->Img_random_pos();
-        stepSeconds(0.5);
-        stepFrames(1);
-    }
 };
 
 TEST_F(Phase2Presentation, LetterVoiceThenBlackLetterAtItsPlace) {
@@ -660,49 +652,6 @@ TEST_F(Phase2Presentation, VaseIsHitWhereItIsSeenOnBothSides) {
         tracer::up(at);
         EXPECT_TRUE(p->isScheduled(&Phase2::notebook_method));
         EXPECT_FALSE(p->isTouchEnabled());
-    }
-}
-
-// Every letter animal, where the reward step puts it, keeps clear of the again buttons and the
-// character buttons on both sides, so that a tap means one thing. The vase is hit at any
-// opacity, where the child sees it.
-TEST_F(Phase2Presentation, AnimalsAtTheirTargetsKeepClearOfTheButtons) {
-    for (int letter = 1; letter <= 26; ++letter) {
-        for (int side = 1; side <= 2; ++side) {
-            SCOPED_TRACE(testing::Message() << "letter " << letter << " side " << side);
-            engine::Director::reset();
-            hideAlpha2 = true;
-            Phase2* p = open(letter);
-            stepSeconds(3.5);
-            rewardOnSide(p, side);
-            stepSeconds(3.1);
-            std::vector<engine::Rect> boxes;
-            auto inScene = [p](engine::Sprite* part) {
-                engine::Rect b = part->boundingBox();
-                b.origin = b.origin + p->partsLayer->position();
-                return b;
-            };
-            switch (letterAnimal(letter).kind) {
-                case AnimalKind::Skeleton:
-                    boxes.push_back(p->animalSkeleton->boundingBox());
-                    break;
-                case AnimalKind::BigToy:
-                    boxes.push_back(p->bigToy->boundingBox());
-                    break;
-                case AnimalKind::Vase:
-                    for (int i = 1; i <= 3; ++i) boxes.push_back(inScene(p->vaseParts[i]));
-                    break;
-                case AnimalKind::Xylophone:
-                    for (int i = 1; i <= 6; ++i) boxes.push_back(inScene(p->xyloParts[i]));
-                    break;
-            }
-            for (const engine::Rect& a : boxes) {
-                EXPECT_GT(a.size.width, 40);
-                for (engine::Sprite* b : {p->traceAgainButtons[letter], p->showAgainButtons[letter],
-                                          p->prevButton, p->nextButton})
-                    EXPECT_FALSE(a.intersectsRect(b->boundingBox())) << b->displayName();
-            }
-        }
     }
 }
 

@@ -1,5 +1,6 @@
-// The lower-case tracing scene: its set-up, navigation, the tracing step's rules on this scene's
-// policy, the completion that runs once, the hand-over, and the buttons and taps.
+// The lower-case tracing scene: its set-up, the tracing step's rules on this scene's policy, the
+// completion that runs once, the hand-over, and the buttons and taps. What it does as the other
+// scenes do is in letter_scenes_test.cpp and tracing_scenes_test.cpp.
 #include "tracing/lower/phase2.h"
 
 #include <algorithm>
@@ -37,18 +38,8 @@ class Phase2Fixture : public LowerSceneFixture {};
 
 // ------------------------------------------------------------------------------ set-up
 
-TEST_F(Phase2Fixture, SetUpBuildsTheLetterAndItsSharedHelpers) {
+TEST_F(Phase2Fixture, SetUpBuildsTheLetter) {
     Phase2* p = open(2);
-    EXPECT_EQ(sharing_time_hidebutton, 2);
-    ASSERT_FALSE(analytics->screens.empty());
-    EXPECT_EQ(analytics->screens.front().name, "AbcWimbrova_Phase2");
-    ASSERT_NE(p2_setting, nullptr);
-    ASSERT_NE(phase2_Particle, nullptr);
-    EXPECT_EQ(p2_setting.get()->parent(), p);
-    EXPECT_EQ(p2_setting.get()->zOrder(), 200000);
-    EXPECT_EQ(p2_setting.get()->position(), Vec2(770, 0));
-    EXPECT_EQ(phase2_Particle.get()->zOrder(), 10000);
-
     EXPECT_EQ(p->background->displayName(), "Phase2_i-pad_bg.png");
     EXPECT_EQ(p->background->position(), Vec2(512, 384));
     EXPECT_EQ(p->panel->displayName(), "p1_Panel.png");
@@ -99,14 +90,9 @@ TEST_F(Phase2Fixture, SetUpBuildsTheLetterAndItsSharedHelpers) {
     EXPECT_EQ(p->prevButton->position(), Vec2(109, 99));
     EXPECT_EQ(p->nextButton->position(), Vec2(920, 99));
 
-    // Flags and tracing state.
-    EXPECT_EQ(p->dragging, 0);
-    EXPECT_EQ(p->currentCheckpoint, 1);
-    EXPECT_EQ(p->traceSoundGate, 1);
+    // Flags.
     EXPECT_EQ(p->letterSoundFlag, 1);
     EXPECT_EQ(p->traceAgainFlag + p->showAgainFlag + p->tapPhaseFlag + p->rewardBurstFlag, 0);
-    EXPECT_TRUE(p->isTouchEnabled());
-    EXPECT_FALSE(p->isKeypadEnabled());
 }
 
 struct LetterSetUpCase {
@@ -222,17 +208,6 @@ TEST_F(Phase2Fixture, SwitchesAreWrittenAndLoggedOnEveryCreation) {
     EXPECT_FALSE(engine::store().getBool("hideHint2"));
 }
 
-TEST_F(Phase2Fixture, LetterOutsideTheAlphabetOpensA) {
-    for (int bad : {0, 27, -3, 1000}) {
-        Phase2* p = open(bad);
-        EXPECT_EQ(p->character(), 1) << bad;
-        EXPECT_EQ(Phase_2_Which_Level, 1) << bad;
-        EXPECT_EQ(p->checkpointCount, 23) << bad;
-        EXPECT_EQ(p->toyCount, 14) << bad;
-        EXPECT_EQ(p->prevButton->tag(), 26) << bad;
-    }
-}
-
 TEST_F(Phase2Fixture, LongPhoneShiftsTheLayerAndTheRevealCoversTheDesignSpace) {
     isIphone5 = true;
     I5_Width = 44;
@@ -248,104 +223,7 @@ TEST_F(Phase2Fixture, LongPhoneShiftsTheLayerAndTheRevealCoversTheDesignSpace) {
     EXPECT_EQ(p->revealTexture->position(), Vec2(512, 384));
 }
 
-// ------------------------------------------------------------------------------ navigation
-
-TEST_F(Phase2Fixture, CharacterButtonsWrapAndOpenTheirLetterAfterOneSecond) {
-    struct Case {
-        int letter;
-        Vec2 button;
-        int expected;
-    };
-    for (Case c : {Case{1, {109, 99}, 26}, Case{1, {920, 99}, 2}, Case{26, {920, 99}, 1},
-                   Case{26, {109, 99}, 25}, Case{13, {109, 99}, 12}}) {
-        SCOPED_TRACE(c.letter);
-        Phase2* p = open(c.letter);
-        engine::Sprite* button = c.button.x < 500 ? p->prevButton : p->nextButton;
-        EXPECT_EQ(button->tag(), c.expected);
-        EXPECT_EQ(button->displayName(), numbered("phase_2_white_letter_%d.png", c.expected));
-        p->tapPhaseFlag = 1;
-        tapDesign(c.button);
-        EXPECT_EQ(Phase_2_Which_Level, c.expected);
-        EXPECT_EQ(p->tapPhaseFlag, 0);
-        EXPECT_FALSE(p->isTouchEnabled());
-        EXPECT_FALSE(p->isScheduled(&Phase2::voice_over));       // every step cancelled
-        EXPECT_EQ(p->wordBanner->numberOfRunningActions(), 0u);  // no tap-phase block
-        EXPECT_EQ(effectCount("tap button.mp3"), 1);
-        expectNextSceneOn(p, c.expected);
-        engine::audio().reset();
-    }
-}
-
-TEST_F(Phase2Fixture, BackKeyIsGuardedThenLeadsToTheLetterChooser) {
-    Phase2* p = open(4);
-    engine::director().dispatchBackKey();
-    EXPECT_FALSE(engine::Log::instance().contains("Marvessa Keyback on phase1 activeeeee"));
-    stepSeconds(3.0);
-    touchedBack = true;
-    stepFrames(1);
-    EXPECT_FALSE(p->isKeypadEnabled());
-    p->onBackKey();
-    EXPECT_FALSE(engine::Log::instance().contains("Marvessa Keyback on phase1 activeeeee"));
-    touchedBack = false;
-    p->setKeypadEnabled(true);
-    engine::director().dispatchBackKey();
-    EXPECT_TRUE(engine::Log::instance().contains("Marvessa Keyback on phase1 activeeeee"));
-    EXPECT_FALSE(p->isKeypadEnabled());
-    expectRoundFadeTo("Phase2_Redirect");
-}
-
 // ------------------------------------------------------------------------------ tracing step
-
-TEST_F(Phase2Fixture, PenToyIsGrabbedOnlyAboveOpacity150) {
-    Phase2* p = open(1);
-    const Vec2 pen = p->penToy()->position();
-    p->penToy()->setOpacity(150);
-    tracer::down(pen);
-    EXPECT_EQ(p->dragging, 0);
-    tracer::up(pen);
-    p->penToy()->setOpacity(151);
-    tracer::down(pen);
-    EXPECT_EQ(p->dragging, 1);
-    EXPECT_TRUE(engine::Log::instance().contains("1"));
-    EXPECT_EQ(effectCount("tap button.mp3"), 1);
-}
-
-TEST_F(Phase2Fixture, ShortMovesPaintNothingLongerOnesStampOncePerUnit) {
-    Phase2* p = open(1);
-    tracer::Tracer<Phase2> t(p);
-    ASSERT_TRUE(t.waitTraceable());
-    ASSERT_TRUE(t.grab());
-    ASSERT_EQ(t.finger, Vec2(405, 439));
-    const std::string stamp = "1======================";
-    const float s = (1.0f + 1.0f) * 0.5f * 1.3f;
-
-    // Away from checkpoint 2, whose box begins at y 438.
-    tracer::move({405, 438});  // exactly 1.0: the pen follows, nothing is painted
-    EXPECT_EQ(countLines(stamp), 0);
-    EXPECT_EQ(effectCount("number trace.mp3"), 0);
-    EXPECT_TRUE(p->strokeTextures[1]->isEmpty());
-    EXPECT_EQ(p->penToy()->position(), Vec2(405, 438));
-    EXPECT_FLOAT_EQ(p->penToy()->scaleX(), s);
-
-    tracer::move({404, 437});  // sqrt(2): one stamp and the trace sound
-    EXPECT_EQ(countLines(stamp), 1);
-    EXPECT_EQ(effectCount("number trace.mp3"), 1);
-    EXPECT_EQ(p->traceSoundGate, 0);
-    EXPECT_EQ(p->progressIndex, 1);
-    EXPECT_EQ(p->currentCheckpoint, 1);
-
-    tracer::move({380, 405});  // 40 units: 40 stamps from the previous point to this one
-    EXPECT_EQ(countLines(stamp), 41);
-    EXPECT_EQ(effectCount("number trace.mp3"), 1);
-    EXPECT_EQ(p->currentCheckpoint, 1);
-    engine::RenderTexture* tex = p->strokeTextures[1];
-    EXPECT_GT(alphaAt(tex, {404, 437}), 0);
-    EXPECT_GT(alphaAt(tex, {392, 421}), 0);
-    EXPECT_GT(alphaAt(tex, {380, 405}), 0);
-    for (int k = 2; k <= 4; ++k) EXPECT_TRUE(p->strokeTextures[k]->isEmpty());
-
-    expectTraceSoundGateReopens(p, {382, 407});
-}
 
 TEST_F(Phase2Fixture, DragScaleOnlyOnThePathOffItTheStrokeRestarts) {
     Phase2* p = open(1);
@@ -366,38 +244,6 @@ TEST_F(Phase2Fixture, DragScaleOnlyOnThePathOffItTheStrokeRestarts) {
     EXPECT_TRUE(engine::Log::instance().contains("Check Point Value :-> 1 "));
     stepSeconds(0.4);
     EXPECT_FLOAT_EQ(p->penToy()->scaleX(), 1.1f);
-}
-
-TEST_F(Phase2Fixture, ReleaseOnThePathKeepsTheStrokeAndLogsThePoint) {
-    Phase2* p = open(1);
-    tracer::Tracer<Phase2> t(p);
-    ASSERT_TRUE(t.traceUntil(5));
-    const Vec2 at = t.finger;
-    t.release();
-    EXPECT_EQ(p->dragging, 0);
-    EXPECT_EQ(p->currentCheckpoint, 5);
-    EXPECT_FALSE(paintedBox(p->strokeTextures[1]).empty());
-    EXPECT_FALSE(p->isScheduled(&Phase2::next_animal_show));
-    EXPECT_TRUE(p->isTouchEnabled());
-    EXPECT_FLOAT_EQ(p->penToy()->scaleX(), 1.3f);  // no rescale on release here
-    EXPECT_TRUE(engine::Log::instance().contains(engine::format("ccp(POSX*%2.0f,POSY*%2.0f)", at.x, at.y)));
-    EXPECT_TRUE(t.traceAll());
-}
-
-TEST_F(Phase2Fixture, EnteringTheNextCheckpointAdvancesAlthoughTheBrushMissesTheCurrentOne) {
-    Phase2* p = open(12);  // l: a straight stem
-    tracer::Tracer<Phase2> t(p);
-    ASSERT_TRUE(t.waitTraceable());
-    ASSERT_TRUE(t.grab());
-    // Into checkpoint 2's box but outside checkpoint 1's (the brush square reaches 5 units right
-    // and up of the finger).
-    const Vec2 second = p->checkpointPositions[2];
-    // Below checkpoint 1's box by more than the brush's 5 units, above checkpoint 3's.
-    tracer::move(second + Vec2(0, -2));
-    EXPECT_EQ(p->currentCheckpoint, 2);
-    EXPECT_EQ(p->progressIndex, 2);
-    EXPECT_EQ(countLines("1======================"), 0);
-    EXPECT_GT(alphaAt(p->strokeTextures[1], second + Vec2(0, -2)), 0);
 }
 
 // The stroke a toy show starts depends on the letter and the progress index only.

@@ -1,5 +1,5 @@
-// The number scene: set-up, the dispatch by the switches, the previous and next character
-// buttons, the back key and the corner menu button.
+// The number scene: set-up, the dispatch by the switches, a touch before the tap phase and the
+// long phone. What it does as the other scenes do is in tracing_scenes_test.cpp.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,30 +21,14 @@ const Vec2 kCentre(507, 467);
 
 class NumberScene : public NumberSceneFixture {};
 
-TEST_F(NumberScene, SetUpBuildsTheDigitAndItsHelpers) {
+TEST_F(NumberScene, SetUpBuildsTheDigit) {
     phase3_Numbers* p = open(4);
     EXPECT_EQ(p->digit(), 4);
-    EXPECT_EQ(sharing_time_hidebutton, 3);
-    ASSERT_FALSE(analytics->screens.empty());
-    EXPECT_EQ(analytics->screens.front().name, "AbcWimbrova_phase2_phase3_Numbers");
-    ASSERT_NE(p3_setting, nullptr);
-    ASSERT_NE(PtrclNumber, nullptr);
-    EXPECT_EQ(p3_setting.get()->parent(), p);
-    EXPECT_EQ(p3_setting.get()->zOrder(), 200000);
-    EXPECT_EQ(p3_setting.get()->position(), Vec2(770, 0));
-    EXPECT_EQ(PtrclNumber.get()->zOrder(), 10000);
-    EXPECT_TRUE(p->isScheduled(&phase3_Numbers::check_keyPad));
-    EXPECT_TRUE(p->isScheduled(&SceneFrame::ScaleMyView));
-    EXPECT_TRUE(p->isTouchEnabled());
-    EXPECT_FALSE(p->isKeypadEnabled());
 
     EXPECT_FALSE(p->tapPhaseFlag);
     EXPECT_TRUE(p->penGrabFlag);  // animal_create offers the pen toy from the start
     EXPECT_FALSE(p->traceAgainFlag);
     EXPECT_TRUE(p->dispatchPending);
-    EXPECT_EQ(p->traceSoundGate, 1);
-    EXPECT_EQ(p->currentCheckpoint, 1);
-    EXPECT_EQ(p->dragging, 0);
     EXPECT_EQ(p->paintedCount, 0);
     EXPECT_EQ(p->progressIndex, 0);
 
@@ -97,22 +81,6 @@ TEST_F(NumberScene, SwitchesAreWrittenToTheStoreAndReadBack) {
         engine::store().open(storePath());  // what a later start would read
         EXPECT_EQ(engine::store().getBool("hideHint", !on), on);
         EXPECT_EQ(hideAnim && hideHint && hideAlpha, on);
-    }
-}
-
-TEST_F(NumberScene, DigitOutsideZeroToTenOpensZero) {
-    for (int bad : {-1, 11, 1000}) {
-        engine::Log::instance().clear();
-        phase3_Numbers* p = open(bad);
-        EXPECT_EQ(p->digit(), 0) << bad;
-        EXPECT_EQ(Which_Number, 0) << bad;
-        EXPECT_EQ(p->checkpointCount, 13);
-        EXPECT_EQ(p->prevButton->tag(), 10);
-        EXPECT_TRUE(engine::Log::instance().contains("phase3_Numbers: number " + std::to_string(bad) +
-                                                     " out of range, showing 0"));
-        // The scene keeps its digit, whatever the global says later.
-        Which_Number = 7;
-        EXPECT_EQ(p->digit(), 0);
     }
 }
 
@@ -216,60 +184,6 @@ TEST_F(NumberScene, WayIntoTracingShowsTheGreyDigitAndItsVoice) {
 }
 
 // ------------------------------------------------------------------------------ navigation
-
-TEST_F(NumberScene, CharacterButtonsLeadToTheirDigitAfterOneSecond) {
-    struct Case {
-        int digit, prev, next;
-    };
-    for (Case c : {Case{0, 10, 1}, Case{4, 3, 5}, Case{10, 9, 0}}) {
-        for (bool previous : {true, false}) {
-            SCOPED_TRACE(testing::Message() << c.digit << (previous ? " previous" : " next"));
-            engine::audio().reset();
-            phase3_Numbers* p = open(c.digit);
-            EXPECT_EQ(p->prevButton->tag(), c.prev);
-            EXPECT_EQ(p->nextButton->tag(), c.next);
-            EXPECT_EQ(p->prevButton->displayName(), "phase3_PannelDigit" + std::to_string(c.prev) + ".png");
-            EXPECT_EQ(p->nextButton->displayName(), "phase3_PannelDigit" + std::to_string(c.next) + ".png");
-            EXPECT_EQ(p->prevButton->position(), Vec2(185, 235));
-            EXPECT_EQ(p->nextButton->position(), Vec2(837, 233));
-            const int target = previous ? c.prev : c.next;
-            // During the counting animals: the pending dispatch goes with every other selector.
-            stepSeconds(1.0);
-            tapDesign(previous ? Vec2(185, 235) : Vec2(837, 233));
-            EXPECT_EQ(Which_Number, target);
-            EXPECT_FALSE(p->isTouchEnabled());
-            EXPECT_FALSE(p->isScheduled(&phase3_Numbers::startView));
-            EXPECT_FALSE(p->isScheduled(&phase3_Numbers::check_keyPad));
-            EXPECT_FALSE(p->isScheduled(&SceneFrame::ScaleMyView));
-            EXPECT_EQ(effectCount("tap button.mp3"), 1);
-            expectNextSceneOn(p, target);
-        }
-    }
-}
-
-TEST_F(NumberScene, BackKeyWaitsThreeSecondsAndTouchedBackThenLeadsToTheChooser) {
-    phase3_Numbers* p = open(5);
-    engine::director().dispatchBackKey();
-    stepFrames(1);
-    EXPECT_EQ(running(), p);
-    stepFrames(178);
-    EXPECT_FALSE(p->isKeypadEnabled());
-    stepFrames(1);
-    EXPECT_TRUE(p->isKeypadEnabled());
-
-    touchedBack = true;
-    stepFrames(1);
-    EXPECT_FALSE(p->isKeypadEnabled());
-    engine::director().dispatchBackKey();
-    stepFrames(1);
-    EXPECT_EQ(running(), p);
-
-    touchedBack = false;
-    p->setKeypadEnabled(true);
-    engine::director().dispatchBackKey();
-    EXPECT_FALSE(p->isKeypadEnabled());
-    expectRoundFadeTo("phase3_screen");
-}
 
 TEST_F(NumberScene, TouchOutsideEveryButtonDoesNothingBeforeTheTapPhase) {
     phase3_Numbers* p = open(2);

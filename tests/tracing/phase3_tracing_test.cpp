@@ -1,6 +1,6 @@
 // Guided tracing of the digits: a scripted tracer completes every digit, the stroke ends and the
-// 0's two-stage completion, restarts and releases, the pen grab, the brush stamps and the trace
-// sound, the toy shows, and the headless script from the number chooser.
+// 0's two-stage completion, restarts and releases, a grab on a character button, the stamp count
+// and points, the toy shows, and the headless script from the number chooser.
 #include <cairo.h>
 #include <gtest/gtest.h>
 
@@ -355,31 +355,6 @@ TEST_F(DigitTracing, PenToyLostOutsideEveryRestartRangeCanBeTracedOn) {
 
 // ------------------------------------------------------------------------------ grab and stamps
 
-TEST_F(DigitTracing, PenToyIsTakenOnlyFullyFadedInAndSilently) {
-    phase3_Numbers* p = openTraceable(2);
-    tracer::Tracer<phase3_Numbers> tr(p);
-    ASSERT_TRUE(tr.waitTraceable());
-    engine::audio().reset();
-    engine::Log::instance().clear();
-    struct Case {
-        bool offered;
-        int opacity;
-        bool taken;
-    };
-    for (Case c : {Case{true, 254, false}, Case{true, 255, true}, Case{false, 255, false}}) {
-        SCOPED_TRACE(testing::Message() << c.opacity << (c.offered ? " offered" : " not offered"));
-        p->penGrabFlag = c.offered;
-        p->penToy()->setOpacity(static_cast<std::uint8_t>(c.opacity));
-        tracer::down(p->penToy()->position());
-        EXPECT_EQ(p->dragging, c.taken ? 1 : 0);
-        if (c.taken) EXPECT_EQ(p->penGrabPoint, p->penToy()->position());
-        tracer::up(p->penToy()->position());
-        p->dragging = 0;
-    }
-    EXPECT_TRUE(engine::audio().calls().empty());
-    EXPECT_TRUE(engine::Log::instance().lines().empty());
-}
-
 TEST_F(DigitTracing, GrabOnACharacterButtonGoesOnToTheButton) {
     phase3_Numbers* p = openTraceable(2);
     tracer::Tracer<phase3_Numbers> tr(p);
@@ -392,29 +367,26 @@ TEST_F(DigitTracing, GrabOnACharacterButtonGoesOnToTheButton) {
     EXPECT_TRUE(p->isScheduled(&phase3_Numbers::NextNumber));
 }
 
-TEST_F(DigitTracing, MovesPaintOneStampPerUnitAndShortOnesNothing) {
+// The number scene counts the stamps since the grab and keeps their points, from near the
+// previous point to the new one; the first stamp schedules the gate's own reopening step; a
+// restart empties the count and keeps the points. (The stamps themselves: TracingScenes.)
+TEST_F(DigitTracing, StampsAreCountedAndTheirPointsKeptARestartEmptiesTheCount) {
     phase3_Numbers* p = openTraceable(7);
     tracer::Tracer<phase3_Numbers> tr(p);
     ASSERT_TRUE(tr.waitTraceable());
     ASSERT_TRUE(tr.grab());
-    engine::audio().reset();
     const Vec2 a = p->checkpointPositions[1];
     tracer::move(a);  // from the pen toy's point onto checkpoint 1: one stamp per whole unit
     const int afterFirst = p->paintedCount;
     EXPECT_EQ(afterFirst, static_cast<int>(tr.finger.distance(a)));
-    EXPECT_EQ(effectCount("number trace.mp3"), 1);
-    EXPECT_EQ(p->traceSoundGate, 0);
     EXPECT_TRUE(p->isScheduled(&phase3_Numbers::sndReset));
 
-    // 1.0 unit and less: nothing painted, nothing advanced, no test run.
-    engine::Log::instance().clear();
+    // 1.0 unit and less: nothing counted.
     for (Vec2 d : {Vec2(1, 0), Vec2(0, -1), Vec2(0.6f, 0.6f)}) {
         tracer::move(a + d);
         tracer::move(a);
     }
     EXPECT_EQ(p->paintedCount, afterFirst);
-    EXPECT_FALSE(engine::Log::instance().contains("1======================"));
-    EXPECT_EQ(p->currentCheckpoint, 1);
 
     // 5.5 units inside checkpoint 1: floor(5.5) stamps from near the previous point to the new one.
     const Vec2 b = a + Vec2(5.5f, 0);
@@ -426,22 +398,11 @@ TEST_F(DigitTracing, MovesPaintOneStampPerUnitAndShortOnesNothing) {
         EXPECT_NEAR(got.x, want.x, 1e-3) << i;
         EXPECT_NEAR(got.y, want.y, 1e-3) << i;
     }
-    EXPECT_GT(alphaAt(p->strokeTextures[1], b), 0);
-    EXPECT_EQ(effectCount("number trace.mp3"), 1);  // the gate is shut for 0.5 s
-
-    // The gate opens again after 0.5 s and cuts the sound; the next stamp starts it anew.
-    stepSeconds(0.5);
-    EXPECT_EQ(p->traceSoundGate, 1);
-    bool stopped = false;
-    for (const auto& c : engine::audio().calls()) stopped |= c.op == "stop";
-    EXPECT_TRUE(stopped);
-    tracer::move(a);
-    EXPECT_EQ(effectCount("number trace.mp3"), 2);
 
     // A restart empties the count; the list keeps every point.
     const std::size_t points = p->paintedPoints.size();
     p->penToy()->setPosition(900, 700);
-    tracer::move(a + Vec2(0.5f, 0));
+    tracer::move(b + Vec2(0.5f, 0));
     EXPECT_EQ(p->paintedCount, 0);
     EXPECT_EQ(p->paintedPoints.size(), points);
 }

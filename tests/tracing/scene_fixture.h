@@ -1,5 +1,5 @@
 // Shared set-up of the tracing scene tests: the shell at the design size with every scene
-// registered, and a way to open scene S on one character (written to the global *Chosen).
+// registered, and a way to open a scene on one character (written to the global that chooses it).
 #pragma once
 
 #include <algorithm>
@@ -27,8 +27,13 @@ inline int countLines(const std::string& text) {
     return static_cast<int>(std::count(lines.begin(), lines.end(), text));
 }
 
-template <class S, int* Chosen>
-class TracingSceneFixture : public ShellFixture {
+// The global that chooses scene S's character: `static constexpr int* global`, given beside each
+// scene's fixture.
+template <class S>
+struct ChosenCharacter;
+
+// The shell at the design size, every scene registered.
+class TracingShellFixture : public ShellFixture {
   protected:
     void SetUp() override {
         ShellFixture::SetUp();
@@ -37,13 +42,27 @@ class TracingSceneFixture : public ShellFixture {
         registerScenes();
     }
 
-    // Runs a new scene on the character and notes when.
-    S* open(int character) {
-        *Chosen = character;
+    // Runs a new scene S on the character; its layer.
+    template <class S>
+    S* openScene(int character) {
+        *ChosenCharacter<S>::global = character;
         auto scene = S::scene();
         engine::director().runWithScene(scene);
+        return static_cast<S*>(scene->children().front().get());
+    }
+};
+
+template <class S>
+class TracingSceneFixture : public TracingShellFixture {
+  public:
+    using Scene = S;
+
+  protected:
+    // Runs a new scene on the character and notes when.
+    S* open(int character) {
+        scene_ = openScene<S>(character);
         t0 = engine::director().time();
-        return scene_ = static_cast<S*>(scene->children().front().get());
+        return scene_;
     }
 
     // The scene's layer of the running scene, or nullptr.
