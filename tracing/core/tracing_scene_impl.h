@@ -200,19 +200,19 @@ void TracingScene<S>::traceStep(engine::Vec2 p, engine::Vec2 q) {
                     traceSoundGate = 0;
                     lastEffectId = engine::audio().playEffect("number trace.mp3", false);
                     // A scene may name the gate's reopening step itself.
-                    if constexpr (requires { S::kSoundResetStep; })
+                    if constexpr (NamesSoundReset<S>)
                         this->scheduleOnce(S::kSoundResetStep, 0.5);
                     else
                         this->scheduleOnce(&TracingScene::sound_flag_method, 0.5);
                 }
                 paintBrush->setPosition(stamp);
                 paintBrush->visit();
-                if constexpr (requires { self().brushStamped(stamp); }) self().brushStamped(stamp);
+                if constexpr (StampsBrush<S>) self().brushStamped(stamp);
                 engine::log("%d======================", currentCheckpoint);
                 progressIndex = currentCheckpoint;
             }
             strokeTests();
-            if constexpr (requires { self().progressTested(); }) self().progressTested();
+            if constexpr (TestsProgress<S>) self().progressTested();
             if (checkpointBox(currentCheckpoint + 1).containsPoint(this->location)) {
                 ++currentCheckpoint;
                 // Advancing into another stroke paints into that stroke's texture, so that
@@ -225,7 +225,7 @@ void TracingScene<S>::traceStep(engine::Vec2 p, engine::Vec2 q) {
                 paintBrush->setPosition(stamp - engine::Vec2(0, shift));
                 paintBrush->visit();
                 progressIndex = currentCheckpoint;
-                if constexpr (requires { self().advanced(); }) self().advanced();
+                if constexpr (ReportsAdvance<S>) self().advanced();
             }
         }
     }
@@ -260,7 +260,7 @@ void TracingScene<S>::strokeTests() {
     if (table.completionBurst)
         if (ParticleSetup* burst = self().particles())
             burst->ResetParticle(false, ::design({512, 384}), 0.001f);
-    if constexpr (requires { self().completionReached(); }) {
+    if constexpr (OwnsCompletion<S>) {
         self().completionReached();
     } else {
         this->scheduleOnce(&TracingScene::render_done_scale, 0.005);
@@ -332,7 +332,7 @@ void TracingScene<S>::scheduleRestartShow(const RestartRow* row) {
     const double delay = table.followUpDelay;
     if (row && row->followUp == FollowUp::FirstShow) {
         // Scenes whose first stroke comes in by next_animal_show have no first show.
-        if constexpr (requires { &S::first_animal_show; }) this->scheduleOnce(&S::first_animal_show, delay);
+        if constexpr (HasFirstShow<S>) this->scheduleOnce(&S::first_animal_show, delay);
     } else if (row || table.followUpOutsideRestarts)
         this->scheduleOnce(&S::next_animal_show, delay);
 }
