@@ -17,10 +17,18 @@
 #include "tracing/core/policy.h"
 #include "tracing/core/tables.h"
 
-class SettingPanel;
 class ParticleSetup;
 
 namespace tracing {
+
+// Where a touch-moved step or a release left the pen, for the scene to react to once the step
+// has run (its pop-up menu keeps out of the way while the pen is on the path).
+enum class PenReport : std::uint8_t {
+    None,      // no pen toy: the step did nothing
+    OnPath,    // the pen toy met the current checkpoint and follows the finger
+    LeftPath,  // it missed the current checkpoint: the stroke restarted
+    Released,  // the finger came up
+};
 
 // Optional hooks, run when the scene has them.
 // After each painting stamp.
@@ -65,7 +73,6 @@ template <class S>
 concept TracingHooks = requires(S& s, const S& cs, const StrokeRow& row, const RestartRow* restart) {
     { S::tracingPolicy() } -> std::same_as<const TracingPolicy&>;
     { cs.characterTables() } -> std::same_as<const CharacterTables&>;  // the running character's
-    { cs.settingPanel() } -> std::convertible_to<SettingPanel*>;       // the scene's pop-up menu
     { cs.particles() } -> std::convertible_to<ParticleSetup*>;         // the scene's particle layer
     { cs.tracedCharacter() } -> std::convertible_to<engine::Sprite*>;  // the picture traced over
     s.cancelShows();                                                   // drops pending toy shows (reset)
@@ -132,9 +139,9 @@ class TracingScene : public Screen<S> {
     bool grabPen();
     // One touch-moved step for a touch now at p (layer space) that came from q; the touch point
     // (location) is p.
-    void traceStep(engine::Vec2 p, engine::Vec2 q);
-    // The release of the touch-ended handler, after the touch point is stored.
-    void releaseStep();
+    [[nodiscard]] PenReport traceStep(engine::Vec2 p, engine::Vec2 q);
+    // The release of the touch-ended handler, after the touch point is stored; always Released.
+    [[nodiscard]] PenReport releaseStep();
     // The stroke tests on the progress index.
     void strokeTests();
     // A toy show row: current checkpoint, pen toy and the fades (default fade `fade`).

@@ -6,7 +6,6 @@
 
 #include "app/design_space.h"
 #include "app/globals.h"
-#include "chrome/setting_panel.h"
 #include "effects/particle_setup.h"
 #include "engine/action.h"
 #include "engine/audio.h"
@@ -159,17 +158,17 @@ void TracingScene<S>::sound_flag_method(float) {
 }
 
 template <class S>
-void TracingScene<S>::traceStep(engine::Vec2 p, engine::Vec2 q) {
+PenReport TracingScene<S>::traceStep(engine::Vec2 p, engine::Vec2 q) {
     const TracingPolicy& policy = S::tracingPolicy();
     engine::Sprite* pen = penToy();
-    if (!pen) return;
+    if (!pen) return PenReport::None;
     const float drag = static_cast<float>((POSX() + POSY()) * 0.5 * policy.dragScale);
+    PenReport report = PenReport::OnPath;
     if (pen->boundingBox().intersectsRect(checkpointBox(currentCheckpoint))) {
-        if (SettingPanel* panel = self().settingPanel()) panel->HideSettingPanel();
         pen->setPosition(this->location);
         if (policy.dragScaleOnPathOnly) pen->setScale(drag);
     } else {
-        if (SettingPanel* panel = self().settingPanel()) panel->ShowSettingPanel();
+        report = PenReport::LeftPath;
         reset();
     }
     if (!policy.dragScaleOnPathOnly) pen->setScale(drag);
@@ -230,6 +229,7 @@ void TracingScene<S>::traceStep(engine::Vec2 p, engine::Vec2 q) {
         }
     }
     if (open) strokeTextures[open]->end();
+    return report;
 }
 
 template <class S>
@@ -269,12 +269,11 @@ void TracingScene<S>::strokeTests() {
 }
 
 template <class S>
-void TracingScene<S>::releaseStep() {
+PenReport TracingScene<S>::releaseStep() {
     const TracingPolicy& policy = S::tracingPolicy();
-    if (SettingPanel* panel = self().settingPanel()) panel->ShowSettingPanel();
-    if (dragging != 1) return;
+    if (dragging != 1) return PenReport::Released;
     engine::Sprite* pen = penToy();
-    if (!pen) return;
+    if (!pen) return PenReport::Released;
     if (policy.releaseRescalesPen) pen->setScale(POSX(), POSY());
     dragging = 0;
     for (const ReleaseRow& r : strokeTable().releases) {
@@ -285,6 +284,7 @@ void TracingScene<S>::releaseStep() {
         reset();
         if (policy.releaseRestartsOnce) break;
     }
+    return PenReport::Released;
 }
 
 template <class S>

@@ -81,7 +81,6 @@ class Phase2 : public tracing::TracingScene<Phase2>,
     // --- what the tracing core asks of the scene ---
     static const tracing::TracingPolicy& tracingPolicy();
     const tracing::CharacterTables& characterTables() const;
-    SettingPanel* settingPanel() const;
     ParticleSetup* particles() const;
     engine::Sprite* tracedCharacter() const { return greyCharacters[character_]; }
     void cancelShows();

@@ -3,6 +3,7 @@
 #include "app/globals.h"
 #include "effects/particle_setup.h"
 #include "engine/director.h"
+#include "tracing/character/character_parts.h"
 #include "tracing/core/tracing_scene_impl.h"
 #include "tracing/lower/lower_tables.h"
 #include "tracing/lower/phase2.h"
@@ -39,10 +40,6 @@ const tracing::TracingPolicy& Phase2::tracingPolicy() {
 
 const tracing::CharacterTables& Phase2::characterTables() const {
     return tracing::lowerLetterTables(character_);
-}
-
-SettingPanel* Phase2::settingPanel() const {
-    return p2_setting.get();
 }
 
 ParticleSetup* Phase2::particles() const {
@@ -86,11 +83,11 @@ void Phase2::onTouchesMoved(const std::vector<Touch*>& touches) {
     const Touch* t = touches.front();
     Vec2 p = touchPoint(t);
     Vec2 q = convertToNodeSpace(director().convertToGL(t->previousLocationInView()));
-    traceStep(p, q);
+    tracing::reactToPen(p2_setting.get(), traceStep(p, q));
 }
 
 void Phase2::onTouchesEnded(const std::vector<Touch*>& touches) {
     if (!storeTouch(touches)) return;
     logTouchPoint();
-    releaseStep();
+    tracing::reactToPen(p2_setting.get(), releaseStep());
 }

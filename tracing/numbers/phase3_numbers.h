@@ -66,7 +66,6 @@ class phase3_Numbers : public tracing::TracingScene<phase3_Numbers>, public Sett
     static const tracing::TracingPolicy& tracingPolicy();
     const tracing::CharacterTables& characterTables() const;
     const tracing::DigitTables& digitTables() const;
-    SettingPanel* settingPanel() const;
     ParticleSetup* particles() const;
     engine::Sprite* tracedCharacter() const { return greyCharacters[character_]; }
     // Toy shows stay pending through a restart.

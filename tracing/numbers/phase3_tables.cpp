@@ -16,10 +16,6 @@ void phase3_Numbers::animal_create() {
     TracingScene::animal_create();
 }
 
-SettingPanel* phase3_Numbers::settingPanel() const {
-    return p3_setting.get();
-}
-
 ParticleSetup* phase3_Numbers::particles() const {
     return PtrclNumber.get();
 }

@@ -5,6 +5,7 @@
 #include "engine/action.h"
 #include "engine/director.h"
 #include "engine/log.h"
+#include "tracing/character/character_parts.h"
 #include "tracing/core/tracing_scene_impl.h"
 #include "tracing/numbers/digit_tables.h"
 #include "tracing/numbers/phase3_numbers.h"
@@ -115,10 +116,10 @@ void phase3_Numbers::onTouchesMoved(const std::vector<Touch*>& touches) {
     if (dragging != 1) return;
     const Touch* t = touches.front();
     const Vec2 q = convertToNodeSpace(director().convertToGL(t->previousLocationInView()));
-    traceStep(location, q);
+    tracing::reactToPen(p3_setting.get(), traceStep(location, q));
 }
 
 void phase3_Numbers::onTouchesEnded(const std::vector<Touch*>& touches) {
     storeTouch(touches);
-    releaseStep();
+    tracing::reactToPen(p3_setting.get(), releaseStep());
 }

@@ -55,7 +55,6 @@ class phase1 : public tracing::TracingScene<phase1>,
     // --- what the tracing core asks of the scene ---
     static const tracing::TracingPolicy& tracingPolicy();
     const tracing::CharacterTables& characterTables() const;
-    SettingPanel* settingPanel() const;
     ParticleSetup* particles() const;
     engine::Sprite* tracedCharacter() const { return greyCharacters[character_]; }
     void cancelShows();

@@ -3,6 +3,7 @@
 #include "app/globals.h"
 #include "effects/particle_setup.h"
 #include "engine/director.h"
+#include "tracing/character/character_parts.h"
 #include "tracing/core/tracing_scene_impl.h"
 #include "tracing/upper/letter_tables.h"
 #include "tracing/upper/phase1.h"
@@ -41,10 +42,6 @@ const tracing::CharacterTables& phase1::characterTables() const {
     return tracing::upperLetterTables(character_);
 }
 
-SettingPanel* phase1::settingPanel() const {
-    return p1_setting.get();
-}
-
 ParticleSetup* phase1::particles() const {
     return part_call1.get();
 }
@@ -78,10 +75,10 @@ void phase1::onTouchesMoved(const std::vector<Touch*>& touches) {
     const Touch* t = touches.front();
     Vec2 p = touchPoint(t);
     Vec2 q = convertToNodeSpace(director().convertToGL(t->previousLocationInView()));
-    traceStep(p, q);
+    tracing::reactToPen(p1_setting.get(), traceStep(p, q));
 }
 
 void phase1::onTouchesEnded(const std::vector<Touch*>& touches) {
     storeTouch(touches);
-    releaseStep();
+    tracing::reactToPen(p1_setting.get(), releaseStep());
 }
