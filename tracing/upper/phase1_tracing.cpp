@@ -56,16 +56,7 @@ void phase1::strokeEnded(const tracing::StrokeRow&) {
 }
 
 void phase1::restarted(const tracing::RestartRow* row) {
-    const tracing::StrokeTable& table = characterTables().strokes;
-    const double delay = table.followUpDelay;
-    if (row) {
-        if (row->followUp == tracing::FollowUp::FirstShow)
-            scheduleOnce(&phase1::first_animal_show, delay);
-        else
-            scheduleOnce(&phase1::next_animal_show, delay);
-    } else if (table.followUpOutsideRestarts) {
-        scheduleOnce(&phase1::next_animal_show, delay);
-    }
+    scheduleRestartShow(row);
 }
 
 void phase1::onTouchesMoved(const std::vector<Touch*>& touches) {
