@@ -82,7 +82,9 @@ concept TracingHooks = requires(S& s, const S& cs, const StrokeRow& row, const R
 }
 &&(OwnsCompletion<S> || CompletesByRewardStep<S>);
 
-template <class S>
+// R is the room of the scene's table set: the arrays below hold every checkpoint and toy a row
+// can name (tables.h proves it per set), so indices from the tables need no bound checks.
+template <class S, TableRoom R>
 class TracingScene : public Screen<S> {
   public:
     // S is complete here, where a scene is made: a missing hook fails by the concept's name.
@@ -114,15 +116,15 @@ class TracingScene : public Screen<S> {
     int lastCheckpoint() const;
 
     // Tracing members.
-    std::array<engine::Sprite*, 30> toys{};                  // toy 1 is the pen toy
+    std::array<engine::Sprite*, R.toys + 1> toys{};          // 1 .. R.toys; toy 1 is the pen toy
     std::array<engine::RenderTexture*, 5> strokeTextures{};  // 1 .. 4
     engine::Sprite* paintBrush = nullptr;
     int traceSoundGate = 1;
     std::uint32_t lastEffectId = 0;
     int dragging = 0;
     int currentCheckpoint = 1;
-    std::array<engine::Sprite*, 200> checkpoints{};
-    std::array<engine::Vec2, 500> checkpointPositions{};
+    std::array<engine::Sprite*, R.checkpoints> checkpoints{};  // 1 .. the last checkpoint
+    std::array<engine::Vec2, R.checkpoints> checkpointPositions{};
     int checkpointCount = 0;
     int progressIndex = 0;
     int toyCount = 0;

@@ -7,6 +7,7 @@
 
 #include "engine/render_texture.h"
 #include "engine/sprite.h"
+#include "tracing/letters/letter_scene.h"
 
 namespace engine {
 class Label;
@@ -17,15 +18,18 @@ class SkeletonAnimation;
 
 namespace tracing::letters {
 
+// One picture per letter, slot 0 unused.
+using LetterSprites = std::array<engine::Sprite*, kLastLetter + 1>;
+
 struct LetterMembers {
     engine::Sprite* background = nullptr;
     engine::Sprite* panel = nullptr;
-    std::array<engine::Sprite*, 30> blackCharacters{};
-    std::array<engine::Sprite*, 30> greyCharacters{};
-    std::array<engine::Sprite*, 30> colourCharacters{};
+    LetterSprites blackCharacters{};
+    LetterSprites greyCharacters{};
+    LetterSprites colourCharacters{};
     // The small grey letter is the trace-again button, the small colour letter the show-again one.
-    std::array<engine::Sprite*, 30> traceAgainButtons{};
-    std::array<engine::Sprite*, 30> showAgainButtons{};
+    LetterSprites traceAgainButtons{};
+    LetterSprites showAgainButtons{};
     // Trace-again point, show-again point, animal point of the reward step.
     std::array<engine::Vec2, 3> rewardPoints{};
     // The eraser brush and its (-1, -1) neighbour in the layer's space, every frame.

@@ -36,7 +36,7 @@ void storeSwitches(int n, bool hideAnim, bool hideHint, bool hideAlpha) {
 namespace {
 
 void addParkedRow(Node* scene, const char* stem, LetterSprites& into, int z, bool clear) {
-    for (int i = 1; i <= 26; ++i) {
+    for (int i = kFirstLetter; i <= kLastLetter; ++i) {
         auto s = Sprite::create(format("%s%d.png", stem, i));
         if (clear) s->setOpacity(0);
         into[i] = s.get();

@@ -7,10 +7,9 @@
 #include "app/globals.h"
 #include "engine/action.h"
 #include "engine/sprite.h"
+#include "tracing/letters/letter_members.h"
 
 namespace tracing::letters {
-
-using LetterSprites = std::array<engine::Sprite*, 30>;
 
 // The scene's background for the device, at `at`; on a long phone the scene shifts right.
 engine::Sprite* addBackground(engine::Node* scene, const char* phoneFile, const char* padFile,

@@ -5,9 +5,9 @@
 namespace tracing::letters {
 
 int letterInRange(int& chosen, const char* scene) {
-    if (chosen < 1 || chosen > 26) {
+    if (chosen < kFirstLetter || chosen > kLastLetter) {
         engine::log("%s: letter %d out of range, showing the first", scene, chosen);
-        chosen = 1;
+        chosen = kFirstLetter;
     }
     return chosen;
 }
@@ -17,7 +17,8 @@ engine::Vec2 letterPlace(int letter) {
 }
 
 Neighbours neighbours(int letter) {
-    return {letter == 1 ? 26 : letter - 1, letter == 26 ? 1 : letter + 1};
+    return {letter == kFirstLetter ? kLastLetter : letter - 1,
+            letter == kLastLetter ? kFirstLetter : letter + 1};
 }
 
 }  // namespace tracing::letters

@@ -6,6 +6,10 @@
 
 namespace tracing::letters {
 
+// The letters a scene shows, A to Z.
+inline constexpr int kFirstLetter = 1;
+inline constexpr int kLastLetter = 26;
+
 // The letter a scene opens for a chosen number: 1 to 26 as it is; anything else (a corrupt
 // global) is logged and written back as 1, so no table is read outside its rows.
 int letterInRange(int& chosen, const char* scene);

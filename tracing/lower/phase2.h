@@ -15,6 +15,7 @@
 #include "tracing/core/tracing_scene.h"
 #include "tracing/letters/letter_animals.h"
 #include "tracing/letters/letter_members.h"
+#include "tracing/lower/lower_tables.h"
 
 class ParticleSetup;
 
@@ -26,7 +27,7 @@ class MenuItemImage;
 class SkeletonAnimation;
 }  // namespace engine
 
-class Phase2 : public tracing::TracingScene<Phase2>,
+class Phase2 : public tracing::TracingScene<Phase2, tracing::kLowerRoom>,
                public SettingPanelOwner,
                public tracing::letters::LetterMembers {
   public:

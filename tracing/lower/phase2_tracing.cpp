@@ -10,7 +10,7 @@
 
 using namespace engine;
 
-template class tracing::TracingScene<Phase2>;
+template class tracing::TracingScene<Phase2, tracing::kLowerRoom>;
 
 const tracing::TracingPolicy& Phase2::tracingPolicy() {
     static constexpr tracing::TracingPolicy kPolicy{

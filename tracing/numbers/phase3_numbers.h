@@ -13,6 +13,7 @@
 #include "engine/render_texture.h"
 #include "engine/sprite.h"
 #include "tracing/core/tracing_scene.h"
+#include "tracing/numbers/digit_tables.h"
 
 namespace engine {
 class Menu;
@@ -23,11 +24,8 @@ class SkeletonAnimation;
 
 class ParticleSetup;
 
-namespace tracing {
-struct DigitTables;
-}
-
-class phase3_Numbers : public tracing::TracingScene<phase3_Numbers>, public SettingPanelOwner {
+class phase3_Numbers : public tracing::TracingScene<phase3_Numbers, tracing::kDigitRoom>,
+                       public SettingPanelOwner {
   public:
     bool init() override;
     std::string typeName() const override { return "phase3_Numbers"; }

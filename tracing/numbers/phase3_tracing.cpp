@@ -12,7 +12,7 @@
 
 using namespace engine;
 
-template class tracing::TracingScene<phase3_Numbers>;
+template class tracing::TracingScene<phase3_Numbers, tracing::kDigitRoom>;
 
 const tracing::TracingPolicy& phase3_Numbers::tracingPolicy() {
     static constexpr tracing::TracingPolicy kPolicy{

@@ -15,6 +15,7 @@
 #include "tracing/core/tracing_scene.h"
 #include "tracing/letters/letter_animals.h"
 #include "tracing/letters/letter_members.h"
+#include "tracing/upper/letter_tables.h"
 
 class ParticleSetup;
 
@@ -26,7 +27,7 @@ class MenuItemImage;
 class SkeletonAnimation;
 }  // namespace engine
 
-class phase1 : public tracing::TracingScene<phase1>,
+class phase1 : public tracing::TracingScene<phase1, tracing::kUpperRoom>,
                public SettingPanelOwner,
                public tracing::letters::LetterMembers {
   public:

@@ -10,7 +10,7 @@
 
 using namespace engine;
 
-template class tracing::TracingScene<phase1>;
+template class tracing::TracingScene<phase1, tracing::kUpperRoom>;
 
 const tracing::TracingPolicy& phase1::tracingPolicy() {
     static constexpr tracing::TracingPolicy kPolicy{
