@@ -7,35 +7,8 @@
 #include "app/globals.h"
 #include "engine/action.h"
 #include "engine/sprite.h"
-#include "tracing/letters/letter_members.h"
 
 namespace tracing::letters {
-
-// The scene's background for the device, at `at`; on a long phone the scene shifts right.
-engine::Sprite* addBackground(engine::Node* scene, const char* phoneFile, const char* padFile,
-                              engine::Vec2 at);
-
-// The three switches go to the store under "hideAnimN", "hideHintN", "hideAlphaN" and the log.
-void storeSwitches(int n, bool hideAnim, bool hideHint, bool hideAlpha);
-
-// File name stems of the 26 pictures of each kind ("<stem><letter>.png").
-struct LetterPictureFiles {
-    const char* black;
-    const char* colour;
-    const char* showAgain;
-    const char* traceAgain;
-    const char* grey;
-};
-struct LetterPictures {
-    LetterSprites& black;
-    LetterSprites& colour;
-    LetterSprites& showAgain;
-    LetterSprites& traceAgain;
-    LetterSprites& grey;
-};
-// All parked; the running letter's colour picture stands at `centre`, the grey ones are clear.
-void addLetterPictures(engine::Node* scene, const LetterPictureFiles& files, const LetterPictures& into,
-                       int letter, engine::Vec2 centre);
 
 // The layer of the vase and xylophone parts, clear; the running letter's own parts at their places.
 engine::Layer* addInstrumentParts(engine::Node* scene, int letter, std::array<engine::Sprite*, 4>& vase,
@@ -47,13 +20,6 @@ struct WordBanner {
     engine::Label* word = nullptr;
 };
 WordBanner addWordBanner(engine::Node* scene, int letter);
-
-// The previous and next character buttons ("<stem><letter>.png"), tagged with their letters.
-struct CharacterButtons {
-    engine::Sprite* prev = nullptr;
-    engine::Sprite* next = nullptr;
-};
-CharacterButtons addCharacterButtons(engine::Node* scene, int letter, const char* stem);
 
 // The steps a letter scene starts with: the demonstration or the colour letter, the checkpoints,
 // the guide toys and the letter animal's start.

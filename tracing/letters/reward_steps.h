@@ -15,7 +15,7 @@
 #include "engine/action.h"
 #include "engine/platform.h"
 #include "engine/skeleton.h"
-#include "tracing/core/scene_parts.h"
+#include "tracing/character/character_parts.h"
 #include "tracing/letters/letter_animals.h"
 
 namespace tracing::letters {

@@ -15,9 +15,9 @@
 #include "engine/log.h"
 #include "engine/menu.h"
 #include "engine/platform.h"
-#include "engine/store.h"
-#include "tracing/core/scene_parts.h"
+#include "tracing/character/character_parts.h"
 #include "tracing/letters/letter_parts.h"
+#include "tracing/letters/letter_scene.h"
 
 using namespace engine;
 
@@ -35,7 +35,9 @@ bool Phase2::init() {
     audio().stopAllEffects();
     sharing_time_hidebutton = 2;
 
-    character_ = tracing::letters::letterInRange(Phase_2_Which_Level, "Phase2");
+    character_ = tracing::characterInRange(Phase_2_Which_Level, tracing::letters::kFirstLetter,
+                                           tracing::letters::kLastLetter,
+                                           "Phase2: letter %d out of range, showing the first");
 
     auto particles = ParticleSetup::create();
     phase2_Particle = particles.get();
@@ -55,15 +57,17 @@ bool Phase2::init() {
     letterSoundFlag = 1;
     rewardBurstFlag = traceAgainFlag = showAgainFlag = tapPhaseFlag = 0;
 
-    background = tracing::letters::addBackground(this, "Phase2_i-phone5_bg.png", "Phase2_i-pad_bg.png",
-                                                 design(512, 384));
+    background =
+        tracing::addBackground(this, "Phase2_i-pad_bg.png", "Phase2_i-phone5_bg.png", design(512, 384));
     panel = tracing::addPanel(this, design(508, 412), 1);
-    tracing::letters::addLetterPictures(
-        this,
-        {"phase_2_B_black_letter", "phase_2_main", "phase_2_small_color_", "phase_2_small_greay_",
-         "phase_2_grey_letter"},
-        {blackCharacters, colourCharacters, showAgainButtons, traceAgainButtons, greyCharacters}, character_,
-        letterCentre());
+    tracing::addPictureRows(this,
+                            {{"phase_2_B_black_letter", 14, 1, false, blackCharacters},
+                             {"phase_2_main", 3, 1, false, colourCharacters},
+                             {"phase_2_small_color_", 50, 1, false, showAgainButtons},
+                             {"phase_2_small_greay_", 50, 1, false, traceAgainButtons},
+                             {"phase_2_grey_letter", 14, 1, true, greyCharacters}},
+                            tracing::letters::kFirstLetter, tracing::letters::kLastLetter);
+    colourCharacters[character_]->setPosition(letterCentre());
     backButton = tracing::addBackButton(this, 10000);
     partsLayer = tracing::letters::addInstrumentParts(this, character_, vaseParts, xyloParts);
     eraserBrush = tracing::addEraserBrush(this, -3);
@@ -74,11 +78,15 @@ bool Phase2::init() {
     paintBrush = tracing::addPaintBrush(this, -10);
     if (character_ == 2 || character_ == 9 || character_ == 10) paintBrush->setScale(POSX() * 1.85f);
     revealTexture = tracing::addCoverTextures(this, strokeTextures.data(), 4);
-    const auto buttons = tracing::letters::addCharacterButtons(this, character_, "phase_2_white_letter_");
+    const auto buttons =
+        tracing::addCharacterButtons(this,
+                                     tracing::characterNeighbours(character_, tracing::letters::kFirstLetter,
+                                                                  tracing::letters::kLastLetter),
+                                     {"phase_2_white_letter_", {109, 99}, {920, 99}, 14});
     prevButton = buttons.prev;
     nextButton = buttons.next;
     tracing::paintCover(revealTexture, {background, panel});
-    tracing::letters::storeSwitches(2, hideAnim2, hideHint2, hideAlpha2);
+    tracing::writeSwitches({"hideAnim2", "hideHint2", "hideAlpha2", &hideAnim2, &hideHint2, &hideAlpha2});
     tracing::letters::startLetterSteps(*this, hideAlpha2);
 
     auto arrow = Sprite::create("pd_work_todo_arrow_m.png");

@@ -100,5 +100,4 @@ class Phase2 : public tracing::TracingScene<Phase2, tracing::kLowerRoom>,
     void againButtonTap(engine::Sprite* button, std::uint8_t& flag, void (Phase2::*step)(float));
     void characterButtonTap(engine::Sprite* button);
     void tapPhaseTouch();
-    void pulseButton(engine::Sprite* button);
 };

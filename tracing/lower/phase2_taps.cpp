@@ -2,6 +2,7 @@
 // buttons, the previous and next character buttons, and the taps of the tap phase.
 #include "app/design_space.h"
 #include "app/globals.h"
+#include "chrome/button_press.h"
 #include "effects/particle_setup.h"
 #include "engine/action.h"
 #include "engine/audio.h"
@@ -28,14 +29,9 @@ Ptr<Action> pulse(float s) {
 
 }  // namespace
 
-void Phase2::pulseButton(Sprite* button) {
-    button->runAction(
-        Sequence::create({ScaleTo::create(0.1, POSXY(1.1f)), ScaleTo::create(0.1, POSX(), POSY())}));
-}
-
 void Phase2::againButtonTap(Sprite* button, std::uint8_t& flag, void (Phase2::*step)(float)) {
     wordBanner->runAction(bannerAway(0.9));
-    pulseButton(button);
+    pulseButton(button, POSX(), POSY());
     if (auto* p = phase2_Particle.get()) p->ResetParticle(false, button->position(), 0.02f);
     audio().playEffect("tap button.mp3", false);
     flag = 1;
@@ -50,7 +46,7 @@ void Phase2::characterButtonTap(Sprite* button) {
     setTouchEnabled(false);
     audio().playEffect("tap button.mp3", false);
     Phase_2_Which_Level = static_cast<int>(button->tag());
-    pulseButton(button);
+    pulseButton(button, POSX(), POSY());
     scheduleOnce(&Phase2::NextNumber, 1.0);
 }
 

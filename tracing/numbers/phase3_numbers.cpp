@@ -8,29 +8,18 @@
 #include "chrome/button_press.h"
 #include "chrome/corner_menu.h"
 #include "chrome/leave.h"
+#include "chrome/stage.h"
 #include "effects/particle_setup.h"
 #include "engine/action.h"
 #include "engine/audio.h"
 #include "engine/log.h"
 #include "engine/menu.h"
 #include "engine/skeleton.h"
-#include "engine/store.h"
 #include "screens/phase3_screen.h"
 #include "screens/svl_level_screen.h"
-#include "tracing/core/scene_parts.h"
+#include "tracing/character/character_parts.h"
 
 using namespace engine;
-
-namespace {
-
-// The switches go to the store and come back from it, as the settings screen would read them.
-void roundTripSwitch(const char* key, bool& value) {
-    store().setBool(key, value);
-    store().flush();
-    value = store().getBool(key);
-}
-
-}  // namespace
 
 bool phase3_Numbers::init() {
     if (!SceneFrame::init()) return false;
@@ -47,11 +36,8 @@ bool phase3_Numbers::init() {
     audio().stopAllEffects();
 
     // A corrupt global must not index the eleven-entry lists.
-    if (Which_Number < 0 || Which_Number > 10) {
-        log("phase3_Numbers: number %d out of range, showing 0", Which_Number);
-        Which_Number = 0;
-    }
-    character_ = Which_Number;
+    character_ =
+        tracing::characterInRange(Which_Number, 0, 10, "phase3_Numbers: number %d out of range, showing 0");
 
     tapPhaseFlag = false;
     dragging = 0;
@@ -61,51 +47,28 @@ bool phase3_Numbers::init() {
     traceAgainFlag = false;
     traceSoundGate = 1;
 
-    const Vec2 centre(My_ScreenSize.width / 2, My_ScreenSize.height / 2);
-    Ptr<Sprite> bkg, frontPicture;
-    if (isIphone5) {
-        bkg = Sprite::create("phase3_Back-iphone.png");
-        frontPicture = Sprite::create("phase3_Front-iphone.png");
-    } else {
-        bkg = Sprite::create("phase3_Back-ipad.png");
-        frontPicture = Sprite::create("phase3_Front-ipad.png");
-        bkg->setScale(POSX(), POSY());
-        frontPicture->setScale(POSX(), POSY());
-    }
-    bkg->setPosition(centre);
-    frontPicture->setPosition(design(512, 80));
-    addChild(bkg, 0);
-    addChild(frontPicture, 0);
-    background = bkg.get();
-    front = frontPicture.get();
-    if (isIphone5) setPositionX(positionX() + I5_Width);
+    background = tracing::addBackground(this, "phase3_Back-ipad.png", "phase3_Back-iphone.png",
+                                        Vec2(My_ScreenSize.width / 2, My_ScreenSize.height / 2));
+    front = addStagePicture(this, "phase3_Front-ipad.png", "phase3_Front-iphone.png", design(512, 80), 0);
 
-    roundTripSwitch("hideAnim", hideAnim);
-    roundTripSwitch("hideHint", hideHint);
-    roundTripSwitch("hideAlpha", hideAlpha);
+    tracing::writeSwitches({"hideAnim", "hideHint", "hideAlpha", &hideAnim, &hideHint, &hideAlpha, true});
 
     panel = tracing::addPanel(this, design(509, 484), 0.8f);
     backButton = tracing::addBackButton(this, 10000);
 
-    auto addParked = [this](const std::string& file, int z, float scale) {
-        auto s = Sprite::create(file);
-        s->setScale(scale * POSX(), scale * POSY());
-        s->setPosition(kParked, kParked);
-        addChild(s, z);
-        return s.get();
-    };
-    for (int i = 0; i <= 10; ++i)
-        blackCharacters[i] = addParked(format("phase3_blackNumber%d.png", i), 14, 1);
-    for (int i = 0; i <= 10; ++i)
-        colourCharacters[i] = addParked(format("phase3_colorNumber%d.png", i), 3, 1);
-    for (int i = 0; i <= 10; ++i) {
-        greyCharacters[i] = addParked(format("phase3_greyNumber%d.png", i), 14, 1);
-        greyCharacters[i]->setOpacity(0);
-    }
+    tracing::addPictureRows(this,
+                            {{"phase3_blackNumber", 14, 1, false, blackCharacters},
+                             {"phase3_colorNumber", 3, 1, false, colourCharacters},
+                             {"phase3_greyNumber", 14, 1, true, greyCharacters}},
+                            0, 10);
 
     eraserBrush = tracing::addEraserBrush(this, -1);
 
-    pointerArrow = addParked("pd_work_todo_arrow_d.png", 16, 1);
+    auto arrow = Sprite::create("pd_work_todo_arrow_d.png");
+    arrow->setScale(POSX(), POSY());
+    park(arrow.get());
+    addChild(arrow, 16);
+    pointerArrow = arrow.get();
 
     paintBrush = tracing::addPaintBrush(this, -1);
     revealTexture = tracing::addCoverTextures(this, strokeTextures.data(), 2);
@@ -118,24 +81,16 @@ bool phase3_Numbers::init() {
 
     tracing::paintCover(revealTexture, {background, front, panel});
 
-    for (int i = 0; i <= 10; ++i) {
-        traceAgainButtons[i] = addParked(format("phase3_greyDigit%d.png", i), 200, 1.2f);
-        showAgainButtons[i] = addParked(format("phase3_colorDigit%d.png", i), 200, 1.2f);
-        digitObjects[i] = addParked(format("phase3_obj%d.png", i), 200, 0.8f);
-    }
+    tracing::addPictureRows(this,
+                            {{"phase3_greyDigit", 200, 1.2f, false, traceAgainButtons},
+                             {"phase3_colorDigit", 200, 1.2f, false, showAgainButtons},
+                             {"phase3_obj", 200, 0.8f, false, digitObjects}},
+                            0, 10, tracing::RowOrder::CharacterByCharacter);
 
-    const int before = character_ == 0 ? 10 : character_ - 1;
-    const int after = character_ == 10 ? 0 : character_ + 1;
-    auto characterButton = [this](int target, Vec2 at) {
-        auto s = Sprite::create(format("phase3_PannelDigit%d.png", target));
-        s->setTag(target);
-        s->setScale(POSX(), POSY());
-        s->setPosition(at);
-        addChild(s, 200);
-        return s.get();
-    };
-    prevButton = characterButton(before, design(185, 235));
-    nextButton = characterButton(after, design(837, 233));
+    const auto buttons = tracing::addCharacterButtons(this, tracing::characterNeighbours(character_, 0, 10),
+                                                      {"phase3_PannelDigit", {185, 235}, {837, 233}, 200});
+    prevButton = buttons.prev;
+    nextButton = buttons.next;
 
     schedule(&SceneFrame::ScaleMyView);
     ScaleMyView_Init();
@@ -211,17 +166,12 @@ void phase3_Numbers::onBackKey() {
     leaveActivity(*this, &phase3_screen::scene);
 }
 
-void phase3_Numbers::pulseButton(Sprite* button) {
-    button->runAction(
-        Sequence::create({ScaleTo::create(0.1, POSXY(1.1f)), ScaleTo::create(0.1, POSXY(1.0f))}));
-}
-
 void phase3_Numbers::characterButtonTap(Sprite* button) {
     unscheduleAllSelectors();
     setTouchEnabled(false);
     audio().playEffect("tap button.mp3", false);
     Which_Number = static_cast<int>(button->tag());
-    pulseButton(button);
+    pulseButton(button, POSXY(1.0f), POSXY(1.0f));
     scheduleOnce(&phase3_Numbers::NextNumber, 1.0);
 }
 

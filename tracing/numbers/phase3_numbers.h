@@ -133,7 +133,6 @@ class phase3_Numbers : public tracing::TracingScene<phase3_Numbers, tracing::kDi
     std::array<engine::Sprite*, 7> sevenObjects{};
 
   private:
-    void pulseButton(engine::Sprite* button);
     void characterButtonTap(engine::Sprite* button);
     void hideCountingAnimals();
     // Counting animal 0, or the first object of 7.

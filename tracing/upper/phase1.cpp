@@ -14,9 +14,9 @@
 #include "engine/log.h"
 #include "engine/menu.h"
 #include "engine/platform.h"
-#include "engine/store.h"
-#include "tracing/core/scene_parts.h"
+#include "tracing/character/character_parts.h"
 #include "tracing/letters/letter_parts.h"
+#include "tracing/letters/letter_scene.h"
 
 using namespace engine;
 
@@ -30,7 +30,9 @@ bool phase1::init() {
     GoogleAnalytics::sendScreen("AbcWimbrova_phase1");
 
     // A corrupt letter number would index past every per-letter table.
-    character_ = tracing::letters::letterInRange(Which_level, "phase1");
+    character_ =
+        tracing::characterInRange(Which_level, tracing::letters::kFirstLetter, tracing::letters::kLastLetter,
+                                  "phase1: letter %d out of range, showing the first");
 
     dragging = 0;
     currentCheckpoint = 1;
@@ -50,14 +52,18 @@ bool phase1::init() {
     letterSoundFlag = 1;
     traceAgainFlag = showAgainFlag = tapPhaseFlag = rewardBurstFlag = introCutFlag = demoSkipFlag = 0;
 
-    background = tracing::letters::addBackground(this, "p1_i-phone5_bkg.png", "p1_i-pad_bkg.png",
-                                                 Vec2(My_ScreenSize.width / 2, My_ScreenSize.height / 2));
-    tracing::letters::storeSwitches(1, hideAnim1, hideHint1, hideAlpha1);
+    background = tracing::addBackground(this, "p1_i-pad_bkg.png", "p1_i-phone5_bkg.png",
+                                        Vec2(My_ScreenSize.width / 2, My_ScreenSize.height / 2));
+    tracing::writeSwitches({"hideAnim1", "hideHint1", "hideAlpha1", &hideAnim1, &hideHint1, &hideAlpha1});
     panel = tracing::addPanel(this, design(508, 412), 1);
-    tracing::letters::addLetterPictures(
-        this, {"B_black_letter", "B_p1_main", "s_main", "s_gray_letter", "B_grey_letter"},
-        {blackCharacters, colourCharacters, showAgainButtons, traceAgainButtons, greyCharacters}, character_,
-        letterCentre());
+    tracing::addPictureRows(this,
+                            {{"B_black_letter", 14, 1, false, blackCharacters},
+                             {"B_p1_main", 3, 1, false, colourCharacters},
+                             {"s_main", 50, 1, false, showAgainButtons},
+                             {"s_gray_letter", 50, 1, false, traceAgainButtons},
+                             {"B_grey_letter", 14, 1, true, greyCharacters}},
+                            tracing::letters::kFirstLetter, tracing::letters::kLastLetter);
+    colourCharacters[character_]->setPosition(letterCentre());
     backButton = tracing::addBackButton(this, 10);
     partsLayer = tracing::letters::addInstrumentParts(this, character_, vaseParts, xyloParts);
     eraserBrush = tracing::addEraserBrush(this, -1);
@@ -74,7 +80,11 @@ bool phase1::init() {
     const auto word = tracing::letters::addWordBanner(this, character_);
     wordBanner = word.banner;
     wordLabel = word.word;
-    const auto buttons = tracing::letters::addCharacterButtons(this, character_, "w_letter");
+    const auto buttons =
+        tracing::addCharacterButtons(this,
+                                     tracing::characterNeighbours(character_, tracing::letters::kFirstLetter,
+                                                                  tracing::letters::kLastLetter),
+                                     {"w_letter", {109, 99}, {920, 99}, 14});
     prevButton = buttons.prev;
     nextButton = buttons.next;
     tracing::letters::startLetterSteps(*this, hideAlpha1);
@@ -114,11 +124,6 @@ void phase1::onBackKey() {
     leaveActivity(*this, "phase1_redirect");
 }
 
-void phase1::pulseButton(Sprite* button) {
-    button->runAction(
-        Sequence::create({ScaleTo::create(0.1, POSXY(1.1f)), ScaleTo::create(0.1, POSX(), POSY())}));
-}
-
 void phase1::characterButtonTap(Sprite* button) {
     audio().stopAllEffects();
     tapPhaseFlag = 0;
@@ -126,7 +131,7 @@ void phase1::characterButtonTap(Sprite* button) {
     setTouchEnabled(false);
     audio().playEffect("tap button.mp3", false);
     Which_level = static_cast<int>(button->tag());
-    pulseButton(button);
+    pulseButton(button, POSX(), POSY());
     scheduleOnce(&phase1::NextNumber, 1.0);
 }
 

@@ -102,6 +102,5 @@ class phase1 : public tracing::TracingScene<phase1, tracing::kUpperRoom>,
     engine::Vec2 partsTouchPoint;
 
   private:
-    void pulseButton(engine::Sprite* button);
     void characterButtonTap(engine::Sprite* button);
 };
