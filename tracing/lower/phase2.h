@@ -91,6 +91,24 @@ class Phase2 : public tracing::TracingScene<Phase2, tracing::kLowerRoom>,
     // Where the black, grey and colour letters stand.
     engine::Vec2 letterCentre() const;
 
+    // Members the set-up builds.
+    engine::Sprite* background = nullptr;
+    engine::Sprite* panel = nullptr;
+    std::array<engine::Sprite*, 27> blackCharacters{};
+    std::array<engine::Sprite*, 27> greyCharacters{};
+    std::array<engine::Sprite*, 27> colourCharacters{};
+    std::array<engine::Sprite*, 27> traceAgainButtons{};
+    std::array<engine::Sprite*, 27> showAgainButtons{};
+    std::array<engine::Vec2, 2> eraserPoints{};
+    engine::MenuItemImage* cornerMenuButton = nullptr;
+    engine::Menu* cornerMenu = nullptr;
+    engine::RenderTexture* revealTexture = nullptr;
+    engine::Sprite* eraserBrush = nullptr;
+    engine::Sprite* pointerArrow = nullptr;
+    engine::Sprite* prevButton = nullptr;
+    engine::Sprite* nextButton = nullptr;
+    engine::Sprite* backButton = nullptr;
+
     // Members of this scene beside the letter scenes' shared ones.
     // The stroke a restart brought back, which the following toy show shows (0: none).
     int restartedStroke = 0;

@@ -30,9 +30,8 @@ bool phase1::init() {
     GoogleAnalytics::sendScreen("AbcWimbrova_phase1");
 
     // A corrupt letter number would index past every per-letter table.
-    character_ =
-        tracing::characterInRange(Which_level, tracing::letters::kFirstLetter, tracing::letters::kLastLetter,
-                                  "phase1: letter %d out of range, showing the first");
+    character_ = tracing::characterInRange(*kUpperScene.chosen, kUpperScene.first, kUpperScene.last,
+                                           kUpperScene.rangeLog);
 
     dragging = 0;
     currentCheckpoint = 1;
@@ -98,58 +97,16 @@ bool phase1::init() {
     return true;
 }
 
-void phase1::check_keyPad(float) {
-    if (touchedBack) setKeypadEnabled(false);
-}
-
 void phase1::voice_over(float) {
     audio().playEffect(format("sound%d.mp3", character_), false);
-}
-
-void phase1::method_level(MenuItem*) {
-    leaveActivity(*this, "SVL_LevelScreen", true);
-}
-
-void phase1::DigitLevelScreen(float) {
-    replaceWithNamed("phase1_redirect");
-}
-
-void phase1::NextNumber(float) {
-    director().changeScene(&phase1::scene);
-}
-
-void phase1::onBackKey() {
-    if (touchedBack) return;
-    log("Marvessa Keyback on phase1 activeeeee");
-    leaveActivity(*this, "phase1_redirect");
-}
-
-void phase1::characterButtonTap(Sprite* button) {
-    audio().stopAllEffects();
-    tapPhaseFlag = 0;
-    unscheduleAllSelectors();
-    setTouchEnabled(false);
-    audio().playEffect("tap button.mp3", false);
-    Which_level = static_cast<int>(button->tag());
-    pulseButton(button, POSX(), POSY());
-    scheduleOnce(&phase1::NextNumber, 1.0);
 }
 
 void phase1::onTouchesBegan(const std::vector<Touch*>& touches) {
     if (!storeTouch(touches)) return;
     partsTouchPoint = partsLayer->convertToNodeSpace(convertToWorldSpace(location));
 
-    if (backButton->boundingBox().containsPoint(location)) {
-        pressBackButton(*this, backButton);
-        scheduleOnce(&phase1::DigitLevelScreen, 1.0);
-    }
-
+    pressBackIfTouched();
     // The pen grab takes the touch before the buttons.
-    if (!grabPen() && !again_button_taps()) {
-        if (prevButton->boundingBox().containsPoint(location))
-            characterButtonTap(prevButton);
-        else if (nextButton->boundingBox().containsPoint(location))
-            characterButtonTap(nextButton);
-    }
+    if (!grabPen() && !again_button_taps()) tapCharacterButtons();
     tap_phase_touch();
 }

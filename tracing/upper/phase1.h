@@ -8,13 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "app/globals.h"
 #include "app/scene_frame.h"
-#include "chrome/setting_panel.h"
 #include "engine/render_texture.h"
 #include "engine/sprite.h"
-#include "tracing/core/tracing_scene.h"
+#include "tracing/character/character_scene.h"
 #include "tracing/letters/letter_animals.h"
 #include "tracing/letters/letter_members.h"
+#include "tracing/letters/letter_scene.h"
 #include "tracing/upper/letter_tables.h"
 
 class ParticleSetup;
@@ -27,27 +28,33 @@ class MenuItemImage;
 class SkeletonAnimation;
 }  // namespace engine
 
-class phase1 : public tracing::TracingScene<phase1, tracing::kUpperRoom>,
-               public SettingPanelOwner,
-               public tracing::letters::LetterMembers {
+inline constexpr tracing::CharacterRecord kUpperScene{
+    .chosen = &Which_level,
+    .first = tracing::letters::kFirstLetter,
+    .last = tracing::letters::kLastLetter,
+    .rangeLog = "phase1: letter %d out of range, showing the first",
+    .activity = 1,
+    .particles = &part_call1,
+    .menu = &p1_setting,
+    .chooser = "phase1_redirect",
+    .backButtonLeaves = tracing::BackButtonLeaves::Cut,
+    .backKeyLog = "Marvessa Keyback on phase1 activeeeee",
+    .backKeyWaitsForTouchedBack = true,
+    .buttonTapStopsEffects = true,
+    .buttonPulseUniform = false,
+    .touchLog = tracing::TouchLog::OnMove,
+    .room = tracing::kUpperRoom,
+};
+
+class phase1 : public tracing::CharacterScene<phase1, kUpperScene>, public tracing::letters::LetterMembers {
   public:
     bool init() override;
     std::string typeName() const override { return "phase1"; }
 
-    int activityNumber() const override { return 1; }
-    std::vector<engine::Node*> nodesHiddenForShare() const override { return {backButton}; }
-
     void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
-    void onTouchesMoved(const std::vector<engine::Touch*>& touches) override;
-    void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
-    void onBackKey() override;
 
-    // --- set-up and navigation ---
-    void check_keyPad(float dt = 0);
+    // --- set-up ---
     void voice_over(float dt = 0);
-    void method_level(engine::MenuItem* sender = nullptr);
-    void DigitLevelScreen(float dt = 0);
-    void NextNumber(float dt = 0);
 
     // --- guide toys (checkpoints, toys and the tracing engine: tracing::TracingScene) ---
     void first_animal_show(float dt = 0);
@@ -56,8 +63,6 @@ class phase1 : public tracing::TracingScene<phase1, tracing::kUpperRoom>,
     // --- what the tracing core asks of the scene ---
     static const tracing::TracingPolicy& tracingPolicy();
     const tracing::CharacterTables& characterTables() const;
-    ParticleSetup* particles() const;
-    engine::Sprite* tracedCharacter() const { return greyCharacters[character_]; }
     void cancelShows();
     void strokeEnded(const tracing::StrokeRow& row);
     void restarted(const tracing::RestartRow* row);
@@ -65,7 +70,6 @@ class phase1 : public tracing::TracingScene<phase1, tracing::kUpperRoom>,
     // --- demonstration, sub-activity flow, letter animals, reward ---
     // Demonstration: the letter's row on the pointer arrow and the eraser brush; the erase step.
     void create_hint(float dt = 0);
-    void move_animation(float dt = 0);
     // Sub-activity flow.
     void letter_show(float dt = 0);
     void first_time_color_letter_show(float dt = 0);
@@ -100,7 +104,4 @@ class phase1 : public tracing::TracingScene<phase1, tracing::kUpperRoom>,
     // Members of this scene beside the letter scenes' shared ones.
     std::uint8_t demoSkipFlag = 0;
     engine::Vec2 partsTouchPoint;
-
-  private:
-    void characterButtonTap(engine::Sprite* button);
 };

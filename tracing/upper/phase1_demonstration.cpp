@@ -27,7 +27,3 @@ void phase1::create_hint(float) {
     const float px = POSX(), py = POSY();
     tracing::playDemoRowOrEnd(*row, pointerArrow, eraserBrush, endCall, px, py);
 }
-
-void phase1::move_animation(float) {
-    tracing::eraseStep(revealTexture, eraserBrush, this, eraserPoints);
-}
