@@ -1,4 +1,4 @@
-// The lower-case scene's set-up, its navigation out of the scene and its small service steps.
+// The lower-case scene's set-up.
 #include "tracing/lower/phase2.h"
 
 #include "app/demo_class.h"
@@ -35,9 +35,8 @@ bool Phase2::init() {
     audio().stopAllEffects();
     sharing_time_hidebutton = 2;
 
-    character_ = tracing::characterInRange(Phase_2_Which_Level, tracing::letters::kFirstLetter,
-                                           tracing::letters::kLastLetter,
-                                           "Phase2: letter %d out of range, showing the first");
+    character_ = tracing::characterInRange(*kLowerScene.chosen, kLowerScene.first, kLowerScene.last,
+                                           kLowerScene.rangeLog);
 
     auto particles = ParticleSetup::create();
     phase2_Particle = particles.get();
@@ -102,26 +101,4 @@ bool Phase2::init() {
     cornerMenuButton = corner.button;
     cornerMenu = corner.menu;
     return true;
-}
-
-void Phase2::check_keyPad(float) {
-    if (touchedBack) setKeypadEnabled(false);
-}
-
-void Phase2::method_level(MenuItem*) {
-    leaveActivity(*this, "SVL_LevelScreen", true);
-}
-
-void Phase2::DigitLevelScreen(float) {
-    replaceWithRoundFade("Phase2_Redirect");
-}
-
-void Phase2::NextNumber(float) {
-    director().changeScene(&Phase2::scene);
-}
-
-void Phase2::onBackKey() {
-    if (touchedBack) return;
-    log("Marvessa Keyback on phase1 activeeeee");
-    leaveActivity(*this, "Phase2_Redirect");
 }

@@ -8,13 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "app/globals.h"
 #include "app/scene_frame.h"
-#include "chrome/setting_panel.h"
 #include "engine/render_texture.h"
 #include "engine/sprite.h"
-#include "tracing/core/tracing_scene.h"
+#include "tracing/character/character_scene.h"
 #include "tracing/letters/letter_animals.h"
 #include "tracing/letters/letter_members.h"
+#include "tracing/letters/letter_scene.h"
 #include "tracing/lower/lower_tables.h"
 
 class ParticleSetup;
@@ -27,26 +28,30 @@ class MenuItemImage;
 class SkeletonAnimation;
 }  // namespace engine
 
-class Phase2 : public tracing::TracingScene<Phase2, tracing::kLowerRoom>,
-               public SettingPanelOwner,
-               public tracing::letters::LetterMembers {
+inline constexpr tracing::CharacterRecord kLowerScene{
+    .chosen = &Phase_2_Which_Level,
+    .first = tracing::letters::kFirstLetter,
+    .last = tracing::letters::kLastLetter,
+    .rangeLog = "Phase2: letter %d out of range, showing the first",
+    .activity = 2,
+    .particles = &phase2_Particle,
+    .menu = &p2_setting,
+    .chooser = "Phase2_Redirect",
+    .backButtonLeaves = tracing::BackButtonLeaves::RoundFade,
+    .backKeyLog = "Marvessa Keyback on phase1 activeeeee",
+    .backKeyWaitsForTouchedBack = true,
+    .buttonTapStopsEffects = false,
+    .buttonPulseUniform = false,
+    .touchLog = tracing::TouchLog::OnRelease,
+    .room = tracing::kLowerRoom,
+};
+
+class Phase2 : public tracing::CharacterScene<Phase2, kLowerScene>, public tracing::letters::LetterMembers {
   public:
     bool init() override;
     std::string typeName() const override { return "Phase2"; }
 
-    int activityNumber() const override { return 2; }
-    std::vector<engine::Node*> nodesHiddenForShare() const override { return {backButton}; }
-
     void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
-    void onTouchesMoved(const std::vector<engine::Touch*>& touches) override;
-    void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
-    void onBackKey() override;
-
-    // --- set-up, navigation and service steps ---
-    void check_keyPad(float dt = 0);
-    void method_level(engine::MenuItem* sender = nullptr);
-    void DigitLevelScreen(float dt = 0);
-    void NextNumber(float dt = 0);
 
     // --- strokes: the toy show of the stroke the progress index (or a restart) chooses ---
     void next_animal_show(float dt = 0);
@@ -57,11 +62,9 @@ class Phase2 : public tracing::TracingScene<Phase2, tracing::kLowerRoom>,
     // reward step after a show-again tap or with guided tracing off, else in the hand-over.
     void create_hint(float dt = 0);
 
-    // The letter's sound, the black letter, and the erase step that uncovers the colour letter
-    // along the eraser brush's way, every frame.
+    // The letter's sound and the black letter.
     void voice_over(float dt = 0);
     void letter_show(float dt = 0);
-    void move_animation(float dt = 0);
 
     // --- letter animals: the runs at scene start and on a replay, ending in the intro cut ---
     void Animation_create(float dt = 0);
@@ -82,32 +85,12 @@ class Phase2 : public tracing::TracingScene<Phase2, tracing::kLowerRoom>,
     // --- what the tracing core asks of the scene ---
     static const tracing::TracingPolicy& tracingPolicy();
     const tracing::CharacterTables& characterTables() const;
-    ParticleSetup* particles() const;
-    engine::Sprite* tracedCharacter() const { return greyCharacters[character_]; }
     void cancelShows();
     void strokeEnded(const tracing::StrokeRow& row);
     void restarted(const tracing::RestartRow* row);
 
     // Where the black, grey and colour letters stand.
     engine::Vec2 letterCentre() const;
-
-    // Members the set-up builds.
-    engine::Sprite* background = nullptr;
-    engine::Sprite* panel = nullptr;
-    std::array<engine::Sprite*, 27> blackCharacters{};
-    std::array<engine::Sprite*, 27> greyCharacters{};
-    std::array<engine::Sprite*, 27> colourCharacters{};
-    std::array<engine::Sprite*, 27> traceAgainButtons{};
-    std::array<engine::Sprite*, 27> showAgainButtons{};
-    std::array<engine::Vec2, 2> eraserPoints{};
-    engine::MenuItemImage* cornerMenuButton = nullptr;
-    engine::Menu* cornerMenu = nullptr;
-    engine::RenderTexture* revealTexture = nullptr;
-    engine::Sprite* eraserBrush = nullptr;
-    engine::Sprite* pointerArrow = nullptr;
-    engine::Sprite* prevButton = nullptr;
-    engine::Sprite* nextButton = nullptr;
-    engine::Sprite* backButton = nullptr;
 
     // Members of this scene beside the letter scenes' shared ones.
     // The stroke a restart brought back, which the following toy show shows (0: none).
@@ -116,6 +99,5 @@ class Phase2 : public tracing::TracingScene<Phase2, tracing::kLowerRoom>,
   private:
     // The buttons of the touch-began handler after the pen grab; the tap-phase block.
     void againButtonTap(engine::Sprite* button, std::uint8_t& flag, void (Phase2::*step)(float));
-    void characterButtonTap(engine::Sprite* button);
     void tapPhaseTouch();
 };

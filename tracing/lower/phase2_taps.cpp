@@ -40,16 +40,6 @@ void Phase2::againButtonTap(Sprite* button, std::uint8_t& flag, void (Phase2::*s
     scheduleOnce(&Phase2::set_touch, 2.0);
 }
 
-void Phase2::characterButtonTap(Sprite* button) {
-    tapPhaseFlag = 0;
-    unscheduleAllSelectors();
-    setTouchEnabled(false);
-    audio().playEffect("tap button.mp3", false);
-    Phase_2_Which_Level = static_cast<int>(button->tag());
-    pulseButton(button, POSX(), POSY());
-    scheduleOnce(&Phase2::NextNumber, 1.0);
-}
-
 void Phase2::onTouchesBegan(const std::vector<Touch*>& touches) {
     if (!storeTouch(touches)) return;
     // The back button stays parked, so no touch meets it.
@@ -60,10 +50,8 @@ void Phase2::onTouchesBegan(const std::vector<Touch*>& touches) {
             againButtonTap(traceAgain, traceAgainFlag, &Phase2::grey_small_letter_touch);
         else if (!showAgainFlag && showAgain->boundingBox().containsPoint(location))
             againButtonTap(showAgain, showAgainFlag, &Phase2::color_small_letter_touch);
-        else if (prevButton->boundingBox().containsPoint(location))
-            characterButtonTap(prevButton);
-        else if (nextButton->boundingBox().containsPoint(location))
-            characterButtonTap(nextButton);
+        else
+            tapCharacterButtons();
     }
     tapPhaseTouch();
 }

@@ -1,5 +1,5 @@
 // The demonstration of the upper-case scene: the pointer arrow and the eraser brush run along
-// the letter's row, and the erase step uncovers the colour letter along the brush's way.
+// the letter's row.
 #include "app/globals.h"
 #include "app/scene_frame.h"
 #include "engine/audio.h"
