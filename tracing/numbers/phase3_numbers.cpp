@@ -1,5 +1,4 @@
-// The number scene's set-up, the dispatch after the counting animals, the touch routing, the
-// previous and next character buttons, the corner menu button and the back key.
+// The number scene's set-up, the dispatch after the counting animals and the touch routing.
 #include "tracing/numbers/phase3_numbers.h"
 
 #include "app/design_space.h"
@@ -15,8 +14,6 @@
 #include "engine/log.h"
 #include "engine/menu.h"
 #include "engine/skeleton.h"
-#include "screens/phase3_screen.h"
-#include "screens/svl_level_screen.h"
 #include "tracing/character/character_parts.h"
 
 using namespace engine;
@@ -36,8 +33,8 @@ bool phase3_Numbers::init() {
     audio().stopAllEffects();
 
     // A corrupt global must not index the eleven-entry lists.
-    character_ =
-        tracing::characterInRange(Which_Number, 0, 10, "phase3_Numbers: number %d out of range, showing 0");
+    character_ = tracing::characterInRange(*kNumberScene.chosen, kNumberScene.first, kNumberScene.last,
+                                           kNumberScene.rangeLog);
 
     tapPhaseFlag = false;
     dragging = 0;
@@ -146,46 +143,8 @@ void phase3_Numbers::startView(float) {
     schedule(&phase3_Numbers::move_animation);
 }
 
-void phase3_Numbers::check_keyPad(float) {
-    if (touchedBack) setKeypadEnabled(false);
-}
-
-void phase3_Numbers::NextNumber(float) {
-    director().changeScene(&phase3_Numbers::scene);
-}
-
-void phase3_Numbers::DigitLevelScreen(float) {
-    director().changeScene(&phase3_screen::scene);
-}
-
-void phase3_Numbers::method_level(MenuItem*) {
-    leaveActivity(*this, &SVL_LevelScreen::scene, true);
-}
-
-void phase3_Numbers::onBackKey() {
-    leaveActivity(*this, &phase3_screen::scene);
-}
-
-void phase3_Numbers::characterButtonTap(Sprite* button) {
-    unscheduleAllSelectors();
-    setTouchEnabled(false);
-    audio().playEffect("tap button.mp3", false);
-    Which_Number = static_cast<int>(button->tag());
-    pulseButton(button, POSXY(1.0f), POSXY(1.0f));
-    scheduleOnce(&phase3_Numbers::NextNumber, 1.0);
-}
-
 void phase3_Numbers::onTouchesBegan(const std::vector<Touch*>& touches) {
     if (!storeTouch(touches)) return;
     penGrab();
-    if (backButton->boundingBox().containsPoint(location)) {
-        pressBackButton(*this, backButton);
-        scheduleOnce(&phase3_Numbers::DigitLevelScreen, 1.0);
-    } else if (prevButton->boundingBox().containsPoint(location)) {
-        characterButtonTap(prevButton);
-    } else if (nextButton->boundingBox().containsPoint(location)) {
-        characterButtonTap(nextButton);
-    } else if (tapPhaseFlag) {
-        tapPhaseTouch();
-    }
+    if (!pressBackIfTouched() && !tapCharacterButtons() && tapPhaseFlag) tapPhaseTouch();
 }

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "app/globals.h"
 #include "app/scene_frame.h"
-#include "chrome/setting_panel.h"
 #include "engine/render_texture.h"
 #include "engine/sprite.h"
-#include "tracing/core/tracing_scene.h"
+#include "tracing/character/character_scene.h"
 #include "tracing/numbers/digit_tables.h"
 
 namespace engine {
@@ -24,26 +24,33 @@ class SkeletonAnimation;
 
 class ParticleSetup;
 
-class phase3_Numbers : public tracing::TracingScene<phase3_Numbers, tracing::kDigitRoom>,
-                       public SettingPanelOwner {
+inline constexpr tracing::CharacterRecord kNumberScene{
+    .chosen = &Which_Number,
+    .first = 0,
+    .last = 10,
+    .rangeLog = "phase3_Numbers: number %d out of range, showing 0",
+    .activity = 3,
+    .particles = &PtrclNumber,
+    .menu = &p3_setting,
+    .chooser = "phase3_screen",
+    .backButtonLeaves = tracing::BackButtonLeaves::Cut,
+    .backKeyLog = nullptr,
+    .backKeyWaitsForTouchedBack = false,
+    .buttonTapStopsEffects = false,
+    .buttonPulseUniform = true,
+    .touchLog = tracing::TouchLog::Never,
+    .room = tracing::kDigitRoom,
+};
+
+class phase3_Numbers : public tracing::CharacterScene<phase3_Numbers, kNumberScene> {
   public:
     bool init() override;
     std::string typeName() const override { return "phase3_Numbers"; }
 
-    int activityNumber() const override { return 3; }
-    std::vector<engine::Node*> nodesHiddenForShare() const override { return {backButton}; }
-
     void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
-    void onTouchesMoved(const std::vector<engine::Touch*>& touches) override;
-    void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
-    void onBackKey() override;
 
-    // --- set-up, dispatch and navigation ---
+    // --- set-up and dispatch ---
     void startView(float dt = 0);
-    void NextNumber(float dt = 0);
-    void DigitLevelScreen(float dt = 0);
-    void method_level(engine::MenuItem* sender = nullptr);
-    void check_keyPad(float dt = 0);
 
     // --- counting animals: the part the dispatch needs ---
     void animAnimals();
@@ -64,8 +71,6 @@ class phase3_Numbers : public tracing::TracingScene<phase3_Numbers, tracing::kDi
     static const tracing::TracingPolicy& tracingPolicy();
     const tracing::CharacterTables& characterTables() const;
     const tracing::DigitTables& digitTables() const;
-    ParticleSetup* particles() const;
-    engine::Sprite* tracedCharacter() const { return greyCharacters[character_]; }
     // Toy shows stay pending through a restart.
     void cancelShows() {}
     void strokeEnded(const tracing::StrokeRow& row);
@@ -81,7 +86,6 @@ class phase3_Numbers : public tracing::TracingScene<phase3_Numbers, tracing::kDi
 
     // --- demonstration ---
     void create_hint(float dt = 0);
-    void move_animation(float dt = 0);
     void first_time_color_letter_show(float dt = 0);
 
     // --- counting animals, show-again, the reward step and its taps ---
@@ -99,41 +103,24 @@ class phase3_Numbers : public tracing::TracingScene<phase3_Numbers, tracing::kDi
     // put into 0 .. 10.
     int digit() const { return character_; }
 
-    // Members, in the order the set-up builds them.
+    // Members of this scene beside the character scene's.
     int rewardLayout = 0;
-    engine::MenuItemImage* cornerMenuButton = nullptr;
-    engine::Menu* cornerMenu = nullptr;
     bool tapPhaseFlag = false;
     bool penGrabFlag = false;
     bool traceAgainFlag = false;
     bool dispatchPending = false;
-    engine::Sprite* background = nullptr;
     engine::Sprite* front = nullptr;
-    engine::Sprite* panel = nullptr;
-    std::array<engine::Sprite*, 11> blackCharacters{};
-    std::array<engine::Sprite*, 11> colourCharacters{};
-    std::array<engine::Sprite*, 11> greyCharacters{};
-    engine::Sprite* eraserBrush = nullptr;
-    engine::Sprite* backButton = nullptr;
-    std::array<engine::Sprite*, 11> traceAgainButtons{};
-    std::array<engine::Sprite*, 11> showAgainButtons{};
-    std::array<engine::Sprite*, 11> digitObjects{};
+    CharacterSprites digitObjects{};
     std::array<std::array<engine::Vec2, 5>, 4> rewardPositions{};
-    engine::Sprite* prevButton = nullptr;
-    engine::Sprite* nextButton = nullptr;
-    engine::Sprite* pointerArrow = nullptr;
-    engine::RenderTexture* revealTexture = nullptr;
     // (The stroke textures are the tracing core's strokeTextures[1] and [2].)
     // Every painted brush position; room for 10000 made at set-up.
     std::vector<engine::Vec2> paintedPoints;
-    std::array<engine::Vec2, 2> eraserPoints{};
     int paintedCount = 0;
     engine::Vec2 penGrabPoint;
     std::array<engine::SkeletonAnimation*, 13> countingAnimals{};
     std::array<engine::Sprite*, 7> sevenObjects{};
 
   private:
-    void characterButtonTap(engine::Sprite* button);
     void hideCountingAnimals();
     // Counting animal 0, or the first object of 7.
     engine::Node* firstCountingAnimal() const;

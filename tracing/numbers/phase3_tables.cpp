@@ -15,7 +15,3 @@ void phase3_Numbers::animal_create() {
     penGrabFlag = true;
     TracingScene::animal_create();
 }
-
-ParticleSetup* phase3_Numbers::particles() const {
-    return PtrclNumber.get();
-}
