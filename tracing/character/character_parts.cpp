@@ -42,8 +42,7 @@ void addPicture(Node* scene, const PictureRow& row, int character) {
 
 }  // namespace
 
-void addPictureRows(Node* scene, std::initializer_list<PictureRow> rows, int first, int last,
-                    RowOrder order) {
+void addPictureRows(Node* scene, std::span<const PictureRow> rows, int first, int last, RowOrder order) {
     if (order == RowOrder::RowByRow) {
         for (const PictureRow& row : rows)
             for (int c = first; c <= last; ++c) addPicture(scene, row, c);
@@ -137,6 +136,15 @@ void paintCover(RenderTexture* cover, std::initializer_list<Node*> nodes) {
     cover->begin();
     for (Node* n : nodes) n->visit();
     cover->end();
+}
+
+SettingPanel* addMenu(Node* scene, NodeRef<SettingPanel>& global, Vec2 at, int z) {
+    auto menu = SettingPanel::create();
+    global = menu.get();
+    menu->setPosition(at);
+    scene->addChild(menu, z);
+    menu->Hide_Buttons();
+    return menu.get();
 }
 
 void reactToPen(SettingPanel* menu, PenReport report) {

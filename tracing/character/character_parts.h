@@ -8,6 +8,7 @@
 
 #include "engine/render_texture.h"
 #include "engine/sprite.h"
+#include "tracing/character/character_record.h"
 #include "tracing/core/tracing_scene.h"
 
 class SettingPanel;
@@ -39,35 +40,22 @@ struct PictureRow {
 };
 // Row by row, or every row's picture of one character before the next character's.
 enum class RowOrder { RowByRow, CharacterByCharacter };
-void addPictureRows(engine::Node* scene, std::initializer_list<PictureRow> rows, int first, int last,
+void addPictureRows(engine::Node* scene, std::span<const PictureRow> rows, int first, int last,
                     RowOrder order = RowOrder::RowByRow);
+inline void addPictureRows(engine::Node* scene, std::initializer_list<PictureRow> rows, int first, int last,
+                           RowOrder order = RowOrder::RowByRow) {
+    addPictureRows(scene, std::span<const PictureRow>(rows.begin(), rows.size()), first, last, order);
+}
 
-// The previous and next character buttons ("<stem><character>.png"), tagged with the characters
-// they lead to, at their design points.
-struct ButtonSpec {
-    const char* stem = "";
-    engine::Vec2 prevAt;
-    engine::Vec2 nextAt;
-    int z = 0;
-};
+// The previous and next character buttons, tagged with the characters they lead to.
 struct CharacterButtons {
     engine::Sprite* prev = nullptr;
     engine::Sprite* next = nullptr;
 };
 CharacterButtons addCharacterButtons(engine::Node* scene, Neighbours around, const ButtonSpec& spec);
 
-// The three sub-activity switches of an activity go to the store: either all three and their
-// log lines ("----hideAnim 1"), or each one flushed and read back, as the settings screen would
-// read it.
-struct SwitchSet {
-    const char* animKey;
-    const char* hintKey;
-    const char* alphaKey;
-    bool* anim;
-    bool* hint;
-    bool* alpha;
-    bool readBack = false;
-};
+// The three switches go to the store: either all three and their log lines ("----hideAnim 1"),
+// or each one flushed and read back, as the settings screen would read it.
 void writeSwitches(const SwitchSet& switches);
 
 // The eraser brush of the demonstration, waiting left of the screen.
@@ -85,6 +73,8 @@ engine::RenderTexture* addCoverTextures(engine::Node* scene, engine::RenderTextu
 // Paints the nodes onto the cover, in order.
 void paintCover(engine::RenderTexture* cover, std::initializer_list<engine::Node*> nodes);
 
+// The pop-up menu at z in its global, at the point (layer units), its items parked.
+SettingPanel* addMenu(engine::Node* scene, engine::NodeRef<SettingPanel>& global, engine::Vec2 at, int z);
 // The pop-up menu's answer to where the pen went, after the core's step: hidden while the pen
 // is on the path, shown again once it leaves it or the finger comes up.
 void reactToPen(SettingPanel* menu, PenReport report);

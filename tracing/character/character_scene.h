@@ -1,9 +1,10 @@
-// The shell every character scene has around the tracing core: the service steps, the back
-// button and back key, the previous and next character buttons, the touch-moved and touch-ended
-// handlers with the pop-up menu's answer to the pen, and the members the three scenes share.
+// The shell every character scene has around the tracing core: the set-up run from the record's
+// recipe, the service steps, the back button and back key, the previous and next character
+// buttons, the touch-moved and touch-ended handlers with the pop-up menu's answer to the pen, and
+// the members the three scenes share.
 //
 // S is the scene class, R its record (character_record.h). The touch-began routing and the
-// scene's own steps stay S's.
+// scene's own set-up steps stay S's.
 #pragma once
 
 #include <array>
@@ -12,6 +13,7 @@
 #include "chrome/setting_panel.h"
 #include "engine/render_texture.h"
 #include "engine/sprite.h"
+#include "tracing/character/character_parts.h"
 #include "tracing/character/character_record.h"
 #include "tracing/core/tracing_scene.h"
 
@@ -22,6 +24,13 @@ class MenuItemImage;
 }  // namespace engine
 
 namespace tracing {
+
+// What a character scene provides beside the tracing core's hooks: its own set-up steps
+// (SetUpStep::Own1 ...), public.
+template <class S>
+concept CharacterHooks = TracingHooks<S> && requires(S& s) {
+    s.ownSetUp(SetUpStep::Own1);
+};
 
 // Optional: leaving for another character also leaves the scene's tap phase.
 template <class S>
@@ -35,6 +44,9 @@ class CharacterScene : public TracingScene<S, R.room>, public SettingPanelOwner 
     using Core = TracingScene<S, R.room>;
     // One picture per character, first to last, by character.
     using CharacterSprites = std::array<engine::Sprite*, R.last + 1>;
+
+    // Runs the record's recipe, step by step.
+    bool init() override;
 
     int activityNumber() const override { return R.activity; }
     std::vector<engine::Node*> nodesHiddenForShare() const override { return {backButton}; }
@@ -82,6 +94,11 @@ class CharacterScene : public TracingScene<S, R.room>, public SettingPanelOwner 
     std::array<engine::Vec2, 2> eraserPoints{};
 
   protected:
+    // S is complete here, where a scene is made: a missing hook fails by the concept's name.
+    CharacterScene() {
+        static_assert(R.recipe.empty() || CharacterHooks<S>, "the scene lacks a hook of the character scene");
+    }
+
     // The previous or next character button under the touch point: its tap, and true.
     bool tapCharacterButtons();
     // The back button under the touch point: its press and the chooser a second later, and true.
@@ -89,6 +106,8 @@ class CharacterScene : public TracingScene<S, R.room>, public SettingPanelOwner 
 
   private:
     S& self() { return static_cast<S&>(*this); }
+    void setUp(SetUpStep step);
+    CharacterSprites& row(CharacterRow r);
     void characterButtonTap(engine::Sprite* button);
 };
 

@@ -28,14 +28,53 @@ class MenuItemImage;
 class SkeletonAnimation;
 }  // namespace engine
 
+// The upper-case scene's set-up, in its order; its own steps are phase1::ownSetUp's.
+namespace upper_set_up {
+using enum tracing::SetUpStep;
+inline constexpr tracing::SetUpStep LetterFlags = Own1;      // the letter's flags cleared
+inline constexpr tracing::SetUpStep InstrumentParts = Own2;  // the vase and xylophone parts
+inline constexpr tracing::SetUpStep WordBanner = Own3;       // the word banner, off screen
+inline constexpr tracing::SetUpStep LetterSteps = Own4;      // startLetterSteps
+inline constexpr tracing::SetUpStep kRecipe[] = {
+    WatchBackFlag, HideMoreButton, StopEffects,  ActivityNumber, Analytics,       Character,
+    TracingState,  TouchOn,        Particles,    Menu,           LetterFlags,     Background,
+    Switches,      Panel,          PictureRows,  BackButton,     InstrumentParts, Eraser,
+    Arrow,         PaintBrush,     Cover,        PaintCover,     WordBanner,      CharacterButtons,
+    LetterSteps,   BannerRoom,     BackKeyGuard, CornerMenu,
+};
+inline constexpr tracing::RowPictures kRows[] = {
+    {"B_black_letter", 14, false, tracing::CharacterRow::Black},
+    {"B_p1_main", 3, false, tracing::CharacterRow::Colour},
+    {"s_main", 50, false, tracing::CharacterRow::ShowAgain},
+    {"s_gray_letter", 50, false, tracing::CharacterRow::TraceAgain},
+    {"B_grey_letter", 14, true, tracing::CharacterRow::Grey},
+};
+}  // namespace upper_set_up
+
 inline constexpr tracing::CharacterRecord kUpperScene{
     .chosen = &Which_level,
     .first = tracing::letters::kFirstLetter,
     .last = tracing::letters::kLastLetter,
     .rangeLog = "phase1: letter %d out of range, showing the first",
+    .screen = "AbcWimbrova_phase1",
     .activity = 1,
     .particles = &part_call1,
     .menu = &p1_setting,
+    .menuAt = tracing::MenuPlace::ParkedFar,
+    .backgroundPad = "p1_i-pad_bkg.png",
+    .backgroundPhone = "p1_i-phone5_bkg.png",
+    .backgroundAt = tracing::BackgroundAt::ScreenCentre,
+    .switches = {"hideAnim1", "hideHint1", "hideAlpha1", &hideAnim1, &hideHint1, &hideAlpha1, false},
+    .panelAt = {508, 412},
+    .panelScale = 1,
+    .rows = upper_set_up::kRows,
+    .colourPlace = &tracing::letters::letterPlace,
+    .backButtonZ = 10,
+    .eraserZ = -1,
+    .arrow = {"pd_work_todo_arrow_m.png", {-100, 384}, false, 100},
+    .paintBrushZ = -1,
+    .strokeTextureCount = 4,
+    .buttons = {"w_letter", {109, 99}, {920, 99}, 14},
     .chooser = "phase1_redirect",
     .backButtonLeaves = tracing::BackButtonLeaves::Cut,
     .backKeyLog = "Marvessa Keyback on phase1 activeeeee",
@@ -44,12 +83,14 @@ inline constexpr tracing::CharacterRecord kUpperScene{
     .buttonPulseUniform = false,
     .touchLog = tracing::TouchLog::OnMove,
     .room = tracing::kUpperRoom,
+    .recipe = upper_set_up::kRecipe,
 };
 
 class phase1 : public tracing::CharacterScene<phase1, kUpperScene>, public tracing::letters::LetterMembers {
   public:
-    bool init() override;
     std::string typeName() const override { return "phase1"; }
+    // The set-up steps of its own (upper_set_up).
+    void ownSetUp(tracing::SetUpStep step);
 
     void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
 
