@@ -28,14 +28,54 @@ class MenuItemImage;
 class SkeletonAnimation;
 }  // namespace engine
 
+// The lower-case scene's set-up, in its order; its own steps are Phase2::ownSetUp's.
+namespace lower_set_up {
+using enum tracing::SetUpStep;
+inline constexpr tracing::SetUpStep LetterFlags = Own1;      // the letter's flags cleared
+inline constexpr tracing::SetUpStep InstrumentParts = Own2;  // the vase and xylophone parts
+inline constexpr tracing::SetUpStep WordBanner = Own3;       // the word banner, off screen
+inline constexpr tracing::SetUpStep WideBrush = Own4;        // a wider brush for b, i and j
+inline constexpr tracing::SetUpStep LetterSteps = Own5;      // startLetterSteps
+inline constexpr tracing::SetUpStep kRecipe[] = {
+    WatchBackFlag, Analytics,   HideMoreButton, StopEffects,      ActivityNumber, Character,
+    Particles,     Menu,        TracingState,   TouchOn,          LetterFlags,    Background,
+    Panel,         PictureRows, BackButton,     InstrumentParts,  Eraser,         WordBanner,
+    PaintBrush,    WideBrush,   Cover,          CharacterButtons, PaintCover,     Switches,
+    LetterSteps,   Arrow,       BannerRoom,     BackKeyGuard,     CornerMenu,
+};
+inline constexpr tracing::RowPictures kRows[] = {
+    {"phase_2_B_black_letter", 14, false, tracing::CharacterRow::Black},
+    {"phase_2_main", 3, false, tracing::CharacterRow::Colour},
+    {"phase_2_small_color_", 50, false, tracing::CharacterRow::ShowAgain},
+    {"phase_2_small_greay_", 50, false, tracing::CharacterRow::TraceAgain},
+    {"phase_2_grey_letter", 14, true, tracing::CharacterRow::Grey},
+};
+}  // namespace lower_set_up
+
 inline constexpr tracing::CharacterRecord kLowerScene{
     .chosen = &Phase_2_Which_Level,
     .first = tracing::letters::kFirstLetter,
     .last = tracing::letters::kLastLetter,
     .rangeLog = "Phase2: letter %d out of range, showing the first",
+    .screen = "AbcWimbrova_Phase2",
     .activity = 2,
     .particles = &phase2_Particle,
     .menu = &p2_setting,
+    .menuAt = tracing::MenuPlace::RightEdge,
+    .backgroundPad = "Phase2_i-pad_bg.png",
+    .backgroundPhone = "Phase2_i-phone5_bg.png",
+    .backgroundAt = tracing::BackgroundAt::DesignCentre,
+    .switches = {"hideAnim2", "hideHint2", "hideAlpha2", &hideAnim2, &hideHint2, &hideAlpha2, false},
+    .panelAt = {508, 412},
+    .panelScale = 1,
+    .rows = lower_set_up::kRows,
+    .colourPlace = &tracing::letters::letterPlace,
+    .backButtonZ = 10000,
+    .eraserZ = -3,
+    .arrow = {"pd_work_todo_arrow_m.png", {-200, 384}, false, 10000},
+    .paintBrushZ = -10,
+    .strokeTextureCount = 4,
+    .buttons = {"phase_2_white_letter_", {109, 99}, {920, 99}, 14},
     .chooser = "Phase2_Redirect",
     .backButtonLeaves = tracing::BackButtonLeaves::RoundFade,
     .backKeyLog = "Marvessa Keyback on phase1 activeeeee",
@@ -44,12 +84,14 @@ inline constexpr tracing::CharacterRecord kLowerScene{
     .buttonPulseUniform = false,
     .touchLog = tracing::TouchLog::OnRelease,
     .room = tracing::kLowerRoom,
+    .recipe = lower_set_up::kRecipe,
 };
 
 class Phase2 : public tracing::CharacterScene<Phase2, kLowerScene>, public tracing::letters::LetterMembers {
   public:
-    bool init() override;
     std::string typeName() const override { return "Phase2"; }
+    // The set-up steps of its own (lower_set_up).
+    void ownSetUp(tracing::SetUpStep step);
 
     void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
 
