@@ -95,9 +95,7 @@ class CharacterScene : public TracingScene<S, R.room>, public SettingPanelOwner 
 
   protected:
     // S is complete here, where a scene is made: a missing hook fails by the concept's name.
-    CharacterScene() {
-        static_assert(R.recipe.empty() || CharacterHooks<S>, "the scene lacks a hook of the character scene");
-    }
+    CharacterScene() { static_assert(CharacterHooks<S>, "the scene lacks a hook of the character scene"); }
 
     // The previous or next character button under the touch point: its tap, and true.
     bool tapCharacterButtons();

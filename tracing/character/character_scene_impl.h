@@ -143,7 +143,7 @@ void CharacterScene<S, R>::setUp(SetUpStep step) {
             break;
         }
         default:
-            if constexpr (CharacterHooks<S>) self().ownSetUp(step);
+            self().ownSetUp(step);
             break;
     }
 }

@@ -24,14 +24,52 @@ class SkeletonAnimation;
 
 class ParticleSetup;
 
+// The number scene's set-up, in its order; its own steps are phase3_Numbers::ownSetUp's.
+namespace number_set_up {
+using enum tracing::SetUpStep;
+inline constexpr tracing::SetUpStep DispatchPending = Own1;  // the dispatch not yet run
+inline constexpr tracing::SetUpStep DigitFlags = Own2;       // the digit's flags cleared
+inline constexpr tracing::SetUpStep FrontPicture = Own3;     // the stage's front at the bottom
+inline constexpr tracing::SetUpStep DigitSteps = Own4;       // counting animals, checkpoints, toys
+inline constexpr tracing::SetUpStep CoverWithFront = Own5;   // the cover painted, the front too
+inline constexpr tracing::SetUpStep RewardPictures = Own6;   // again buttons and objects, per digit
+inline constexpr tracing::SetUpStep kRecipe[] = {
+    WatchBackFlag, Analytics,      TouchOn,        DispatchPending,  ActivityNumber, Particles,    Menu,
+    StopEffects,   Character,      TracingState,   DigitFlags,       Background,     FrontPicture, Switches,
+    Panel,         BackButton,     PictureRows,    Eraser,           Arrow,          PaintBrush,   Cover,
+    DigitSteps,    CoverWithFront, RewardPictures, CharacterButtons, BannerRoom,     BackKeyGuard, CornerMenu,
+};
+inline constexpr tracing::RowPictures kRows[] = {
+    {"phase3_blackNumber", 14, false, tracing::CharacterRow::Black},
+    {"phase3_colorNumber", 3, false, tracing::CharacterRow::Colour},
+    {"phase3_greyNumber", 14, true, tracing::CharacterRow::Grey},
+};
+}  // namespace number_set_up
+
 inline constexpr tracing::CharacterRecord kNumberScene{
     .chosen = &Which_Number,
     .first = 0,
     .last = 10,
     .rangeLog = "phase3_Numbers: number %d out of range, showing 0",
+    .screen = "AbcWimbrova_phase2_phase3_Numbers",
     .activity = 3,
     .particles = &PtrclNumber,
     .menu = &p3_setting,
+    .menuAt = tracing::MenuPlace::RightEdgeDesign,
+    .backgroundPad = "phase3_Back-ipad.png",
+    .backgroundPhone = "phase3_Back-iphone.png",
+    .backgroundAt = tracing::BackgroundAt::ScreenCentre,
+    .switches = {"hideAnim", "hideHint", "hideAlpha", &hideAnim, &hideHint, &hideAlpha, true},
+    .panelAt = {509, 484},
+    .panelScale = 0.8f,
+    .rows = number_set_up::kRows,
+    .colourPlace = nullptr,
+    .backButtonZ = 10000,
+    .eraserZ = -1,
+    .arrow = {"pd_work_todo_arrow_d.png", {}, true, 16},
+    .paintBrushZ = -1,
+    .strokeTextureCount = 2,
+    .buttons = {"phase3_PannelDigit", {185, 235}, {837, 233}, 200},
     .chooser = "phase3_screen",
     .backButtonLeaves = tracing::BackButtonLeaves::Cut,
     .backKeyLog = nullptr,
@@ -40,12 +78,14 @@ inline constexpr tracing::CharacterRecord kNumberScene{
     .buttonPulseUniform = true,
     .touchLog = tracing::TouchLog::Never,
     .room = tracing::kDigitRoom,
+    .recipe = number_set_up::kRecipe,
 };
 
 class phase3_Numbers : public tracing::CharacterScene<phase3_Numbers, kNumberScene> {
   public:
-    bool init() override;
     std::string typeName() const override { return "phase3_Numbers"; }
+    // The set-up steps of its own (number_set_up).
+    void ownSetUp(tracing::SetUpStep step);
 
     void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
 
