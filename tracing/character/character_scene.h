@@ -41,7 +41,6 @@ concept LeavesTapPhase = requires(S& s) {
 template <class S, const CharacterRecord& R>
 class CharacterScene : public TracingScene<S, R.room>, public SettingPanelOwner {
   public:
-    using Core = TracingScene<S, R.room>;
     // One picture per character, first to last, by character.
     using CharacterSprites = std::array<engine::Sprite*, R.last + 1>;
 
@@ -95,7 +94,10 @@ class CharacterScene : public TracingScene<S, R.room>, public SettingPanelOwner 
 
   protected:
     // S is complete here, where a scene is made: a missing hook fails by the concept's name.
-    CharacterScene() { static_assert(CharacterHooks<S>, "the scene lacks a hook of the character scene"); }
+    CharacterScene() {
+        static_assert(CharacterHooks<S>, "the scene lacks a hook of the character scene");
+        static_assert(R.rows.size() <= kMostRows, "a scene has at most five picture rows");
+    }
 
     // The previous or next character button under the touch point: its tap, and true.
     bool tapCharacterButtons();
@@ -103,6 +105,7 @@ class CharacterScene : public TracingScene<S, R.room>, public SettingPanelOwner 
     bool pressBackIfTouched();
 
   private:
+    static constexpr std::size_t kMostRows = 5;
     S& self() { return static_cast<S&>(*this); }
     void setUp(SetUpStep step);
     CharacterSprites& row(CharacterRow r);

@@ -86,7 +86,7 @@ void CharacterScene<S, R>::setUp(SetUpStep step) {
             panel = addPanel(this, design(R.panelAt), R.panelScale);
             break;
         case SetUpStep::PictureRows: {
-            std::array<PictureRow, 5> rows{};
+            std::array<PictureRow, kMostRows> rows{};
             std::size_t n = 0;
             for (const RowPictures& r : R.rows) rows[n++] = {r.stem, r.z, 1, r.clear, row(r.row)};
             addPictureRows(this, std::span<const PictureRow>(rows.data(), n), R.first, R.last);

@@ -9,24 +9,12 @@
 #include <vector>
 
 #include "app/globals.h"
-#include "app/scene_frame.h"
-#include "engine/render_texture.h"
 #include "engine/sprite.h"
 #include "tracing/character/character_scene.h"
 #include "tracing/letters/letter_animals.h"
 #include "tracing/letters/letter_members.h"
 #include "tracing/letters/letter_scene.h"
 #include "tracing/lower/lower_tables.h"
-
-class ParticleSetup;
-
-namespace engine {
-class Label;
-class Menu;
-class MenuItem;
-class MenuItemImage;
-class SkeletonAnimation;
-}  // namespace engine
 
 // The lower-case scene's set-up, in its order; its own steps are Phase2::ownSetUp's.
 namespace lower_set_up {

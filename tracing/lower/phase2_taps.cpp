@@ -32,7 +32,7 @@ Ptr<Action> pulse(float s) {
 void Phase2::againButtonTap(Sprite* button, std::uint8_t& flag, void (Phase2::*step)(float)) {
     wordBanner->runAction(bannerAway(0.9));
     pulseButton(button, POSX(), POSY());
-    if (auto* p = phase2_Particle.get()) p->ResetParticle(false, button->position(), 0.02f);
+    if (auto* p = particles()) p->ResetParticle(false, button->position(), 0.02f);
     audio().playEffect("tap button.mp3", false);
     flag = 1;
     scheduleOnce(step, 0.9);

@@ -60,7 +60,7 @@ void Phase2::restarted(const tracing::RestartRow* row) {
 }
 
 void Phase2::next_animal_show(float) {
-    if (auto* p = p2_setting.get()) p->ShowSettingPanel();
+    if (auto* p = menu()) p->ShowSettingPanel();
     if (letterSoundFlag) {
         letterSoundFlag = 0;
         audio().playEffect(format("aa sound%d.mp3", character_), false);

@@ -9,20 +9,13 @@
 #include <vector>
 
 #include "app/globals.h"
-#include "app/scene_frame.h"
-#include "engine/render_texture.h"
 #include "engine/sprite.h"
 #include "tracing/character/character_scene.h"
 #include "tracing/numbers/digit_tables.h"
 
 namespace engine {
-class Menu;
-class MenuItem;
-class MenuItemImage;
 class SkeletonAnimation;
 }  // namespace engine
-
-class ParticleSetup;
 
 // The number scene's set-up, in its order; its own steps are phase3_Numbers::ownSetUp's.
 namespace number_set_up {

@@ -97,7 +97,7 @@ void phase3_Numbers::completionReached() {
 }
 
 void phase3_Numbers::first_animal_show(float) {
-    if (auto* p = p3_setting.get()) p->ShowSettingPanel();
+    if (auto* p = menu()) p->ShowSettingPanel();
     for (int i = 1; i < toyCount; ++i) toys[i]->stopAllActions();
     const tracing::ToyTable& table = characterTables().toys;
     if (const tracing::ToyShowRow* row = tracing::toyShowOfStroke(table, 1))
@@ -105,7 +105,7 @@ void phase3_Numbers::first_animal_show(float) {
 }
 
 void phase3_Numbers::next_animal_show(float) {
-    if (auto* p = p3_setting.get()) p->ShowSettingPanel();
+    if (auto* p = menu()) p->ShowSettingPanel();
     for (int i = 1; i < toyCount; ++i) toys[i]->stopAllActions();
     const tracing::ToyTable& table = characterTables().toys;
     if (const tracing::ToyShowRow* row = tracing::toyShowFor(table, progressIndex))

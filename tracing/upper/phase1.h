@@ -9,24 +9,12 @@
 #include <vector>
 
 #include "app/globals.h"
-#include "app/scene_frame.h"
-#include "engine/render_texture.h"
 #include "engine/sprite.h"
 #include "tracing/character/character_scene.h"
 #include "tracing/letters/letter_animals.h"
 #include "tracing/letters/letter_members.h"
 #include "tracing/letters/letter_scene.h"
 #include "tracing/upper/letter_tables.h"
-
-class ParticleSetup;
-
-namespace engine {
-class Label;
-class Menu;
-class MenuItem;
-class MenuItemImage;
-class SkeletonAnimation;
-}  // namespace engine
 
 // The upper-case scene's set-up, in its order; its own steps are phase1::ownSetUp's.
 namespace upper_set_up {
@@ -109,7 +97,7 @@ class phase1 : public tracing::CharacterScene<phase1, kUpperScene>, public traci
     void restarted(const tracing::RestartRow* row);
 
     // --- demonstration, sub-activity flow, letter animals, reward ---
-    // Demonstration: the letter's row on the pointer arrow and the eraser brush; the erase step.
+    // Demonstration: the letter's row on the pointer arrow and the eraser brush.
     void create_hint(float dt = 0);
     // Sub-activity flow.
     void letter_show(float dt = 0);

@@ -102,7 +102,7 @@ bool phase1::again_button_taps() {
     };
     auto tapped = [this](Sprite* button) {
         pulseButton(button, POSX(), POSY());
-        if (auto* p = part_call1.get()) p->ResetParticle(false, button->position(), 0.02f);
+        if (auto* p = particles()) p->ResetParticle(false, button->position(), 0.02f);
         audio().playEffect("tap button.mp3", false);
     };
     Sprite* traceAgain = traceAgainButtons[character_];
