@@ -33,6 +33,11 @@ struct LetterMembers {
     std::array<engine::Sprite*, 4> vaseParts{};  // 1 .. 3
     std::array<engine::Sprite*, 7> xyloParts{};  // 1 .. 6
 
+    // The set-up's flags: the letter's voice still to come, no replay, reward or tap phase yet.
+    void clearLetterFlags() {
+        letterSoundFlag = 1;
+        traceAgainFlag = showAgainFlag = tapPhaseFlag = rewardBurstFlag = introCutFlag = 0;
+    }
     // A character button leaves the tap phase.
     void leaveTapPhase() { tapPhaseFlag = 0; }
 };

@@ -9,8 +9,7 @@ using namespace engine;
 
 namespace tracing::letters {
 
-Layer* addInstrumentParts(Node* scene, int letter, std::array<Sprite*, 4>& vase,
-                          std::array<Sprite*, 7>& xylophone) {
+void addInstrumentParts(Node* scene, int letter, LetterMembers& into) {
     auto parts = Layer::create();
     scene->addChild(parts, 15);
     static constexpr Vec2 kVase[3] = {{543, 150}, {526, 308}, {590, 285}};
@@ -21,7 +20,7 @@ Layer* addInstrumentParts(Node* scene, int letter, std::array<Sprite*, 4>& vase,
         park(s.get());
         s->setAnchorPoint({0.5f, 0});
         parts->addChild(s, 50);
-        vase[i] = s.get();
+        into.vaseParts[i] = s.get();
         if (letter == 22) s->setPosition(design(kVase[i - 1].x, kVase[i - 1].y));
     }
     static constexpr Vec2 kXylophone[6] = {{520, 379}, {407, 414}, {463, 403},
@@ -31,13 +30,13 @@ Layer* addInstrumentParts(Node* scene, int letter, std::array<Sprite*, 4>& vase,
         s->setScale(POSX(), POSY());
         s->setOpacity(0);
         parts->addChild(s, 50);
-        xylophone[i] = s.get();
+        into.xyloParts[i] = s.get();
         if (letter == 24) s->setPosition(design(kXylophone[i - 1].x, kXylophone[i - 1].y));
     }
-    return parts.get();
+    into.partsLayer = parts.get();
 }
 
-WordBanner addWordBanner(Node* scene, int letter) {
+void addWordBanner(Node* scene, int letter, LetterMembers& into) {
     auto banner = Sprite::create("Adss_Back.png");
     banner->setPosition(design(517, 6770));
     banner->setScale(POSX(), POSY());
@@ -45,7 +44,8 @@ WordBanner addWordBanner(Node* scene, int letter) {
     auto word = Label::create(ZytMultiLanguageString(format("lable%d", letter)), "Myriad Pro", 50);
     word->setPosition(banner->contentSize().width / 2, banner->contentSize().height / 2);
     banner->addChild(word);
-    return {banner.get(), word.get()};
+    into.wordBanner = banner.get();
+    into.wordLabel = word.get();
 }
 
 }  // namespace tracing::letters

@@ -7,19 +7,15 @@
 #include "app/globals.h"
 #include "engine/action.h"
 #include "engine/sprite.h"
+#include "tracing/letters/letter_members.h"
 
 namespace tracing::letters {
 
 // The layer of the vase and xylophone parts, clear; the running letter's own parts at their places.
-engine::Layer* addInstrumentParts(engine::Node* scene, int letter, std::array<engine::Sprite*, 4>& vase,
-                                  std::array<engine::Sprite*, 7>& xylophone);
+void addInstrumentParts(engine::Node* scene, int letter, LetterMembers& into);
 
 // The word banner, off screen, with the letter's word.
-struct WordBanner {
-    engine::Sprite* banner = nullptr;
-    engine::Label* word = nullptr;
-};
-WordBanner addWordBanner(engine::Node* scene, int letter);
+void addWordBanner(engine::Node* scene, int letter, LetterMembers& into);
 
 // The steps a letter scene starts with: the demonstration or the colour letter, the checkpoints,
 // the guide toys and the letter animal's start.

@@ -16,18 +16,14 @@ Vec2 Phase2::letterCentre() const {
 void Phase2::ownSetUp(tracing::SetUpStep step) {
     switch (step) {
         case lower_set_up::LetterFlags:
-            letterSoundFlag = 1;
-            rewardBurstFlag = traceAgainFlag = showAgainFlag = tapPhaseFlag = 0;
+            clearLetterFlags();
             break;
         case lower_set_up::InstrumentParts:
-            partsLayer = tracing::letters::addInstrumentParts(this, character_, vaseParts, xyloParts);
+            tracing::letters::addInstrumentParts(this, character_, *this);
             break;
-        case lower_set_up::WordBanner: {
-            const auto word = tracing::letters::addWordBanner(this, character_);
-            wordBanner = word.banner;
-            wordLabel = word.word;
+        case lower_set_up::WordBanner:
+            tracing::letters::addWordBanner(this, character_, *this);
             break;
-        }
         case lower_set_up::WideBrush:
             if (character_ == 2 || character_ == 9 || character_ == 10) paintBrush->setScale(POSX() * 1.85f);
             break;

@@ -11,18 +11,15 @@ using namespace engine;
 void phase1::ownSetUp(tracing::SetUpStep step) {
     switch (step) {
         case upper_set_up::LetterFlags:
-            letterSoundFlag = 1;
-            traceAgainFlag = showAgainFlag = tapPhaseFlag = rewardBurstFlag = introCutFlag = demoSkipFlag = 0;
+            clearLetterFlags();
+            demoSkipFlag = 0;
             break;
         case upper_set_up::InstrumentParts:
-            partsLayer = tracing::letters::addInstrumentParts(this, character_, vaseParts, xyloParts);
+            tracing::letters::addInstrumentParts(this, character_, *this);
             break;
-        case upper_set_up::WordBanner: {
-            const auto word = tracing::letters::addWordBanner(this, character_);
-            wordBanner = word.banner;
-            wordLabel = word.word;
+        case upper_set_up::WordBanner:
+            tracing::letters::addWordBanner(this, character_, *this);
             break;
-        }
         case upper_set_up::LetterSteps:
             tracing::letters::startLetterSteps(*this, hideAlpha1);
             break;
