@@ -61,7 +61,7 @@ TEST_F(Phase2Fixture, SetUpBuildsTheLetter) {
         if (i != 2) EXPECT_EQ(p->colourCharacters[i]->position(), Vec2(10000, 10000));
     }
     EXPECT_EQ(p->blackCharacters[0], nullptr);
-    EXPECT_EQ(p->blackCharacters[27], nullptr);
+    EXPECT_EQ(p->blackCharacters.size(), 27u);  // no slot past z
 
     EXPECT_EQ(p->eraserBrush->position(), Vec2(-100, 384));
     EXPECT_EQ(p->eraserBrush->zOrder(), -3);
@@ -117,9 +117,15 @@ TEST_P(Phase2LetterSetUp, PlacesScalesAndTheLetterOwnRows) {
 
     EXPECT_EQ(p->checkpointCount, c.checkpoints);
     EXPECT_EQ(p->checkpoints[0], nullptr);
-    EXPECT_EQ(p->checkpoints[c.checkpoints], nullptr);
     EXPECT_EQ(p->checkpointPositions[0], Vec2());
-    EXPECT_EQ(p->checkpointPositions[c.checkpoints], Vec2());
+    // Nothing past the last checkpoint; the letter with the most checkpoints fills the arrays.
+    if (c.checkpoints < static_cast<int>(p->checkpoints.size())) {
+        EXPECT_EQ(p->checkpoints[c.checkpoints], nullptr);
+        EXPECT_EQ(p->checkpointPositions[c.checkpoints], Vec2());
+    } else {
+        EXPECT_EQ(p->checkpoints.size(), static_cast<std::size_t>(c.checkpoints));
+        EXPECT_EQ(p->checkpointPositions.size(), static_cast<std::size_t>(c.checkpoints));
+    }
     EXPECT_EQ(p->checkpointPositions[1], c.first);
     for (int i = 1; i < c.checkpoints; ++i) {
         engine::Sprite* s = p->checkpoints[i];

@@ -169,6 +169,80 @@ struct CharacterTables {
 };
 
 // ---------------------------------------------------------------------------------------------
+// Room: what a table set asks of the scene's fixed arrays.
+
+// The most checkpoints (CheckpointTable::count, the last checkpoint + 1) and guide toys
+// (ToyTable::count) of any character of a set. Each set states its room beside its declarations
+// and proves it against its rows at compile time; the tracing core sizes its arrays from it, so
+// no row can name a checkpoint or toy outside them.
+struct TableRoom {
+    int checkpoints = 0;
+    int toys = 0;
+};
+
+constexpr int mostCheckpoints(std::span<const CheckpointTable> set) {
+    int most = 0;
+    for (const CheckpointTable& t : set) most = t.count > most ? t.count : most;
+    return most;
+}
+
+constexpr int mostToys(std::span<const ToyTable> set) {
+    int most = 0;
+    for (const ToyTable& t : set) most = t.count > most ? t.count : most;
+    return most;
+}
+
+namespace room {
+constexpr bool toy(int v, TableRoom r) {
+    return v >= 1 && v <= r.toys;
+}
+constexpr bool checkpoint(int v, TableRoom r) {
+    return v >= 1 && v < r.checkpoints;
+}
+// Progress spans and stroke ranges may start at 0 (before the first checkpoint).
+constexpr bool checkpoints(Range v, TableRoom r) {
+    return v.first >= 0 && v.first <= v.last && v.last < r.checkpoints;
+}
+}  // namespace room
+
+// Every toy a toy table names (placed toys, stroke markers, the first show, the show rows'
+// fades) and every checkpoint its show rows set lie in the room.
+constexpr bool toysFit(std::span<const ToyTable> set, TableRoom r) {
+    for (const ToyTable& t : set) {
+        if (t.count > r.toys || t.firstShowToys > r.toys) return false;
+        for (const PlacedToy& p : t.placed)
+            if (!room::toy(p.toy, r)) return false;
+        for (const Range& m : t.markersByStroke)
+            if (!room::toy(m.first, r) || !room::toy(m.last, r)) return false;
+        for (const ToyShowRow& row : t.shows) {
+            if (row.setsCurrent && !room::checkpoint(*row.setsCurrent, r)) return false;
+            for (const ToyFade& f : row.markers)
+                if (!room::toy(f.toy, r)) return false;
+        }
+    }
+    return true;
+}
+
+// Every checkpoint a stroke table names (ranges, tests, restart points) and every toy a restart
+// hides lie in the room.
+constexpr bool strokesFit(std::span<const StrokeTable> set, TableRoom r) {
+    for (const StrokeTable& t : set) {
+        for (const StrokeRow& s : t.strokes) {
+            if (!room::checkpoints(s.range, r) || !room::checkpoint(s.test, r)) return false;
+            if (s.setsCurrent && !room::checkpoint(*s.setsCurrent, r)) return false;
+        }
+        for (const RestartRow& s : t.restarts) {
+            if (!room::checkpoints(s.range, r) || !room::checkpoint(s.restartIndex, r)) return false;
+            for (int toy : s.hiddenToys)
+                if (!room::toy(toy, r)) return false;
+        }
+        for (const ReleaseRow& s : t.releases)
+            if (!room::checkpoints(s.range, r)) return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
 // Look-ups the tracing mechanism needs; nullptr when no row matches.
 
 // The stroke whose texture a touch-moved step opens for this current checkpoint.

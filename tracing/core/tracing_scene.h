@@ -2,26 +2,13 @@
 // touch-moved step with its brush passes, stroke tests and advance, the release, the stroke
 // restart, the trace-sound gate and the completion pulse.
 //
-// S is the scene class. It provides, as plain members:
-//   static const TracingPolicy& tracingPolicy();
-//   const CharacterTables& characterTables() const;   // the running character's tables
-//   SettingPanel* settingPanel() const;             // the scene's pop-up menu
-//   ParticleSetup* particles() const;               // the scene's particle layer
-//   engine::Sprite* tracedCharacter() const;           // the template the child traces over
-//   void cancelShows();                             // drops pending toy shows (reset)
-//   void strokeEnded(const StrokeRow& row);         // schedules the next stroke's show
-//   void restarted(const RestartRow* row);          // schedules the show after a restart
-//   void next_animal_show(float), void Img_random_pos(float)   // scheduled by the mechanism
-// Optional hooks, run when the scene has them:
-//   void brushStamped(engine::Vec2 at);             // after each painting stamp
-//   void progressTested();                          // after the stroke tests of each brush pass
-//   void advanced();                                // after an advance to the next checkpoint
-//   void completionReached();                       // in place of the pulse and Img_random_pos
-//   static constexpr auto kSoundResetStep = &S::x;  // the step that reopens the trace-sound gate
-// Steps stay members with their scene names, so whoever schedules a step makes one timer entry.
+// S is the scene class; what it provides is stated by the concepts below (TracingHooks, and the
+// optional hooks each under its own name). Steps stay members with their scene names, so whoever
+// schedules a step makes one timer entry.
 #pragma once
 
 #include <array>
+#include <concepts>
 #include <cstdint>
 
 #include "app/scene_frame.h"
@@ -30,14 +17,79 @@
 #include "tracing/core/policy.h"
 #include "tracing/core/tables.h"
 
-class SettingPanel;
 class ParticleSetup;
 
 namespace tracing {
 
+// Where a touch-moved step or a release left the pen, for the scene to react to once the step
+// has run (its pop-up menu keeps out of the way while the pen is on the path).
+enum class PenReport : std::uint8_t {
+    None,      // no pen toy: the step did nothing
+    OnPath,    // the pen toy met the current checkpoint and follows the finger
+    LeftPath,  // it missed the current checkpoint: the stroke restarted
+    Released,  // the finger came up
+};
+
+// Optional hooks, run when the scene has them.
+// After each painting stamp.
 template <class S>
+concept StampsBrush = requires(S& s, engine::Vec2 at) {
+    s.brushStamped(at);
+};
+// After the stroke tests of each brush pass.
+template <class S>
+concept TestsProgress = requires(S& s) {
+    s.progressTested();
+};
+// After an advance to the next checkpoint.
+template <class S>
+concept ReportsAdvance = requires(S& s) {
+    s.advanced();
+};
+// In place of the completion pulse and the reward step.
+template <class S>
+concept OwnsCompletion = requires(S& s) {
+    s.completionReached();
+};
+// The reward step the completion schedules when the scene has no completion of its own.
+template <class S>
+concept CompletesByRewardStep = requires(S& s) {
+    s.Img_random_pos(0.0f);
+};
+// static constexpr auto kSoundResetStep = &S::x: the step that reopens the trace-sound gate.
+template <class S>
+concept NamesSoundReset = requires {
+    S::kSoundResetStep;
+};
+// A first toy show, which a restart of a stroke whose row asks for it schedules.
+template <class S>
+concept HasFirstShow = requires(S& s) {
+    s.first_animal_show(0.0f);
+};
+
+// What every scene on the mechanism provides, as public members; the completion is its own or
+// the mechanism's pulse followed by the reward step.
+template <class S>
+concept TracingHooks = requires(S& s, const S& cs, const StrokeRow& row, const RestartRow* restart) {
+    { S::tracingPolicy() } -> std::same_as<const TracingPolicy&>;
+    { cs.characterTables() } -> std::same_as<const CharacterTables&>;  // the running character's
+    { cs.particles() } -> std::convertible_to<ParticleSetup*>;         // the scene's particle layer
+    { cs.tracedCharacter() } -> std::convertible_to<engine::Sprite*>;  // the picture traced over
+    s.cancelShows();                                                   // drops pending toy shows (reset)
+    s.strokeEnded(row);                                                // schedules the next stroke's show
+    s.restarted(restart);      // schedules the show after a restart (null: outside every range)
+    s.next_animal_show(0.0f);  // scheduled by the mechanism
+}
+&&(OwnsCompletion<S> || CompletesByRewardStep<S>);
+
+// R is the room of the scene's table set: the arrays below hold every checkpoint and toy a row
+// can name (tables.h proves it per set), so indices from the tables need no bound checks.
+template <class S, TableRoom R>
 class TracingScene : public Screen<S> {
   public:
+    // S is complete here, where a scene is made: a missing hook fails by the concept's name.
+    TracingScene() { static_assert(TracingHooks<S>, "the scene lacks a hook of the tracing core"); }
+
     // --- steps ---
     void set_touch(float dt = 0);
     // Checkpoints of the character: count, positions and the invisible sprites.
@@ -64,15 +116,15 @@ class TracingScene : public Screen<S> {
     int lastCheckpoint() const;
 
     // Tracing members.
-    std::array<engine::Sprite*, 30> toys{};                  // toy 1 is the pen toy
+    std::array<engine::Sprite*, R.toys + 1> toys{};          // 1 .. R.toys; toy 1 is the pen toy
     std::array<engine::RenderTexture*, 5> strokeTextures{};  // 1 .. 4
     engine::Sprite* paintBrush = nullptr;
     int traceSoundGate = 1;
     std::uint32_t lastEffectId = 0;
     int dragging = 0;
     int currentCheckpoint = 1;
-    std::array<engine::Sprite*, 200> checkpoints{};
-    std::array<engine::Vec2, 500> checkpointPositions{};
+    std::array<engine::Sprite*, R.checkpoints> checkpoints{};  // 1 .. the last checkpoint
+    std::array<engine::Vec2, R.checkpoints> checkpointPositions{};
     int checkpointCount = 0;
     int progressIndex = 0;
     int toyCount = 0;
@@ -89,9 +141,9 @@ class TracingScene : public Screen<S> {
     bool grabPen();
     // One touch-moved step for a touch now at p (layer space) that came from q; the touch point
     // (location) is p.
-    void traceStep(engine::Vec2 p, engine::Vec2 q);
-    // The release of the touch-ended handler, after the touch point is stored.
-    void releaseStep();
+    [[nodiscard]] PenReport traceStep(engine::Vec2 p, engine::Vec2 q);
+    // The release of the touch-ended handler, after the touch point is stored; always Released.
+    [[nodiscard]] PenReport releaseStep();
     // The stroke tests on the progress index.
     void strokeTests();
     // A toy show row: current checkpoint, pen toy and the fades (default fade `fade`).

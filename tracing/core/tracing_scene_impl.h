@@ -1,12 +1,11 @@
 // Definitions of the tracing mechanism; a scene's own source file includes this once and
-// instantiates the mechanism for its class (template class tracing::TracingScene<S>;).
+// instantiates the mechanism for its class (template class tracing::TracingScene<S, room>;).
 #pragma once
 
 #include <algorithm>
 
 #include "app/design_space.h"
 #include "app/globals.h"
-#include "chrome/setting_panel.h"
 #include "effects/particle_setup.h"
 #include "engine/action.h"
 #include "engine/audio.h"
@@ -15,56 +14,55 @@
 
 namespace tracing {
 
-template <class S>
-void TracingScene<S>::set_touch(float) {
+template <class S, TableRoom R>
+void TracingScene<S, R>::set_touch(float) {
     this->setTouchEnabled(true);
 }
 
-template <class S>
-int TracingScene<S>::lastCheckpoint() const {
+template <class S, TableRoom R>
+int TracingScene<S, R>::lastCheckpoint() const {
     return S::tracingPolicy().countIsLastCheckpoint ? checkpointCount : checkpointCount - 1;
 }
 
-template <class S>
-engine::Rect TracingScene<S>::checkpointBox(int i) const {
-    if (i < 1 || i > lastCheckpoint() || i >= static_cast<int>(checkpoints.size()) || !checkpoints[i])
-        return {};
+template <class S, TableRoom R>
+engine::Rect TracingScene<S, R>::checkpointBox(int i) const {
+    if (i < 1 || i > lastCheckpoint() || !checkpoints[i]) return {};
     return checkpoints[i]->boundingBox();
 }
 
-template <class S>
-int TracingScene<S>::textureOfCheckpoint(int checkpoint) const {
+template <class S, TableRoom R>
+int TracingScene<S, R>::textureOfCheckpoint(int checkpoint) const {
     const StrokeRow* row = strokeHolding(strokeTable(), checkpoint);
     return row ? row->texture : 0;
 }
 
-template <class S>
-void TracingScene<S>::clearStrokeTexture(int texture) {
+template <class S, TableRoom R>
+void TracingScene<S, R>::clearStrokeTexture(int texture) {
     if (texture >= 1 && texture <= 4 && strokeTextures[texture]) strokeTextures[texture]->clear(0, 0, 0, 0);
 }
 
-template <class S>
-void TracingScene<S>::hideMarker(int toy, bool opacityOnly) {
-    if (toy < 1 || toy >= static_cast<int>(toys.size()) || !toys[toy]) return;
+template <class S, TableRoom R>
+void TracingScene<S, R>::hideMarker(int toy, bool opacityOnly) {
+    if (toy < 1 || !toys[toy]) return;
     if (!opacityOnly) toys[toy]->stopAllActions();
     toys[toy]->setOpacity(0);
 }
 
-template <class S>
-void TracingScene<S>::fadeToyIn(int toy, float delay, float duration) {
-    if (toy < 1 || toy >= static_cast<int>(toys.size()) || !toys[toy]) return;
+template <class S, TableRoom R>
+void TracingScene<S, R>::fadeToyIn(int toy, float delay, float duration) {
+    if (toy < 1 || !toys[toy]) return;
     toys[toy]->runAction(
         engine::Sequence::create({engine::DelayTime::create(delay), engine::FadeTo::create(duration, 255)}));
 }
 
 // ------------------------------------------------------------------------------ checkpoints
 
-template <class S>
-void TracingScene<S>::dumy_create() {
+template <class S, TableRoom R>
+void TracingScene<S, R>::dumy_create() {
     const TracingPolicy& policy = S::tracingPolicy();
     checkpointCount = self().characterTables().checkpoints.count - (policy.countIsLastCheckpoint ? 1 : 0);
     dumy_set_position();
-    for (int i = 1; i <= lastCheckpoint() && i < static_cast<int>(checkpoints.size()); ++i) {
+    for (int i = 1; i <= lastCheckpoint(); ++i) {
         auto s = engine::Sprite::create("dummy_Drawing_Brush.png");
         checkpoints[i] = s.get();
         s->setScaleY(static_cast<float>(POSY() * policy.checkpointScaleY));
@@ -76,27 +74,25 @@ void TracingScene<S>::dumy_create() {
     }
 }
 
-template <class S>
-void TracingScene<S>::dumy_set_position() {
+template <class S, TableRoom R>
+void TracingScene<S, R>::dumy_set_position() {
     currentCheckpoint = 1;
     const CheckpointTable& table = self().characterTables().checkpoints;
-    for (int i = 1; i < table.count && i < static_cast<int>(checkpointPositions.size()); ++i)
-        checkpointPositions[i] = ::design(table.position(i));
+    for (int i = 1; i < table.count; ++i) checkpointPositions[i] = ::design(table.position(i));
 }
 
 // ------------------------------------------------------------------------------ guide toys
 
-template <class S>
-void TracingScene<S>::animal_run() {
+template <class S, TableRoom R>
+void TracingScene<S, R>::animal_run() {
     toyCount = self().characterTables().toys.count;
 }
 
-template <class S>
-void TracingScene<S>::animal_create() {
+template <class S, TableRoom R>
+void TracingScene<S, R>::animal_create() {
     const TracingPolicy& policy = S::tracingPolicy();
     const ToyTable& table = self().characterTables().toys;
-    const int last =
-        std::min(policy.lastToyExists ? toyCount : toyCount - 1, static_cast<int>(toys.size()) - 1);
+    const int last = policy.lastToyExists ? toyCount : toyCount - 1;
     for (int i = 1; i <= last; ++i) {
         if (policy.rerunKeepsToys && toys[i]) {
             toys[i]->setOpacity(0);
@@ -121,8 +117,8 @@ void TracingScene<S>::animal_create() {
         toys[i]->setPosition(::design(table.points[i - 1]));
 }
 
-template <class S>
-void TracingScene<S>::applyShowRow(const ToyShowRow& row, float fade) {
+template <class S, TableRoom R>
+void TracingScene<S, R>::applyShowRow(const ToyShowRow& row, float fade) {
     if (row.log) engine::log("%s", row.log);
     if (row.setsCurrent) currentCheckpoint = *row.setsCurrent;
     const float rowFade = row.fade.value_or(fade);
@@ -140,8 +136,8 @@ void TracingScene<S>::applyShowRow(const ToyShowRow& row, float fade) {
 
 // ------------------------------------------------------------------------------ tracing
 
-template <class S>
-bool TracingScene<S>::grabPen() {
+template <class S, TableRoom R>
+bool TracingScene<S, R>::grabPen() {
     engine::Sprite* pen = penToy();
     if (!pen || !pen->boundingBox().containsPoint(this->location) ||
         pen->opacity() <= S::tracingPolicy().grabAbove)
@@ -152,29 +148,29 @@ bool TracingScene<S>::grabPen() {
     return true;
 }
 
-template <class S>
-void TracingScene<S>::sound_flag_method(float) {
+template <class S, TableRoom R>
+void TracingScene<S, R>::sound_flag_method(float) {
     traceSoundGate = 1;
     engine::audio().stopEffect(lastEffectId);
 }
 
-template <class S>
-void TracingScene<S>::traceStep(engine::Vec2 p, engine::Vec2 q) {
+template <class S, TableRoom R>
+PenReport TracingScene<S, R>::traceStep(engine::Vec2 p, engine::Vec2 q) {
     const TracingPolicy& policy = S::tracingPolicy();
     engine::Sprite* pen = penToy();
-    if (!pen) return;
+    if (!pen) return PenReport::None;
     const float drag = static_cast<float>((POSX() + POSY()) * 0.5 * policy.dragScale);
+    PenReport report = PenReport::OnPath;
     if (pen->boundingBox().intersectsRect(checkpointBox(currentCheckpoint))) {
-        if (SettingPanel* panel = self().settingPanel()) panel->HideSettingPanel();
         pen->setPosition(this->location);
         if (policy.dragScaleOnPathOnly) pen->setScale(drag);
     } else {
-        if (SettingPanel* panel = self().settingPanel()) panel->ShowSettingPanel();
+        report = PenReport::LeftPath;
         reset();
     }
     if (!policy.dragScaleOnPathOnly) pen->setScale(drag);
     const engine::Rect penBox = pen->boundingBox();
-    for (int i = 2; i < toyCount && i < static_cast<int>(toys.size()); ++i) {
+    for (int i = 2; i < toyCount; ++i) {
         if (toys[i] && penBox.intersectsRect(toys[i]->boundingBox())) {
             toys[i]->stopAllActions();
             toys[i]->setOpacity(0);
@@ -200,19 +196,19 @@ void TracingScene<S>::traceStep(engine::Vec2 p, engine::Vec2 q) {
                     traceSoundGate = 0;
                     lastEffectId = engine::audio().playEffect("number trace.mp3", false);
                     // A scene may name the gate's reopening step itself.
-                    if constexpr (requires { S::kSoundResetStep; })
+                    if constexpr (NamesSoundReset<S>)
                         this->scheduleOnce(S::kSoundResetStep, 0.5);
                     else
                         this->scheduleOnce(&TracingScene::sound_flag_method, 0.5);
                 }
                 paintBrush->setPosition(stamp);
                 paintBrush->visit();
-                if constexpr (requires { self().brushStamped(stamp); }) self().brushStamped(stamp);
+                if constexpr (StampsBrush<S>) self().brushStamped(stamp);
                 engine::log("%d======================", currentCheckpoint);
                 progressIndex = currentCheckpoint;
             }
             strokeTests();
-            if constexpr (requires { self().progressTested(); }) self().progressTested();
+            if constexpr (TestsProgress<S>) self().progressTested();
             if (checkpointBox(currentCheckpoint + 1).containsPoint(this->location)) {
                 ++currentCheckpoint;
                 // Advancing into another stroke paints into that stroke's texture, so that
@@ -225,15 +221,16 @@ void TracingScene<S>::traceStep(engine::Vec2 p, engine::Vec2 q) {
                 paintBrush->setPosition(stamp - engine::Vec2(0, shift));
                 paintBrush->visit();
                 progressIndex = currentCheckpoint;
-                if constexpr (requires { self().advanced(); }) self().advanced();
+                if constexpr (ReportsAdvance<S>) self().advanced();
             }
         }
     }
     if (open) strokeTextures[open]->end();
+    return report;
 }
 
-template <class S>
-void TracingScene<S>::strokeTests() {
+template <class S, TableRoom R>
+void TracingScene<S, R>::strokeTests() {
     const TracingPolicy& policy = S::tracingPolicy();
     const StrokeTable& table = strokeTable();
     const StrokeRow* row = strokeTestedAt(table, progressIndex);
@@ -260,7 +257,7 @@ void TracingScene<S>::strokeTests() {
     if (table.completionBurst)
         if (ParticleSetup* burst = self().particles())
             burst->ResetParticle(false, ::design({512, 384}), 0.001f);
-    if constexpr (requires { self().completionReached(); }) {
+    if constexpr (OwnsCompletion<S>) {
         self().completionReached();
     } else {
         this->scheduleOnce(&TracingScene::render_done_scale, 0.005);
@@ -268,13 +265,12 @@ void TracingScene<S>::strokeTests() {
     }
 }
 
-template <class S>
-void TracingScene<S>::releaseStep() {
+template <class S, TableRoom R>
+PenReport TracingScene<S, R>::releaseStep() {
     const TracingPolicy& policy = S::tracingPolicy();
-    if (SettingPanel* panel = self().settingPanel()) panel->ShowSettingPanel();
-    if (dragging != 1) return;
+    if (dragging != 1) return PenReport::Released;
     engine::Sprite* pen = penToy();
-    if (!pen) return;
+    if (!pen) return PenReport::Released;
     if (policy.releaseRescalesPen) pen->setScale(POSX(), POSY());
     dragging = 0;
     for (const ReleaseRow& r : strokeTable().releases) {
@@ -285,10 +281,11 @@ void TracingScene<S>::releaseStep() {
         reset();
         if (policy.releaseRestartsOnce) break;
     }
+    return PenReport::Released;
 }
 
-template <class S>
-const RestartRow* TracingScene<S>::restartRow() const {
+template <class S, TableRoom R>
+const RestartRow* TracingScene<S, R>::restartRow() const {
     const StrokeTable& table = strokeTable();
     if (const RestartRow* row = restartHolding(table, currentCheckpoint)) return row;
     if (!S::tracingPolicy().restartByTexture || currentCheckpoint >= lastCheckpoint()) return nullptr;
@@ -299,8 +296,8 @@ const RestartRow* TracingScene<S>::restartRow() const {
     return restartOfStroke(table, stroke->stroke);
 }
 
-template <class S>
-void TracingScene<S>::reset() {
+template <class S, TableRoom R>
+void TracingScene<S, R>::reset() {
     const TracingPolicy& policy = S::tracingPolicy();
     if (policy.resetCancelsShows) self().cancelShows();
     dragging = 0;
@@ -326,21 +323,21 @@ void TracingScene<S>::reset() {
     this->scheduleOnce(&TracingScene::set_touch, policy.restartTouchPause);
 }
 
-template <class S>
-void TracingScene<S>::scheduleRestartShow(const RestartRow* row) {
+template <class S, TableRoom R>
+void TracingScene<S, R>::scheduleRestartShow(const RestartRow* row) {
     const StrokeTable& table = strokeTable();
     const double delay = table.followUpDelay;
     if (row && row->followUp == FollowUp::FirstShow) {
         // Scenes whose first stroke comes in by next_animal_show have no first show.
-        if constexpr (requires { &S::first_animal_show; }) this->scheduleOnce(&S::first_animal_show, delay);
+        if constexpr (HasFirstShow<S>) this->scheduleOnce(&S::first_animal_show, delay);
     } else if (row || table.followUpOutsideRestarts)
         this->scheduleOnce(&S::next_animal_show, delay);
 }
 
 // ------------------------------------------------------------------------------ completion
 
-template <class S>
-void TracingScene<S>::render_done_scale(float) {
+template <class S, TableRoom R>
+void TracingScene<S, R>::render_done_scale(float) {
     using namespace engine;
     if (Sprite* pen = penToy()) pen->setOpacity(0);
     if (Sprite* grey = self().tracedCharacter())

@@ -1,40 +1,23 @@
-// The members both letter scenes hold alike, beside the tracing core's: the pictures, buttons and
-// the letter animal the set-up builds, and the flags of the reward and tap phases.
+// The members both letter scenes hold alike, beside the character scene's: the word banner, the
+// letter animal and its parts, the reward step's points, and the flags of the reward and tap
+// phases.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
-#include "engine/render_texture.h"
 #include "engine/sprite.h"
 
 namespace engine {
 class Label;
-class Menu;
-class MenuItemImage;
 class SkeletonAnimation;
 }  // namespace engine
 
 namespace tracing::letters {
 
 struct LetterMembers {
-    engine::Sprite* background = nullptr;
-    engine::Sprite* panel = nullptr;
-    std::array<engine::Sprite*, 30> blackCharacters{};
-    std::array<engine::Sprite*, 30> greyCharacters{};
-    std::array<engine::Sprite*, 30> colourCharacters{};
-    // The small grey letter is the trace-again button, the small colour letter the show-again one.
-    std::array<engine::Sprite*, 30> traceAgainButtons{};
-    std::array<engine::Sprite*, 30> showAgainButtons{};
     // Trace-again point, show-again point, animal point of the reward step.
     std::array<engine::Vec2, 3> rewardPoints{};
-    // The eraser brush and its (-1, -1) neighbour in the layer's space, every frame.
-    std::array<engine::Vec2, 2> eraserPoints{};
-    engine::MenuItemImage* cornerMenuButton = nullptr;
-    engine::Menu* cornerMenu = nullptr;
-    engine::RenderTexture* revealTexture = nullptr;
-    engine::Sprite* eraserBrush = nullptr;
-    engine::Sprite* pointerArrow = nullptr;
     engine::Sprite* wordBanner = nullptr;
     engine::Label* wordLabel = nullptr;
     std::uint8_t traceAgainFlag = 0;
@@ -45,13 +28,18 @@ struct LetterMembers {
     std::uint8_t rewardBurstFlag = 0;
     int entrySide = 0;
     engine::SkeletonAnimation* animalSkeleton = nullptr;
-    engine::Sprite* prevButton = nullptr;
-    engine::Sprite* nextButton = nullptr;
-    engine::Sprite* backButton = nullptr;
     engine::Sprite* bigToy = nullptr;
     engine::Layer* partsLayer = nullptr;
     std::array<engine::Sprite*, 4> vaseParts{};  // 1 .. 3
     std::array<engine::Sprite*, 7> xyloParts{};  // 1 .. 6
+
+    // The set-up's flags: the letter's voice still to come, no replay, reward or tap phase yet.
+    void clearLetterFlags() {
+        letterSoundFlag = 1;
+        traceAgainFlag = showAgainFlag = tapPhaseFlag = rewardBurstFlag = introCutFlag = 0;
+    }
+    // A character button leaves the tap phase.
+    void leaveTapPhase() { tapPhaseFlag = 0; }
 };
 
 }  // namespace tracing::letters

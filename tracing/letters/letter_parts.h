@@ -8,54 +8,15 @@
 #include "engine/action.h"
 #include "engine/sprite.h"
 #include "tracing/letters/letter_concepts.h"
+#include "tracing/letters/letter_members.h"
 
 namespace tracing::letters {
 
-using LetterSprites = std::array<engine::Sprite*, 30>;
-
-// The scene's background for the device, at `at`; on a long phone the scene shifts right.
-engine::Sprite* addBackground(engine::Node* scene, const char* phoneFile, const char* padFile,
-                              engine::Vec2 at);
-
-// The three switches go to the store under "hideAnimN", "hideHintN", "hideAlphaN" and the log.
-void storeSwitches(int n, bool hideAnim, bool hideHint, bool hideAlpha);
-
-// File name stems of the 26 pictures of each kind ("<stem><letter>.png").
-struct LetterPictureFiles {
-    const char* black;
-    const char* colour;
-    const char* showAgain;
-    const char* traceAgain;
-    const char* grey;
-};
-struct LetterPictures {
-    LetterSprites& black;
-    LetterSprites& colour;
-    LetterSprites& showAgain;
-    LetterSprites& traceAgain;
-    LetterSprites& grey;
-};
-// All parked; the running letter's colour picture stands at `centre`, the grey ones are clear.
-void addLetterPictures(engine::Node* scene, const LetterPictureFiles& files, const LetterPictures& into,
-                       int letter, engine::Vec2 centre);
-
 // The layer of the vase and xylophone parts, clear; the running letter's own parts at their places.
-engine::Layer* addInstrumentParts(engine::Node* scene, int letter, std::array<engine::Sprite*, 4>& vase,
-                                  std::array<engine::Sprite*, 7>& xylophone);
+void addInstrumentParts(engine::Node* scene, int letter, LetterMembers& into);
 
 // The word banner, off screen, with the letter's word.
-struct WordBanner {
-    engine::Sprite* banner = nullptr;
-    engine::Label* word = nullptr;
-};
-WordBanner addWordBanner(engine::Node* scene, int letter);
-
-// The previous and next character buttons ("<stem><letter>.png"), tagged with their letters.
-struct CharacterButtons {
-    engine::Sprite* prev = nullptr;
-    engine::Sprite* next = nullptr;
-};
-CharacterButtons addCharacterButtons(engine::Node* scene, int letter, const char* stem);
+void addWordBanner(engine::Node* scene, int letter, LetterMembers& into);
 
 // The steps a letter scene starts with: the demonstration or the colour letter, the checkpoints,
 // the guide toys and the letter animal's start.

@@ -1,23 +1,9 @@
 #include "tracing/letters/letter_scene.h"
 
-#include "engine/log.h"
-
 namespace tracing::letters {
-
-int letterInRange(int& chosen, const char* scene) {
-    if (chosen < 1 || chosen > 26) {
-        engine::log("%s: letter %d out of range, showing the first", scene, chosen);
-        chosen = 1;
-    }
-    return chosen;
-}
 
 engine::Vec2 letterPlace(int letter) {
     return letter <= 2 ? engine::Vec2(512, 370) : engine::Vec2(512, 384);
-}
-
-Neighbours neighbours(int letter) {
-    return {letter == 1 ? 26 : letter - 1, letter == 26 ? 1 : letter + 1};
 }
 
 }  // namespace tracing::letters

@@ -13,7 +13,7 @@
 #include "engine/action.h"
 #include "engine/platform.h"
 #include "engine/skeleton.h"
-#include "tracing/core/scene_parts.h"
+#include "tracing/character/character_parts.h"
 #include "tracing/letters/letter_animals.h"
 #include "tracing/letters/letter_concepts.h"
 

@@ -277,6 +277,7 @@ constexpr std::array<CheckpointTable, 26> kTables{{
     {17, kPositions_u}, {14, kPositions_v}, {26, kPositions_w}, {17, kPositions_x}, {18, kPositions_y},
     {18, kPositions_z},
 }};
+static_assert(mostCheckpoints(kTables) == kLowerRoom.checkpoints);
 
 }  // namespace
 

@@ -425,6 +425,7 @@ constexpr std::array<StrokeTable, 26> kTables{{
     {kStrokes_y, kRestarts_y, kReleases_y, 0.0f, true, true, true, 0.5f},
     {kStrokes_z, kRestarts_z, kReleases_z, 0.0f, true, true, true, 1.5f},
 }};
+static_assert(strokesFit(kTables, kLowerRoom));
 
 template <std::size_t... I>
 std::array<CharacterTables, 26> makeLetters(std::index_sequence<I...>) {

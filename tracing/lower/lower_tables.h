@@ -5,6 +5,9 @@
 
 namespace tracing {
 
+// The most checkpoints (m: 1 to 28) and guide toys (y: 15) of a letter, proved by the tables.
+inline constexpr TableRoom kLowerRoom{29, 15};
+
 // The lower-case letters 1 (a) to 26 (z). Any other number gets a's tables, so a stray letter
 // number never reads outside them.
 const CharacterTables& lowerLetterTables(int letter);

@@ -306,6 +306,8 @@ constexpr std::array<ToyTable, 26> kTables{{
     {14, {}, {}, 0, kShows_w, kFade, kPlaced_w}, {13, {}, {}, 0, kShows_x, kFade, kPlaced_x},
     {15, {}, {}, 0, kShows_y, kFade, kPlaced_y}, {13, {}, {}, 0, kShows_z, kFade, kPlaced_z},
 }};
+static_assert(mostToys(kTables) == kLowerRoom.toys);
+static_assert(toysFit(kTables, kLowerRoom));
 
 }  // namespace
 

@@ -8,44 +8,80 @@
 #include <string>
 #include <vector>
 
-#include "app/scene_frame.h"
-#include "chrome/setting_panel.h"
-#include "engine/render_texture.h"
+#include "app/globals.h"
 #include "engine/sprite.h"
-#include "tracing/core/tracing_scene.h"
+#include "tracing/character/character_scene.h"
 #include "tracing/letters/letter_animals.h"
 #include "tracing/letters/letter_members.h"
+#include "tracing/letters/letter_scene.h"
+#include "tracing/lower/lower_tables.h"
 
-class ParticleSetup;
+// The lower-case scene's set-up, in its order; its own steps are Phase2::ownSetUp's.
+namespace lower_set_up {
+using enum tracing::SetUpStep;
+inline constexpr tracing::SetUpStep LetterFlags = Own1;      // the letter's flags cleared
+inline constexpr tracing::SetUpStep InstrumentParts = Own2;  // the vase and xylophone parts
+inline constexpr tracing::SetUpStep WordBanner = Own3;       // the word banner, off screen
+inline constexpr tracing::SetUpStep WideBrush = Own4;        // a wider brush for b, i and j
+inline constexpr tracing::SetUpStep LetterSteps = Own5;      // startLetterSteps
+inline constexpr tracing::SetUpStep kRecipe[] = {
+    WatchBackFlag, Analytics,   HideMoreButton, StopEffects,      ActivityNumber, Character,
+    Particles,     Menu,        TracingState,   TouchOn,          LetterFlags,    Background,
+    Panel,         PictureRows, BackButton,     InstrumentParts,  Eraser,         WordBanner,
+    PaintBrush,    WideBrush,   Cover,          CharacterButtons, PaintCover,     Switches,
+    LetterSteps,   Arrow,       BannerRoom,     BackKeyGuard,     CornerMenu,
+};
+inline constexpr tracing::RowPictures kRows[] = {
+    {"phase_2_B_black_letter", 14, false, tracing::CharacterRow::Black},
+    {"phase_2_main", 3, false, tracing::CharacterRow::Colour},
+    {"phase_2_small_color_", 50, false, tracing::CharacterRow::ShowAgain},
+    {"phase_2_small_greay_", 50, false, tracing::CharacterRow::TraceAgain},
+    {"phase_2_grey_letter", 14, true, tracing::CharacterRow::Grey},
+};
+}  // namespace lower_set_up
 
-namespace engine {
-class Label;
-class Menu;
-class MenuItem;
-class MenuItemImage;
-class SkeletonAnimation;
-}  // namespace engine
+inline constexpr tracing::CharacterRecord kLowerScene{
+    .chosen = &Phase_2_Which_Level,
+    .first = tracing::letters::kFirstLetter,
+    .last = tracing::letters::kLastLetter,
+    .rangeLog = "Phase2: letter %d out of range, showing the first",
+    .screen = "AbcWimbrova_Phase2",
+    .activity = 2,
+    .particles = &phase2_Particle,
+    .menu = &p2_setting,
+    .menuAt = tracing::MenuPlace::RightEdge,
+    .backgroundPad = "Phase2_i-pad_bg.png",
+    .backgroundPhone = "Phase2_i-phone5_bg.png",
+    .backgroundAt = tracing::BackgroundAt::DesignCentre,
+    .switches = {"hideAnim2", "hideHint2", "hideAlpha2", &hideAnim2, &hideHint2, &hideAlpha2, false},
+    .panelAt = {508, 412},
+    .panelScale = 1,
+    .rows = lower_set_up::kRows,
+    .colourPlace = &tracing::letters::letterPlace,
+    .backButtonZ = 10000,
+    .eraserZ = -3,
+    .arrow = {"pd_work_todo_arrow_m.png", {-200, 384}, false, 10000},
+    .paintBrushZ = -10,
+    .strokeTextureCount = 4,
+    .buttons = {"phase_2_white_letter_", {109, 99}, {920, 99}, 14},
+    .chooser = "Phase2_Redirect",
+    .backButtonLeaves = tracing::BackButtonLeaves::RoundFade,
+    .backKeyLog = "Marvessa Keyback on phase1 activeeeee",
+    .backKeyWaitsForTouchedBack = true,
+    .buttonTapStopsEffects = false,
+    .buttonPulseUniform = false,
+    .touchLog = tracing::TouchLog::OnRelease,
+    .room = tracing::kLowerRoom,
+    .recipe = lower_set_up::kRecipe,
+};
 
-class Phase2 : public tracing::TracingScene<Phase2>,
-               public SettingPanelOwner,
-               public tracing::letters::LetterMembers {
+class Phase2 : public tracing::CharacterScene<Phase2, kLowerScene>, public tracing::letters::LetterMembers {
   public:
-    bool init() override;
     std::string typeName() const override { return "Phase2"; }
-
-    int activityNumber() const override { return 2; }
-    std::vector<engine::Node*> nodesHiddenForShare() const override { return {backButton}; }
+    // The set-up steps of its own (lower_set_up).
+    void ownSetUp(tracing::SetUpStep step);
 
     void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
-    void onTouchesMoved(const std::vector<engine::Touch*>& touches) override;
-    void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
-    void onBackKey() override;
-
-    // --- set-up, navigation and service steps ---
-    void check_keyPad(float dt = 0);
-    void method_level(engine::MenuItem* sender = nullptr);
-    void DigitLevelScreen(float dt = 0);
-    void NextNumber(float dt = 0);
 
     // --- strokes: the toy show of the stroke the progress index (or a restart) chooses ---
     void next_animal_show(float dt = 0);
@@ -56,11 +92,9 @@ class Phase2 : public tracing::TracingScene<Phase2>,
     // reward step after a show-again tap or with guided tracing off, else in the hand-over.
     void create_hint(float dt = 0);
 
-    // The letter's sound, the black letter, and the erase step that uncovers the colour letter
-    // along the eraser brush's way, every frame.
+    // The letter's sound and the black letter.
     void voice_over(float dt = 0);
     void letter_show(float dt = 0);
-    void move_animation(float dt = 0);
 
     // --- letter animals: the runs at scene start and on a replay, ending in the intro cut ---
     void Animation_create(float dt = 0);
@@ -81,9 +115,6 @@ class Phase2 : public tracing::TracingScene<Phase2>,
     // --- what the tracing core asks of the scene ---
     static const tracing::TracingPolicy& tracingPolicy();
     const tracing::CharacterTables& characterTables() const;
-    SettingPanel* settingPanel() const;
-    ParticleSetup* particles() const;
-    engine::Sprite* tracedCharacter() const { return greyCharacters[character_]; }
     void cancelShows();
     void strokeEnded(const tracing::StrokeRow& row);
     void restarted(const tracing::RestartRow* row);
@@ -98,7 +129,5 @@ class Phase2 : public tracing::TracingScene<Phase2>,
   private:
     // The buttons of the touch-began handler after the pen grab; the tap-phase block.
     void againButtonTap(engine::Sprite* button, std::uint8_t& flag, void (Phase2::*step)(float));
-    void characterButtonTap(engine::Sprite* button);
     void tapPhaseTouch();
-    void pulseButton(engine::Sprite* button);
 };

@@ -1,9 +1,7 @@
-// The lower-case scene's presentation of its letter: the letter's sound, the black letter, and
-// the erase step that wipes the reveal texture wherever the eraser brush stands.
+// The lower-case scene's presentation of its letter: the letter's sound and the black letter.
 #include "app/globals.h"
 #include "engine/audio.h"
 #include "engine/log.h"
-#include "tracing/demonstration/demonstration.h"
 #include "tracing/lower/phase2.h"
 
 using namespace engine;
@@ -16,8 +14,4 @@ void Phase2::letter_show(float) {
     Sprite* black = blackCharacters[character_];
     black->setOpacity(255);
     black->setPosition(letterCentre());
-}
-
-void Phase2::move_animation(float) {
-    tracing::eraseStep(revealTexture, eraserBrush, this, eraserPoints);
 }

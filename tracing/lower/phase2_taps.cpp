@@ -2,6 +2,7 @@
 // buttons, the previous and next character buttons, and the taps of the tap phase.
 #include "app/design_space.h"
 #include "app/globals.h"
+#include "chrome/button_press.h"
 #include "effects/particle_setup.h"
 #include "engine/action.h"
 #include "engine/audio.h"
@@ -28,30 +29,15 @@ Ptr<Action> pulse(float s) {
 
 }  // namespace
 
-void Phase2::pulseButton(Sprite* button) {
-    button->runAction(
-        Sequence::create({ScaleTo::create(0.1, POSXY(1.1f)), ScaleTo::create(0.1, POSX(), POSY())}));
-}
-
 void Phase2::againButtonTap(Sprite* button, std::uint8_t& flag, void (Phase2::*step)(float)) {
     wordBanner->runAction(bannerAway(0.9));
-    pulseButton(button);
-    if (auto* p = phase2_Particle.get()) p->ResetParticle(false, button->position(), 0.02f);
+    pulseButton(button, POSX(), POSY());
+    if (auto* p = particles()) p->ResetParticle(false, button->position(), 0.02f);
     audio().playEffect("tap button.mp3", false);
     flag = 1;
     scheduleOnce(step, 0.9);
     setTouchEnabled(false);
     scheduleOnce(&Phase2::set_touch, 2.0);
-}
-
-void Phase2::characterButtonTap(Sprite* button) {
-    tapPhaseFlag = 0;
-    unscheduleAllSelectors();
-    setTouchEnabled(false);
-    audio().playEffect("tap button.mp3", false);
-    Phase_2_Which_Level = static_cast<int>(button->tag());
-    pulseButton(button);
-    scheduleOnce(&Phase2::NextNumber, 1.0);
 }
 
 void Phase2::onTouchesBegan(const std::vector<Touch*>& touches) {
@@ -64,10 +50,8 @@ void Phase2::onTouchesBegan(const std::vector<Touch*>& touches) {
             againButtonTap(traceAgain, traceAgainFlag, &Phase2::grey_small_letter_touch);
         else if (!showAgainFlag && showAgain->boundingBox().containsPoint(location))
             againButtonTap(showAgain, showAgainFlag, &Phase2::color_small_letter_touch);
-        else if (prevButton->boundingBox().containsPoint(location))
-            characterButtonTap(prevButton);
-        else if (nextButton->boundingBox().containsPoint(location))
-            characterButtonTap(nextButton);
+        else
+            tapCharacterButtons();
     }
     tapPhaseTouch();
 }

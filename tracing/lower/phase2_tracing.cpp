@@ -1,15 +1,17 @@
-// The lower-case scene on the tracing core: its policy, its tables, the toy show of each stroke,
-// and the touch handlers that hand the touch-moved step and the release to the core.
+// The lower-case scene on the tracing core and the character scene: its policy, its tables, the
+// core's hooks and the toy show of each stroke.
 #include "app/globals.h"
 #include "effects/particle_setup.h"
 #include "engine/director.h"
+#include "tracing/character/character_scene_impl.h"
 #include "tracing/core/tracing_scene_impl.h"
 #include "tracing/lower/lower_tables.h"
 #include "tracing/lower/phase2.h"
 
 using namespace engine;
 
-template class tracing::TracingScene<Phase2>;
+template class tracing::TracingScene<Phase2, kLowerScene.room>;
+template class tracing::CharacterScene<Phase2, kLowerScene>;
 
 const tracing::TracingPolicy& Phase2::tracingPolicy() {
     static constexpr tracing::TracingPolicy kPolicy{
@@ -41,14 +43,6 @@ const tracing::CharacterTables& Phase2::characterTables() const {
     return tracing::lowerLetterTables(character_);
 }
 
-SettingPanel* Phase2::settingPanel() const {
-    return p2_setting.get();
-}
-
-ParticleSetup* Phase2::particles() const {
-    return phase2_Particle.get();
-}
-
 void Phase2::cancelShows() {
     unschedule(&Phase2::next_animal_show);
 }
@@ -66,7 +60,7 @@ void Phase2::restarted(const tracing::RestartRow* row) {
 }
 
 void Phase2::next_animal_show(float) {
-    if (auto* p = p2_setting.get()) p->ShowSettingPanel();
+    if (auto* p = menu()) p->ShowSettingPanel();
     if (letterSoundFlag) {
         letterSoundFlag = 0;
         audio().playEffect(format("aa sound%d.mp3", character_), false);
@@ -78,19 +72,4 @@ void Phase2::next_animal_show(float) {
     restartedStroke = 0;
     if (!row) return;
     applyShowRow(*row, table.markerFadeDuration);
-}
-
-void Phase2::onTouchesMoved(const std::vector<Touch*>& touches) {
-    if (!storeTouch(touches)) return;
-    if (dragging != 1) return;
-    const Touch* t = touches.front();
-    Vec2 p = touchPoint(t);
-    Vec2 q = convertToNodeSpace(director().convertToGL(t->previousLocationInView()));
-    traceStep(p, q);
-}
-
-void Phase2::onTouchesEnded(const std::vector<Touch*>& touches) {
-    if (!storeTouch(touches)) return;
-    logTouchPoint();
-    releaseStep();
 }

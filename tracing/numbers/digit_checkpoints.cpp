@@ -89,6 +89,7 @@ constexpr std::array<CheckpointTable, 11> kTables{{
     table(kPositions9),
     table(kPositions10),
 }};
+static_assert(mostCheckpoints(kTables) == kDigitRoom.checkpoints);
 
 }  // namespace
 

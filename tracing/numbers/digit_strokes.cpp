@@ -111,6 +111,7 @@ constexpr std::array<StrokeTable, 11> kTables{{
     oneStrokeTable(kStrokes9, kRestarts9, kReleases9),
     twoStrokeTable(kStrokes10, kRestarts10, kReleases10),
 }};
+static_assert(strokesFit(kTables, kDigitRoom));
 
 constexpr DigitExtras kNone{};
 constexpr DigitExtras kExtras0{13, 14, std::nullopt, std::nullopt, "-----Reset 0-----"};
@@ -120,6 +121,13 @@ constexpr DigitExtras kExtras10{std::nullopt, 0, P{591, 577}, std::nullopt, null
 constexpr std::array<const DigitExtras*, 11> kExtras{
     &kExtras0, &kNone, &kNone, &kNone, &kNone, &kNone, &kNone, &kNone, &kExtras8, &kExtras9, &kExtras10,
 };
+static_assert([] {
+    for (const DigitExtras* e : kExtras) {
+        if (e->lateFade && !room::toy(e->lateFade->toy, kDigitRoom)) return false;
+        if (e->pauseAt && !room::checkpoint(*e->pauseAt, kDigitRoom)) return false;
+    }
+    return true;
+}());
 
 constexpr int index(int digit) {
     return digit >= 0 && digit <= 10 ? digit : 0;

@@ -13,6 +13,9 @@
 
 namespace tracing {
 
+// The most checkpoints (1 to 22) and guide toys (14) of a digit, proved by the tables.
+inline constexpr TableRoom kDigitRoom{23, 14};
+
 // The digits' toy-show ladder: the k-th toy of a set starts its fade after the k-th delay.
 inline constexpr std::array<float, 9> kDigitShowDelays{0.1f, 0.5f, 1.0f, 1.5f, 2.0f, 2.5f, 3.0f, 3.5f, 4.0f};
 inline constexpr float kDigitShowFade = 0.5f;

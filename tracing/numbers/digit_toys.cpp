@@ -86,6 +86,8 @@ constexpr std::array<ToyTable, 11> kTables{{
     {10, kPoints9, kMarkers8, 8, kShows9, kDigitShowFade},
     {14, kPoints10, kMarkers10, 5, kShows10, kDigitShowFade},
 }};
+static_assert(mostToys(kTables) == kDigitRoom.toys);
+static_assert(toysFit(kTables, kDigitRoom));
 
 }  // namespace
 

@@ -1,5 +1,5 @@
-// The demonstration of the digit (its rows are in digit_demo_rows.cpp), the per-frame erase step,
-// the hand-over to guided tracing in its first and tap-phase forms, and the show-again replay.
+// The demonstration of the digit (its rows are in digit_demo_rows.cpp), the hand-over to guided
+// tracing in its first and tap-phase forms, and the show-again replay.
 #include "app/design_space.h"
 #include "app/globals.h"
 #include "effects/sound_action.h"
@@ -32,10 +32,6 @@ void phase3_Numbers::create_hint(float) {
             first_time_color_letter_show();
     };
     tracing::playDemoRow(*row, pointerArrow, eraserBrush, points, endCall, px, py);
-}
-
-void phase3_Numbers::move_animation(float) {
-    tracing::eraseStep(revealTexture, eraserBrush, this, eraserPoints);
 }
 
 void phase3_Numbers::first_time_color_letter_show(float) {

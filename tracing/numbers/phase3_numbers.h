@@ -8,44 +8,82 @@
 #include <string>
 #include <vector>
 
-#include "app/scene_frame.h"
-#include "chrome/setting_panel.h"
-#include "engine/render_texture.h"
+#include "app/globals.h"
 #include "engine/sprite.h"
-#include "tracing/core/tracing_scene.h"
+#include "tracing/character/character_scene.h"
+#include "tracing/numbers/digit_tables.h"
 
 namespace engine {
-class Menu;
-class MenuItem;
-class MenuItemImage;
 class SkeletonAnimation;
 }  // namespace engine
 
-class ParticleSetup;
+// The number scene's set-up, in its order; its own steps are phase3_Numbers::ownSetUp's.
+namespace number_set_up {
+using enum tracing::SetUpStep;
+inline constexpr tracing::SetUpStep DispatchPending = Own1;  // the dispatch not yet run
+inline constexpr tracing::SetUpStep DigitFlags = Own2;       // the digit's flags cleared
+inline constexpr tracing::SetUpStep FrontPicture = Own3;     // the stage's front at the bottom
+inline constexpr tracing::SetUpStep DigitSteps = Own4;       // counting animals, checkpoints, toys
+inline constexpr tracing::SetUpStep CoverWithFront = Own5;   // the cover painted, the front too
+inline constexpr tracing::SetUpStep RewardPictures = Own6;   // again buttons and objects, per digit
+inline constexpr tracing::SetUpStep kRecipe[] = {
+    WatchBackFlag, Analytics,      TouchOn,        DispatchPending,  ActivityNumber, Particles,    Menu,
+    StopEffects,   Character,      TracingState,   DigitFlags,       Background,     FrontPicture, Switches,
+    Panel,         BackButton,     PictureRows,    Eraser,           Arrow,          PaintBrush,   Cover,
+    DigitSteps,    CoverWithFront, RewardPictures, CharacterButtons, BannerRoom,     BackKeyGuard, CornerMenu,
+};
+inline constexpr tracing::RowPictures kRows[] = {
+    {"phase3_blackNumber", 14, false, tracing::CharacterRow::Black},
+    {"phase3_colorNumber", 3, false, tracing::CharacterRow::Colour},
+    {"phase3_greyNumber", 14, true, tracing::CharacterRow::Grey},
+};
+}  // namespace number_set_up
 
-namespace tracing {
-struct DigitTables;
-}
+inline constexpr tracing::CharacterRecord kNumberScene{
+    .chosen = &Which_Number,
+    .first = 0,
+    .last = 10,
+    .rangeLog = "phase3_Numbers: number %d out of range, showing 0",
+    .screen = "AbcWimbrova_phase2_phase3_Numbers",
+    .activity = 3,
+    .particles = &PtrclNumber,
+    .menu = &p3_setting,
+    .menuAt = tracing::MenuPlace::RightEdgeDesign,
+    .backgroundPad = "phase3_Back-ipad.png",
+    .backgroundPhone = "phase3_Back-iphone.png",
+    .backgroundAt = tracing::BackgroundAt::ScreenCentre,
+    .switches = {"hideAnim", "hideHint", "hideAlpha", &hideAnim, &hideHint, &hideAlpha, true},
+    .panelAt = {509, 484},
+    .panelScale = 0.8f,
+    .rows = number_set_up::kRows,
+    .colourPlace = nullptr,
+    .backButtonZ = 10000,
+    .eraserZ = -1,
+    .arrow = {"pd_work_todo_arrow_d.png", {}, true, 16},
+    .paintBrushZ = -1,
+    .strokeTextureCount = 2,
+    .buttons = {"phase3_PannelDigit", {185, 235}, {837, 233}, 200},
+    .chooser = "phase3_screen",
+    .backButtonLeaves = tracing::BackButtonLeaves::Cut,
+    .backKeyLog = nullptr,
+    .backKeyWaitsForTouchedBack = false,
+    .buttonTapStopsEffects = false,
+    .buttonPulseUniform = true,
+    .touchLog = tracing::TouchLog::Never,
+    .room = tracing::kDigitRoom,
+    .recipe = number_set_up::kRecipe,
+};
 
-class phase3_Numbers : public tracing::TracingScene<phase3_Numbers>, public SettingPanelOwner {
+class phase3_Numbers : public tracing::CharacterScene<phase3_Numbers, kNumberScene> {
   public:
-    bool init() override;
     std::string typeName() const override { return "phase3_Numbers"; }
-
-    int activityNumber() const override { return 3; }
-    std::vector<engine::Node*> nodesHiddenForShare() const override { return {backButton}; }
+    // The set-up steps of its own (number_set_up).
+    void ownSetUp(tracing::SetUpStep step);
 
     void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
-    void onTouchesMoved(const std::vector<engine::Touch*>& touches) override;
-    void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
-    void onBackKey() override;
 
-    // --- set-up, dispatch and navigation ---
+    // --- set-up and dispatch ---
     void startView(float dt = 0);
-    void NextNumber(float dt = 0);
-    void DigitLevelScreen(float dt = 0);
-    void method_level(engine::MenuItem* sender = nullptr);
-    void check_keyPad(float dt = 0);
 
     // --- counting animals: the part the dispatch needs ---
     void animAnimals();
@@ -66,9 +104,6 @@ class phase3_Numbers : public tracing::TracingScene<phase3_Numbers>, public Sett
     static const tracing::TracingPolicy& tracingPolicy();
     const tracing::CharacterTables& characterTables() const;
     const tracing::DigitTables& digitTables() const;
-    SettingPanel* settingPanel() const;
-    ParticleSetup* particles() const;
-    engine::Sprite* tracedCharacter() const { return greyCharacters[character_]; }
     // Toy shows stay pending through a restart.
     void cancelShows() {}
     void strokeEnded(const tracing::StrokeRow& row);
@@ -84,7 +119,6 @@ class phase3_Numbers : public tracing::TracingScene<phase3_Numbers>, public Sett
 
     // --- demonstration ---
     void create_hint(float dt = 0);
-    void move_animation(float dt = 0);
     void first_time_color_letter_show(float dt = 0);
 
     // --- counting animals, show-again, the reward step and its taps ---
@@ -102,42 +136,24 @@ class phase3_Numbers : public tracing::TracingScene<phase3_Numbers>, public Sett
     // put into 0 .. 10.
     int digit() const { return character_; }
 
-    // Members, in the order the set-up builds them.
+    // Members of this scene beside the character scene's.
     int rewardLayout = 0;
-    engine::MenuItemImage* cornerMenuButton = nullptr;
-    engine::Menu* cornerMenu = nullptr;
     bool tapPhaseFlag = false;
     bool penGrabFlag = false;
     bool traceAgainFlag = false;
     bool dispatchPending = false;
-    engine::Sprite* background = nullptr;
     engine::Sprite* front = nullptr;
-    engine::Sprite* panel = nullptr;
-    std::array<engine::Sprite*, 11> blackCharacters{};
-    std::array<engine::Sprite*, 11> colourCharacters{};
-    std::array<engine::Sprite*, 11> greyCharacters{};
-    engine::Sprite* eraserBrush = nullptr;
-    engine::Sprite* backButton = nullptr;
-    std::array<engine::Sprite*, 11> traceAgainButtons{};
-    std::array<engine::Sprite*, 11> showAgainButtons{};
-    std::array<engine::Sprite*, 11> digitObjects{};
+    CharacterSprites digitObjects{};
     std::array<std::array<engine::Vec2, 5>, 4> rewardPositions{};
-    engine::Sprite* prevButton = nullptr;
-    engine::Sprite* nextButton = nullptr;
-    engine::Sprite* pointerArrow = nullptr;
-    engine::RenderTexture* revealTexture = nullptr;
     // (The stroke textures are the tracing core's strokeTextures[1] and [2].)
     // Every painted brush position; room for 10000 made at set-up.
     std::vector<engine::Vec2> paintedPoints;
-    std::array<engine::Vec2, 2> eraserPoints{};
     int paintedCount = 0;
     engine::Vec2 penGrabPoint;
     std::array<engine::SkeletonAnimation*, 13> countingAnimals{};
     std::array<engine::Sprite*, 7> sevenObjects{};
 
   private:
-    void pulseButton(engine::Sprite* button);
-    void characterButtonTap(engine::Sprite* button);
     void hideCountingAnimals();
     // Counting animal 0, or the first object of 7.
     engine::Node* firstCountingAnimal() const;

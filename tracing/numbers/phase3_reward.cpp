@@ -95,10 +95,10 @@ void phase3_Numbers::buildCountingAnimals() {
 }
 
 void phase3_Numbers::completeAlphabet(float) {
-    if (auto* p = p3_setting.get()) p->ShowSettingPanel();
+    if (auto* p = menu()) p->ShowSettingPanel();
     unschedule(&phase3_Numbers::startView);
     audio().stopAllEffects();
-    if (auto* p = PtrclNumber.get()) p->ResetParticle(true, Vec2(512 * POSX(), 384 * POSY()), 1.5f);
+    if (auto* p = particles()) p->ResetParticle(true, Vec2(512 * POSX(), 384 * POSY()), 1.5f);
     unschedule(&phase3_Numbers::completeAlphabet);
 
     for (Sprite* button : {prevButton, nextButton})
@@ -184,7 +184,7 @@ void phase3_Numbers::againButtonTap(Sprite* button) {
     setTouchEnabled(false);
     button->runAction(
         Sequence::create({ScaleTo::create(0.1, POSXY(1.3f)), ScaleTo::create(0.1, POSXY(1.2f))}));
-    if (auto* p = PtrclNumber.get()) p->ResetParticle(false, button->position(), 0.1f);
+    if (auto* p = particles()) p->ResetParticle(false, button->position(), 0.1f);
     audio().playEffect("tap button.mp3", false);
 }
 
@@ -215,7 +215,7 @@ void phase3_Numbers::tapPhaseTouch() {
     Node* animal = firstCountingAnimal();
     if (animal && animal->boundingBox().containsPoint(location)) {
         setTouchEnabled(false);
-        if (auto* p = PtrclNumber.get()) p->ResetParticle(false, animal->position(), 0.1f);
+        if (auto* p = particles()) p->ResetParticle(false, animal->position(), 0.1f);
         audio().playEffect("tap button.mp3", false);
         unscheduleAllSelectors();
         scheduleOnce(&phase3_Numbers::animAnimals, 1.0);

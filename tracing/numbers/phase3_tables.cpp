@@ -15,11 +15,3 @@ void phase3_Numbers::animal_create() {
     penGrabFlag = true;
     TracingScene::animal_create();
 }
-
-SettingPanel* phase3_Numbers::settingPanel() const {
-    return p3_setting.get();
-}
-
-ParticleSetup* phase3_Numbers::particles() const {
-    return PtrclNumber.get();
-}

@@ -1,17 +1,19 @@
 // Guided tracing of the digit on the tracing core: the scene's policy, the pen grab, the hooks
 // that the digits add (painted points, the 0's pause, the late fades of 8 and 9, the 10's pen
-// jump, the completion towards the reward step), the two toy shows and the touch handlers.
+// jump, the completion towards the reward step) and the two toy shows.
 #include "app/globals.h"
 #include "engine/action.h"
 #include "engine/director.h"
 #include "engine/log.h"
+#include "tracing/character/character_scene_impl.h"
 #include "tracing/core/tracing_scene_impl.h"
 #include "tracing/numbers/digit_tables.h"
 #include "tracing/numbers/phase3_numbers.h"
 
 using namespace engine;
 
-template class tracing::TracingScene<phase3_Numbers>;
+template class tracing::TracingScene<phase3_Numbers, kNumberScene.room>;
+template class tracing::CharacterScene<phase3_Numbers, kNumberScene>;
 
 const tracing::TracingPolicy& phase3_Numbers::tracingPolicy() {
     static constexpr tracing::TracingPolicy kPolicy{
@@ -95,7 +97,7 @@ void phase3_Numbers::completionReached() {
 }
 
 void phase3_Numbers::first_animal_show(float) {
-    if (auto* p = p3_setting.get()) p->ShowSettingPanel();
+    if (auto* p = menu()) p->ShowSettingPanel();
     for (int i = 1; i < toyCount; ++i) toys[i]->stopAllActions();
     const tracing::ToyTable& table = characterTables().toys;
     if (const tracing::ToyShowRow* row = tracing::toyShowOfStroke(table, 1))
@@ -103,22 +105,9 @@ void phase3_Numbers::first_animal_show(float) {
 }
 
 void phase3_Numbers::next_animal_show(float) {
-    if (auto* p = p3_setting.get()) p->ShowSettingPanel();
+    if (auto* p = menu()) p->ShowSettingPanel();
     for (int i = 1; i < toyCount; ++i) toys[i]->stopAllActions();
     const tracing::ToyTable& table = characterTables().toys;
     if (const tracing::ToyShowRow* row = tracing::toyShowFor(table, progressIndex))
         applyShowRow(*row, table.markerFadeDuration);
-}
-
-void phase3_Numbers::onTouchesMoved(const std::vector<Touch*>& touches) {
-    if (!storeTouch(touches)) return;
-    if (dragging != 1) return;
-    const Touch* t = touches.front();
-    const Vec2 q = convertToNodeSpace(director().convertToGL(t->previousLocationInView()));
-    traceStep(location, q);
-}
-
-void phase3_Numbers::onTouchesEnded(const std::vector<Touch*>& touches) {
-    storeTouch(touches);
-    releaseStep();
 }

@@ -326,6 +326,7 @@ constexpr std::array<CheckpointTable, 26> kTables{{
     {20, kPositionsU}, {19, kPositionsV}, {35, kPositionsW}, {21, kPositionsX}, {15, kPositionsY},
     {20, kPositionsZ},
 }};
+static_assert(mostCheckpoints(kTables) == kUpperRoom.checkpoints);
 
 }  // namespace
 

@@ -448,6 +448,7 @@ constexpr std::array<StrokeTable, 26> kTables{{
     {kStrokesY, kRestartsY, kReleasesY, 0.2f, true, true},
     {kStrokesZ, kRestartsZ, kReleasesZ, 0.2f, true, true},
 }};
+static_assert(strokesFit(kTables, kUpperRoom));
 
 template <std::size_t... I>
 std::array<CharacterTables, 26> makeLetters(std::index_sequence<I...>) {

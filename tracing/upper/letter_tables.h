@@ -5,6 +5,9 @@
 
 namespace tracing {
 
+// The most checkpoints (W: 1 to 34) and guide toys (W: 18) of a letter, proved by the tables.
+inline constexpr TableRoom kUpperRoom{35, 18};
+
 // ---------------------------------------------------------------------------------------------
 // One character.
 

@@ -298,6 +298,8 @@ constexpr std::array<ToyTable, 26> kTables{{
     {18, kPointsW, kMarkersW, 5, kShowsW, 0.5f},  {13, kPointsX, kMarkersX, 6, kShowsX, 0.5f},
     {12, kPointsY, kMarkersY, 4, kShowsY, 0.5f},  {11, kPointsZ, kMarkersZ, 3, kShowsZ, 0.5f},
 }};
+static_assert(mostToys(kTables) == kUpperRoom.toys);
+static_assert(toysFit(kTables, kUpperRoom));
 
 }  // namespace
 

@@ -8,45 +8,82 @@
 #include <string>
 #include <vector>
 
-#include "app/scene_frame.h"
-#include "chrome/setting_panel.h"
-#include "engine/render_texture.h"
+#include "app/globals.h"
 #include "engine/sprite.h"
-#include "tracing/core/tracing_scene.h"
+#include "tracing/character/character_scene.h"
 #include "tracing/letters/letter_animals.h"
 #include "tracing/letters/letter_members.h"
+#include "tracing/letters/letter_scene.h"
+#include "tracing/upper/letter_tables.h"
 
-class ParticleSetup;
+// The upper-case scene's set-up, in its order; its own steps are phase1::ownSetUp's.
+namespace upper_set_up {
+using enum tracing::SetUpStep;
+inline constexpr tracing::SetUpStep LetterFlags = Own1;      // the letter's flags cleared
+inline constexpr tracing::SetUpStep InstrumentParts = Own2;  // the vase and xylophone parts
+inline constexpr tracing::SetUpStep WordBanner = Own3;       // the word banner, off screen
+inline constexpr tracing::SetUpStep LetterSteps = Own4;      // startLetterSteps
+inline constexpr tracing::SetUpStep kRecipe[] = {
+    WatchBackFlag, HideMoreButton, StopEffects,  ActivityNumber, Analytics,       Character,
+    TracingState,  TouchOn,        Particles,    Menu,           LetterFlags,     Background,
+    Switches,      Panel,          PictureRows,  BackButton,     InstrumentParts, Eraser,
+    Arrow,         PaintBrush,     Cover,        PaintCover,     WordBanner,      CharacterButtons,
+    LetterSteps,   BannerRoom,     BackKeyGuard, CornerMenu,
+};
+inline constexpr tracing::RowPictures kRows[] = {
+    {"B_black_letter", 14, false, tracing::CharacterRow::Black},
+    {"B_p1_main", 3, false, tracing::CharacterRow::Colour},
+    {"s_main", 50, false, tracing::CharacterRow::ShowAgain},
+    {"s_gray_letter", 50, false, tracing::CharacterRow::TraceAgain},
+    {"B_grey_letter", 14, true, tracing::CharacterRow::Grey},
+};
+}  // namespace upper_set_up
 
-namespace engine {
-class Label;
-class Menu;
-class MenuItem;
-class MenuItemImage;
-class SkeletonAnimation;
-}  // namespace engine
+inline constexpr tracing::CharacterRecord kUpperScene{
+    .chosen = &Which_level,
+    .first = tracing::letters::kFirstLetter,
+    .last = tracing::letters::kLastLetter,
+    .rangeLog = "phase1: letter %d out of range, showing the first",
+    .screen = "AbcWimbrova_phase1",
+    .activity = 1,
+    .particles = &part_call1,
+    .menu = &p1_setting,
+    .menuAt = tracing::MenuPlace::ParkedFar,
+    .backgroundPad = "p1_i-pad_bkg.png",
+    .backgroundPhone = "p1_i-phone5_bkg.png",
+    .backgroundAt = tracing::BackgroundAt::ScreenCentre,
+    .switches = {"hideAnim1", "hideHint1", "hideAlpha1", &hideAnim1, &hideHint1, &hideAlpha1, false},
+    .panelAt = {508, 412},
+    .panelScale = 1,
+    .rows = upper_set_up::kRows,
+    .colourPlace = &tracing::letters::letterPlace,
+    .backButtonZ = 10,
+    .eraserZ = -1,
+    .arrow = {"pd_work_todo_arrow_m.png", {-100, 384}, false, 100},
+    .paintBrushZ = -1,
+    .strokeTextureCount = 4,
+    .buttons = {"w_letter", {109, 99}, {920, 99}, 14},
+    .chooser = "phase1_redirect",
+    .backButtonLeaves = tracing::BackButtonLeaves::Cut,
+    .backKeyLog = "Marvessa Keyback on phase1 activeeeee",
+    .backKeyWaitsForTouchedBack = true,
+    .buttonTapStopsEffects = true,
+    .buttonPulseUniform = false,
+    .touchLog = tracing::TouchLog::OnMove,
+    .room = tracing::kUpperRoom,
+    .recipe = upper_set_up::kRecipe,
+};
 
-class phase1 : public tracing::TracingScene<phase1>,
-               public SettingPanelOwner,
-               public tracing::letters::LetterMembers {
+class phase1 : public tracing::CharacterScene<phase1, kUpperScene>, public tracing::letters::LetterMembers {
   public:
-    bool init() override;
     std::string typeName() const override { return "phase1"; }
-
-    int activityNumber() const override { return 1; }
-    std::vector<engine::Node*> nodesHiddenForShare() const override { return {backButton}; }
+    // The set-up steps of its own (upper_set_up).
+    void ownSetUp(tracing::SetUpStep step);
 
     void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
-    void onTouchesMoved(const std::vector<engine::Touch*>& touches) override;
-    void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
-    void onBackKey() override;
 
-    // --- set-up and navigation ---
-    void check_keyPad(float dt = 0);
+    // --- set-up ---
     void voice_over(float dt = 0);
-    void method_level(engine::MenuItem* sender = nullptr);
-    void DigitLevelScreen(float dt = 0);
-    void NextNumber(float dt = 0);
 
     // --- guide toys (checkpoints, toys and the tracing engine: tracing::TracingScene) ---
     void first_animal_show(float dt = 0);
@@ -55,17 +92,13 @@ class phase1 : public tracing::TracingScene<phase1>,
     // --- what the tracing core asks of the scene ---
     static const tracing::TracingPolicy& tracingPolicy();
     const tracing::CharacterTables& characterTables() const;
-    SettingPanel* settingPanel() const;
-    ParticleSetup* particles() const;
-    engine::Sprite* tracedCharacter() const { return greyCharacters[character_]; }
     void cancelShows();
     void strokeEnded(const tracing::StrokeRow& row);
     void restarted(const tracing::RestartRow* row);
 
     // --- demonstration, sub-activity flow, letter animals, reward ---
-    // Demonstration: the letter's row on the pointer arrow and the eraser brush; the erase step.
+    // Demonstration: the letter's row on the pointer arrow and the eraser brush.
     void create_hint(float dt = 0);
-    void move_animation(float dt = 0);
     // Sub-activity flow.
     void letter_show(float dt = 0);
     void first_time_color_letter_show(float dt = 0);
@@ -100,8 +133,4 @@ class phase1 : public tracing::TracingScene<phase1>,
     // Members of this scene beside the letter scenes' shared ones.
     std::uint8_t demoSkipFlag = 0;
     engine::Vec2 partsTouchPoint;
-
-  private:
-    void pulseButton(engine::Sprite* button);
-    void characterButtonTap(engine::Sprite* button);
 };

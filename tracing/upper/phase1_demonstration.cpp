@@ -1,5 +1,5 @@
 // The demonstration of the upper-case scene: the pointer arrow and the eraser brush run along
-// the letter's row, and the erase step uncovers the colour letter along the brush's way.
+// the letter's row.
 #include "app/globals.h"
 #include "app/scene_frame.h"
 #include "engine/audio.h"
@@ -26,8 +26,4 @@ void phase1::create_hint(float) {
     if (!row) return;
     const float px = POSX(), py = POSY();
     tracing::playDemoRowOrEnd(*row, pointerArrow, eraserBrush, endCall, px, py);
-}
-
-void phase1::move_animation(float) {
-    tracing::eraseStep(revealTexture, eraserBrush, this, eraserPoints);
 }

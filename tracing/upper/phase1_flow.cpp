@@ -4,6 +4,7 @@
 #include "app/design_space.h"
 #include "app/globals.h"
 #include "app/scene_frame.h"
+#include "chrome/button_press.h"
 #include "effects/particle_setup.h"
 #include "engine/action.h"
 #include "engine/audio.h"
@@ -100,8 +101,8 @@ bool phase1::again_button_taps() {
             {DelayTime::create(0.9), EaseElasticOut::create(MoveTo::create(0.5, design(517, 6770)))}));
     };
     auto tapped = [this](Sprite* button) {
-        pulseButton(button);
-        if (auto* p = part_call1.get()) p->ResetParticle(false, button->position(), 0.02f);
+        pulseButton(button, POSX(), POSY());
+        if (auto* p = particles()) p->ResetParticle(false, button->position(), 0.02f);
         audio().playEffect("tap button.mp3", false);
     };
     Sprite* traceAgain = traceAgainButtons[character_];

@@ -9,7 +9,7 @@
 using namespace engine;
 
 void phase1::first_animal_show(float) {
-    if (auto* p = p1_setting.get()) p->ShowSettingPanel();
+    if (auto* p = menu()) p->ShowSettingPanel();
     if (letterSoundFlag) {
         letterSoundFlag = 0;
         audio().playEffect(format("aa sound%d.mp3", character_), false);
@@ -21,7 +21,7 @@ void phase1::first_animal_show(float) {
 }
 
 void phase1::next_animal_show(float) {
-    if (auto* p = p1_setting.get()) p->ShowSettingPanel();
+    if (auto* p = menu()) p->ShowSettingPanel();
     Sprite* pen = penToy();
     if (pen) pen->setScale(POSX(), POSY());
     const tracing::ToyTable& table = tracing::upperToyTable(character_);

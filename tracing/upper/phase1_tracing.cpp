@@ -1,15 +1,17 @@
-// The upper-case scene on the tracing core: its policy, its tables, and the touch handlers that
-// hand the pen grab, the touch-moved step and the release to the core.
+// The upper-case scene on the tracing core and the character scene: its policy, its tables and
+// the core's hooks.
 #include "app/globals.h"
 #include "effects/particle_setup.h"
 #include "engine/director.h"
+#include "tracing/character/character_scene_impl.h"
 #include "tracing/core/tracing_scene_impl.h"
 #include "tracing/upper/letter_tables.h"
 #include "tracing/upper/phase1.h"
 
 using namespace engine;
 
-template class tracing::TracingScene<phase1>;
+template class tracing::TracingScene<phase1, kUpperScene.room>;
+template class tracing::CharacterScene<phase1, kUpperScene>;
 
 const tracing::TracingPolicy& phase1::tracingPolicy() {
     static constexpr tracing::TracingPolicy kPolicy{
@@ -41,14 +43,6 @@ const tracing::CharacterTables& phase1::characterTables() const {
     return tracing::upperLetterTables(character_);
 }
 
-SettingPanel* phase1::settingPanel() const {
-    return p1_setting.get();
-}
-
-ParticleSetup* phase1::particles() const {
-    return part_call1.get();
-}
-
 void phase1::cancelShows() {
     unschedule(&phase1::first_animal_show);
     unschedule(&phase1::next_animal_show);
@@ -59,29 +53,5 @@ void phase1::strokeEnded(const tracing::StrokeRow&) {
 }
 
 void phase1::restarted(const tracing::RestartRow* row) {
-    const tracing::StrokeTable& table = characterTables().strokes;
-    const double delay = table.followUpDelay;
-    if (row) {
-        if (row->followUp == tracing::FollowUp::FirstShow)
-            scheduleOnce(&phase1::first_animal_show, delay);
-        else
-            scheduleOnce(&phase1::next_animal_show, delay);
-    } else if (table.followUpOutsideRestarts) {
-        scheduleOnce(&phase1::next_animal_show, delay);
-    }
-}
-
-void phase1::onTouchesMoved(const std::vector<Touch*>& touches) {
-    if (!storeTouch(touches)) return;
-    logTouchPoint();
-    if (dragging != 1) return;
-    const Touch* t = touches.front();
-    Vec2 p = touchPoint(t);
-    Vec2 q = convertToNodeSpace(director().convertToGL(t->previousLocationInView()));
-    traceStep(p, q);
-}
-
-void phase1::onTouchesEnded(const std::vector<Touch*>& touches) {
-    storeTouch(touches);
-    releaseStep();
+    scheduleRestartShow(row);
 }
