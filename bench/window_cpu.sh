@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
-# CPU cost of the window per frame on the title screen, on a display without a GPU (Xvfb), at
-# 1024x768 and 1920x1080: the game's own process and the X server it presents to, against the
-# headless update and drawing of the same screen (abc-bench's BM_TitleFrame; BM_TitleFramePaced
+# CPU cost of the window on a display without a GPU (Xvfb), at 1024x768 and 1920x1080, on two
+# screens: the title (always moving) and a still one (the upper-case tracing scene of B after its
+# demonstration, reached by clicks through Play, the activity chooser and the letter chooser).
+# For each: the game's own process and the X server it presents to, in ms of CPU per second of
+# the game, the frames drawn per second, and ms of CPU (game + X server) per drawn frame; then
+# the headless update and drawing of the title (abc-bench's BM_TitleFrame; BM_TitleFramePaced
 # runs it at 60 frames per second like the window, the figure to compare with).
 #
 #   bench/window_cpu.sh [BUILD_DIR]       (default: build; needs abc-game and abc-bench there)
 #
 # Environment: GAME=PATH measures another abc-game (e.g. an older build); CPU=N pins the game and
-# the X server to core N; REPS=N runs per size (default 3, the median is printed); SIZES="WxH ...".
-# Each run is measured twice, at FEW and MANY frames (default 300 and 900), so start-up, the
-# splash and the title's entry motions cancel out.
+# the X server to core N; REPS=N runs per size (default 3, the median is printed); SIZES="WxH ...";
+# SCREENS="title still". Each run is measured twice, at FEW and MANY frames (title: 300 and 900;
+# still screen: FEW_STILL=1560 and MANY_STILL=2460, i.e. from 26 s, once the scene has settled),
+# so start-up, the splash and the entry motions cancel out. A game that does not report its drawn
+# frames ("window: drew D of N frames") is taken to draw every frame.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -17,8 +22,7 @@ game=${GAME:-$build/abc-game}
 bench=$build/abc-bench
 reps=${REPS:-3}
 sizes=${SIZES:-"1024x768 1920x1080"}
-few=${FEW:-300}
-many=${MANY:-900}
+screens=${SCREENS:-"title still"}
 pin=()
 [ -n "${CPU:-}" ] && pin=(taskset -c "$CPU")
 
@@ -54,40 +58,74 @@ stop_xvfb() {
     rm -f "$work/display"
 }
 
-# One window run of N frames: prints "game_cpu server_cpu" in seconds, and the renderer line.
+# The clicks that lead to the still screen, at a window size: Play, tile 1 (upper case), B.
+# Window pixels of a 1024x768 window, scaled to the size.
+still_clicks() {
+    local w=${1%x*} h=${1#*x}
+    for c in 150,512,685 415,250,228 488,228,160; do
+        IFS=, read -r f x y <<<"$c"
+        printf -- "--click %d,%d,%d " "$f" $(((x * w + 512) / 1024)) $(((y * h + 384) / 768))
+    done
+}
+
+# One window run of N frames: prints "game_cpu server_cpu drawn" (seconds, seconds, frames).
 run_window() {
-    local size=$1 frames=$2 before after
+    local size=$1 frames=$2 before after drawn
+    shift 2
     before=$(cpu_of "$xvfb_pid")
     rm -rf "$work/data"
+    # shellcheck disable=SC2068
     DISPLAY=$display SDL_AUDIODRIVER=dummy "${pin[@]}" /usr/bin/time -f "%U %S" -o "$work/time" \
-        "$game" --window "$size" --frames "$frames" --seed 1 --language en --data "$work/data" \
+        "$game" --window "$size" --frames "$frames" --seed 1 --language en --data "$work/data" $@ \
         >"$work/out" 2>&1 || { cat "$work/out" >&2; exit 1; }
     after=$(cpu_of "$xvfb_pid")
-    awk -v b="$before" -v a="$after" '{printf "%.3f %.3f\n", $1 + $2, a - b}' "$work/time"
+    drawn=$(grep -m1 -o 'window: drew [0-9]* of' "$work/out" | awk '{print $3}' || true)
+    awk -v b="$before" -v a="$after" -v d="${drawn:-$frames}" '{printf "%.3f %.3f %d\n", $1 + $2, a - b, d}' \
+        "$work/time"
 }
 
 median() { sort -g | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 
-echo "window on the title screen under Xvfb, CPU ms per frame ($game, $reps runs, median)"
-for size in $sizes; do
-    start_xvfb "$size"
-    : >"$work/game_ms"
-    : >"$work/total_ms"
-    for _ in $(seq "$reps"); do
-        read -r g1 s1 < <(run_window "$size" "$few")
-        read -r g2 s2 < <(run_window "$size" "$many")
-        awk -v a="$g1" -v b="$g2" -v n=$((many - few)) 'BEGIN {printf "%.3f\n", (b - a) * 1000 / n}' >>"$work/game_ms"
-        awk -v a="$g1" -v b="$g2" -v c="$s1" -v d="$s2" -v n=$((many - few)) \
-            'BEGIN {printf "%.3f\n", (b - a + d - c) * 1000 / n}' >>"$work/total_ms"
+echo "window under Xvfb ($game, $reps runs, median): CPU ms per second of the game, drawn frames per"
+echo "second, CPU ms (game + X server) per drawn frame"
+printf "  %-6s %-10s %9s %9s %9s %8s %11s\n" screen size game X total drawn/s "ms/drawn"
+for screen in $screens; do
+    if [ "$screen" = still ]; then
+        few=${FEW_STILL:-1560} many=${MANY_STILL:-2460}
+    else
+        few=${FEW:-300} many=${MANY:-900}
+    fi
+    seconds=$(awk -v n=$((many - few)) 'BEGIN {print n / 60}')
+    for size in $sizes; do
+        extra=()
+        [ "$screen" = still ] && read -r -a extra <<<"$(still_clicks "$size")"
+        start_xvfb "$size"
+        : >"$work/game"
+        : >"$work/server"
+        : >"$work/drawn"
+        : >"$work/per_drawn"
+        for _ in $(seq "$reps"); do
+            read -r g1 s1 d1 < <(run_window "$size" "$few" "${extra[@]}")
+            read -r g2 s2 d2 < <(run_window "$size" "$many" "${extra[@]}")
+            awk -v a="$g1" -v b="$g2" -v t="$seconds" 'BEGIN {printf "%.3f\n", (b - a) * 1000 / t}' >>"$work/game"
+            awk -v a="$s1" -v b="$s2" -v t="$seconds" 'BEGIN {printf "%.3f\n", (b - a) * 1000 / t}' >>"$work/server"
+            awk -v a="$d1" -v b="$d2" -v t="$seconds" 'BEGIN {printf "%.3f\n", (b - a) / t}' >>"$work/drawn"
+            awk -v a="$g1" -v b="$g2" -v c="$s1" -v d="$s2" -v n=$((d2 - d1)) \
+                'BEGIN {if (n > 0) printf "%.3f\n", (b - a + d - c) * 1000 / n; else print "nan"}' >>"$work/per_drawn"
+        done
+        stop_xvfb
+        renderer=$(grep -m1 -o 'window: presents .*' "$work/out" || echo "window: (no presentation line)")
+        g=$(median <"$work/game") s=$(median <"$work/server")
+        per=$({ grep -v nan "$work/per_drawn" || true; } | median)
+        [ -s "$work/per_drawn" ] && ! grep -qv nan "$work/per_drawn" && per=""
+        printf "  %-6s %-10s %9.1f %9.1f %9.1f %8.1f %11s   %s\n" "$screen" "$size" "$g" "$s" \
+            "$(awk -v a="$g" -v b="$s" 'BEGIN {print a + b}')" "$(median <"$work/drawn")" \
+            "$([ -n "$per" ] && printf %.2f "$per" || echo -)" "$renderer"
     done
-    stop_xvfb
-    renderer=$(grep -m1 -o 'window: presents .*' "$work/out" || echo "window: (no presentation line)")
-    printf "  %-10s game %6.2f ms   game + X server %6.2f ms   %s\n" "$size" \
-        "$(median <"$work/game_ms")" "$(median <"$work/total_ms")" "$renderer"
 done
 
 if [ -x "$bench" ]; then
-    echo "headless update and drawing of the same screen (abc-bench, median of 5; Paced is the one to compare)"
+    echo "headless update and drawing of the title (abc-bench, median of 5; Paced is the one to compare)"
     "${pin[@]}" "$bench" --benchmark_filter='BM_TitleFrame' --benchmark_repetitions=5 \
         --benchmark_report_aggregates_only=true 2>/dev/null | grep '_median' | sed 's/^/  /'
 else
