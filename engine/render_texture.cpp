@@ -69,13 +69,19 @@ void RenderTexture::end() {
     }
     if (!canvas_->dirtyBox().empty()) empty_ = false;
     texture_->touch();
+    if (canvas_->paints() != paintsSeen_) {
+        paintsSeen_ = canvas_->paints();
+        markChanged();
+    }
 }
 
 void RenderTexture::clear(float r, float g, float b, float a) {
     if (!canvas_) return;
+    const bool wasEmpty = empty_;
     canvas_->clear(Color4F{r, g, b, a});
     empty_ = canvas_->dirtyBox().empty();
     texture_->touch();
+    if (!wasEmpty || !empty_) markChanged();
 }
 
 Canvas* RenderTexture::activeCanvas() {
@@ -104,6 +110,18 @@ bool RenderTexture::saveToFile(const std::string& name, int compression) const {
 }
 
 void RenderTexture::visit(Canvas& canvas) {
+    const Rect outer = canvas.takeShownBox();
+    drawShown(canvas);
+    const Rect mine = canvas.takeShownBox();
+    canvas.addShownBox(unionOf(outer, mine));
+    if (canvas.recordsShown()) {
+        // The sprite is drawn here, not visited: it shows what this node shows.
+        settleShown(mine);
+        if (sprite_) sprite_->settleShown(mine);
+    }
+}
+
+void RenderTexture::drawShown(Canvas& canvas) {
     if (!isVisible() || !sprite_ || !sprite_->isVisible() || !texture_) return;
     // Only what was drawn since the last clear is composited: an idle full-screen texture
     // with a small stroke costs the stroke's box, an empty one nothing.

@@ -46,10 +46,13 @@ public:
     std::string typeName() const override { return "render_texture"; }
 
 private:
+    void drawShown(Canvas& canvas);
     TexturePtr texture_;
     Ptr<Sprite> sprite_;
     std::unique_ptr<Canvas> canvas_;
     bool empty_ = true;
+    // The canvas's paint count at the last end(): drawing since then changes the picture.
+    std::uint64_t paintsSeen_ = 0;
 };
 
 }  // namespace engine
