@@ -1,9 +1,12 @@
 // Stretching a frame drawn at the design size (1024 x 768) onto a larger window's pixels, as
-// the window does at present without a GPU: nearest and linear, through pixman (cairo) and
-// through SDL's own stretchers.
+// the window does at present without a GPU: nearest and linear, through pixman (cairo), through
+// SDL's own stretchers, and the window's own (hosts::FrameStretcher, linear).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <cairo.h>
+
+#include "engine/texture.h"
+#include "hosts/window_frame.h"
 
 namespace {
 
@@ -60,8 +63,21 @@ void BM_PresentScaleSdl(benchmark::State& state) {
     cairo_surface_destroy(pic);
 }
 
+void BM_PresentScaleOwn(benchmark::State& state) {
+    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    auto src = std::make_shared<engine::Texture>(frame(1024, 768), "frame");
+    auto dst = engine::Texture::createEmpty(w, h, "window");
+    hosts::FrameStretcher stretcher(1024, 768, w, h);
+    for (auto _ : state) stretcher.stretch(*src, *dst);
+}
+
 }  // namespace
 
+BENCHMARK(BM_PresentScaleOwn)
+    ->ArgNames({"w", "h"})
+    ->Args({1920, 1080})
+    ->Args({1280, 960})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PresentScaleCairo)
     ->ArgNames({"w", "h", "linear"})
     ->Args({1920, 1080, 0})

@@ -5,20 +5,21 @@
 # For each: the game's own process and the X server it presents to, in ms of CPU per second of
 # the game, the frames drawn per second, and ms of CPU (game + X server) per drawn frame; then
 # the headless update and drawing of the title (abc-bench's BM_TitleFrame; BM_TitleFramePaced
-# runs it at 60 frames per second like the window, the figure to compare with).
+# runs it at 60 frames per second like the window).
 #
 #   bench/window_cpu.sh [BUILD_DIR]       (default: build; needs abc-game and abc-bench there)
 #
-# Environment: GAME=PATH measures another abc-game (e.g. an older build); CPU=N pins the game and
-# the X server to core N; REPS=N runs per size (default 3, the median is printed); SIZES="WxH ...";
-# SCREENS="title still". Each run is measured twice, at FEW and MANY frames (title: 300 and 900;
-# still screen: FEW_STILL=1560 and MANY_STILL=2460, i.e. from 26 s, once the scene has settled),
-# so start-up, the splash and the entry motions cancel out. A game that does not report its drawn
-# frames ("window: drew D of N frames") is taken to draw every frame.
+# Environment: GAMES="PATH ..." measures these abc-game builds instead, their runs interleaved
+# (e.g. an older build beside this one, on a busy machine); CPU=N pins the games and the X
+# server to core N; REPS=N runs per size (default 3, the median is printed); SIZES="WxH ...";
+# SCREENS="title still". Each run is measured twice, at FEW and MANY frames (title: 300 and
+# 900; still screen: FEW_STILL=1560 and MANY_STILL=2460, i.e. from 26 s, once the scene has
+# settled), so start-up, the splash and the entry motions cancel out. A game that does not
+# report its drawn frames ("window: drew D of N frames") is taken to draw every frame.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
-game=${GAME:-$build/abc-game}
+read -r -a games <<<"${GAMES:-${GAME:-$build/abc-game}}"
 bench=$build/abc-bench
 reps=${REPS:-3}
 sizes=${SIZES:-"1024x768 1920x1080"}
@@ -27,7 +28,9 @@ pin=()
 [ -n "${CPU:-}" ] && pin=(taskset -c "$CPU")
 
 command -v Xvfb >/dev/null || { echo "Xvfb is not installed (Debian package xvfb)" >&2; exit 2; }
-[ -x "$game" ] || { echo "no $game (build first)" >&2; exit 2; }
+for game in "${games[@]}"; do
+    [ -x "$game" ] || { echo "no $game (build first)" >&2; exit 2; }
+done
 tick=$(getconf CLK_TCK)
 work=$(mktemp -d)
 xvfb_pid=""
@@ -70,25 +73,26 @@ still_clicks() {
 
 # One window run of N frames: prints "game_cpu server_cpu drawn" (seconds, seconds, frames).
 run_window() {
-    local size=$1 frames=$2 before after drawn
-    shift 2
+    local game=$1 size=$2 frames=$3 before after drawn
+    shift 3
     before=$(cpu_of "$xvfb_pid")
     rm -rf "$work/data"
-    # shellcheck disable=SC2068
     DISPLAY=$display SDL_AUDIODRIVER=dummy "${pin[@]}" /usr/bin/time -f "%U %S" -o "$work/time" \
-        "$game" --window "$size" --frames "$frames" --seed 1 --language en --data "$work/data" $@ \
+        "$game" --window "$size" --frames "$frames" --seed 1 --language en --data "$work/data" "$@" \
         >"$work/out" 2>&1 || { cat "$work/out" >&2; exit 1; }
     after=$(cpu_of "$xvfb_pid")
     drawn=$(grep -m1 -o 'window: drew [0-9]* of' "$work/out" | awk '{print $3}' || true)
+    grep -m1 -o 'window: presents .*' "$work/out" >"$work/renderer" || echo "window: (no presentation line)" >"$work/renderer"
     awk -v b="$before" -v a="$after" -v d="${drawn:-$frames}" '{printf "%.3f %.3f %d\n", $1 + $2, a - b, d}' \
         "$work/time"
 }
 
 median() { sort -g | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 
-echo "window under Xvfb ($game, $reps runs, median): CPU ms per second of the game, drawn frames per"
-echo "second, CPU ms (game + X server) per drawn frame"
-printf "  %-6s %-10s %9s %9s %9s %8s %11s\n" screen size game X total drawn/s "ms/drawn"
+echo "window under Xvfb ($reps runs, median): CPU ms per second of the game, drawn frames per second,"
+echo "CPU ms (game + X server) per drawn frame"
+for i in "${!games[@]}"; do echo "  [$i] ${games[$i]}"; done
+printf "  %-3s %-6s %-10s %9s %9s %9s %8s %11s\n" "" screen size game X total drawn/s "ms/drawn"
 for screen in $screens; do
     if [ "$screen" = still ]; then
         few=${FEW_STILL:-1560} many=${MANY_STILL:-2460}
@@ -100,27 +104,33 @@ for screen in $screens; do
         extra=()
         [ "$screen" = still ] && read -r -a extra <<<"$(still_clicks "$size")"
         start_xvfb "$size"
-        : >"$work/game"
-        : >"$work/server"
-        : >"$work/drawn"
-        : >"$work/per_drawn"
+        for i in "${!games[@]}"; do
+            : >"$work/game$i"
+            : >"$work/server$i"
+            : >"$work/drawn$i"
+            : >"$work/per_drawn$i"
+        done
         for _ in $(seq "$reps"); do
-            read -r g1 s1 d1 < <(run_window "$size" "$few" "${extra[@]}")
-            read -r g2 s2 d2 < <(run_window "$size" "$many" "${extra[@]}")
-            awk -v a="$g1" -v b="$g2" -v t="$seconds" 'BEGIN {printf "%.3f\n", (b - a) * 1000 / t}' >>"$work/game"
-            awk -v a="$s1" -v b="$s2" -v t="$seconds" 'BEGIN {printf "%.3f\n", (b - a) * 1000 / t}' >>"$work/server"
-            awk -v a="$d1" -v b="$d2" -v t="$seconds" 'BEGIN {printf "%.3f\n", (b - a) / t}' >>"$work/drawn"
-            awk -v a="$g1" -v b="$g2" -v c="$s1" -v d="$s2" -v n=$((d2 - d1)) \
-                'BEGIN {if (n > 0) printf "%.3f\n", (b - a + d - c) * 1000 / n; else print "nan"}' >>"$work/per_drawn"
+            for i in "${!games[@]}"; do
+                read -r g1 s1 d1 < <(run_window "${games[$i]}" "$size" "$few" "${extra[@]}")
+                read -r g2 s2 d2 < <(run_window "${games[$i]}" "$size" "$many" "${extra[@]}")
+                cp "$work/renderer" "$work/renderer$i"
+                awk -v a="$g1" -v b="$g2" -v t="$seconds" 'BEGIN {printf "%.3f\n", (b - a) * 1000 / t}' >>"$work/game$i"
+                awk -v a="$s1" -v b="$s2" -v t="$seconds" 'BEGIN {printf "%.3f\n", (b - a) * 1000 / t}' >>"$work/server$i"
+                awk -v a="$d1" -v b="$d2" -v t="$seconds" 'BEGIN {printf "%.3f\n", (b - a) / t}' >>"$work/drawn$i"
+                awk -v a="$g1" -v b="$g2" -v c="$s1" -v d="$s2" -v n=$((d2 - d1)) \
+                    'BEGIN {if (n > 0) printf "%.3f\n", (b - a + d - c) * 1000 / n}' >>"$work/per_drawn$i"
+            done
         done
         stop_xvfb
-        renderer=$(grep -m1 -o 'window: presents .*' "$work/out" || echo "window: (no presentation line)")
-        g=$(median <"$work/game") s=$(median <"$work/server")
-        per=$({ grep -v nan "$work/per_drawn" || true; } | median)
-        [ -s "$work/per_drawn" ] && ! grep -qv nan "$work/per_drawn" && per=""
-        printf "  %-6s %-10s %9.1f %9.1f %9.1f %8.1f %11s   %s\n" "$screen" "$size" "$g" "$s" \
-            "$(awk -v a="$g" -v b="$s" 'BEGIN {print a + b}')" "$(median <"$work/drawn")" \
-            "$([ -n "$per" ] && printf %.2f "$per" || echo -)" "$renderer"
+        for i in "${!games[@]}"; do
+            g=$(median <"$work/game$i") s=$(median <"$work/server$i")
+            per=-
+            [ -s "$work/per_drawn$i" ] && per=$(printf %.2f "$(median <"$work/per_drawn$i")")
+            printf "  %-3s %-6s %-10s %9.1f %9.1f %9.1f %8.1f %11s   %s\n" "[$i]" "$screen" "$size" "$g" "$s" \
+                "$(awk -v a="$g" -v b="$s" 'BEGIN {print a + b}')" "$(median <"$work/drawn$i")" "$per" \
+                "$(cat "$work/renderer$i")"
+        done
     done
 done
 

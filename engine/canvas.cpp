@@ -153,8 +153,7 @@ bool repeatPixels(const Texture& t, const Affine& m, int sx, int sy, int sw, int
             std::memcpy(d + box.x0, last + box.x0, static_cast<std::size_t>(box.x1 - box.x0) * 4);
             continue;
         }
-        const auto* s =
-            reinterpret_cast<const std::uint32_t*>(src + static_cast<std::ptrdiff_t>(sy + row) * ss) + sx;
+        const auto* s = reinterpret_cast<const std::uint32_t*>(src + static_cast<std::ptrdiff_t>(sy + row) * ss) + sx;
         int x = box.x0;
         for (; x < box.x1 && x < tx; ++x) d[x] = 0;
         long col = (x - tx) / kx;

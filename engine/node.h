@@ -206,39 +206,38 @@ public:
     template <class T>
     void schedule(void (T::*m)(float), double interval = 0) {
         T* self = static_cast<T*>(this);
-        schedule(
-            selectorKey(m), [self, m](float dt) { (self->*m)(dt); }, interval);
+        schedule(selectorKey(m), [self, m](float dt) { (self->*m)(dt); }, interval);
     }
     template <class T>
     void schedule(void (T::*m)(float), double interval, unsigned repeat, double delay) {
         T* self = static_cast<T*>(this);
-        schedule(
-            selectorKey(m), [self, m](float dt) { (self->*m)(dt); }, interval, repeat, delay);
+        schedule(selectorKey(m), [self, m](float dt) { (self->*m)(dt); }, interval, repeat, delay);
     }
     template <class T>
     void scheduleOnce(void (T::*m)(float), double delay) {
         T* self = static_cast<T*>(this);
-        scheduleOnce(
-            selectorKey(m), [self, m](float dt) { (self->*m)(dt); }, delay);
+        scheduleOnce(selectorKey(m), [self, m](float dt) { (self->*m)(dt); }, delay);
     }
     template <class T>
     void schedule(void (T::*m)(), double interval = 0) {
         T* self = static_cast<T*>(this);
-        schedule(
-            selectorKey(m), [self, m](float) { (self->*m)(); }, interval);
+        schedule(selectorKey(m), [self, m](float) { (self->*m)(); }, interval);
     }
     template <class T>
     void scheduleOnce(void (T::*m)(), double delay) {
         T* self = static_cast<T*>(this);
-        scheduleOnce(
-            selectorKey(m), [self, m](float) { (self->*m)(); }, delay);
+        scheduleOnce(selectorKey(m), [self, m](float) { (self->*m)(); }, delay);
     }
     template <class M>
         requires std::is_member_function_pointer_v<M>
-    void unschedule(M m) { unschedule(selectorKey(m)); }
+    void unschedule(M m) {
+        unschedule(selectorKey(m));
+    }
     template <class M>
         requires std::is_member_function_pointer_v<M>
-    bool isScheduled(M m) const { return isScheduled(selectorKey(m)); }
+    bool isScheduled(M m) const {
+        return isScheduled(selectorKey(m));
+    }
 
     // Pauses the node's own timers and actions (not the children's).
     void pauseSchedulerAndActions();

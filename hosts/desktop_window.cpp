@@ -131,6 +131,7 @@ class Window {
             // A window no larger than the frame is drawn into directly.
             const bool stretched = size.width != windowW_ || size.height != windowH_;
             frame_ = stretched ? engine::Texture::createEmpty(size.width, size.height, "frame") : shown_;
+            stretcher_ = std::make_unique<FrameStretcher>(size.width, size.height, windowW_, windowH_);
         }
         engine::director().setWindowSize(engine::Size(float(windowW_), float(windowH_)));
         return true;
@@ -194,8 +195,8 @@ class Window {
                                 ? b
                                 : stretchedBox(b, frameSize_.width, frameSize_.height, windowW_, windowH_));
         if (shown_ != frame_) {
-            if (boxes.empty()) stretchFrame(*frame_, *shown_);
-            for (const PixelBox& b : shown) stretchFrame(*frame_, *shown_, &b);
+            if (boxes.empty()) stretcher_->stretch(*frame_, *shown_);
+            for (const PixelBox& b : shown) stretcher_->stretch(*frame_, *shown_, &b);
         }
         if (!direct_) {
             if (surface_->w < windowW_ || surface_->h < windowH_) return;  // a window of no size
@@ -238,6 +239,7 @@ class Window {
     // The scene is drawn into frame_; without a renderer, shown_ holds the window's picture
     // (frame_ itself when the two sizes agree).
     engine::TexturePtr frame_, shown_;
+    std::unique_ptr<FrameStretcher> stretcher_;  // frame_ onto shown_
     FrameSize frameSize_;
     int windowW_ = 0, windowH_ = 0;
 };
@@ -313,16 +315,23 @@ int runWindow(const WindowOptions& o, AppFactory factory) {
                 SDL_PushEvent(&ev);
             }
         };
-        long clicksSentAt = -1;
+        long clicksSentAt = -1, resizedAt = -1;
         auto clickDue = [&](long frame) {
             return std::any_of(o.clicks.begin(), o.clicks.end(),
-                               [&](const auto& c) { return c.frame == frame || c.frame + 1 == frame; });
+                               [&](const auto& c) { return c.frame == frame || c.frame + 1 == frame; }) ||
+                   std::any_of(o.resizes.begin(), o.resizes.end(),
+                               [&](const auto& r) { return r.frame == frame; });
         };
         while (running) {
             if (!o.clicks.empty() && clicksSentAt != stepped) {
                 clicksSentAt = stepped;
                 sendClicks();
             }
+            for (const auto& r : o.resizes)
+                if (r.frame == stepped && resizedAt != stepped) {
+                    resizedAt = stepped;
+                    SDL_SetWindowSize(window.sdl(), r.width, r.height);
+                }
             SDL_Event ev;
             while (SDL_PollEvent(&ev)) {
                 switch (ev.type) {
@@ -383,7 +392,7 @@ int runWindow(const WindowOptions& o, AppFactory factory) {
                 pending -= kFrame;
                 ++stepped;
                 ++steps;
-                // A click due now goes into the queue before the next step, even when catching up.
+                // A click or resize due now happens before the next step, even when catching up.
                 if (clickDue(stepped)) break;
             }
             // Only a frame that differs from the one on screen is drawn and presented.

@@ -22,6 +22,12 @@ struct WindowOptions {
         int x, y;
     };
     std::vector<Click> clicks;
+    // Window sizes set through SDL before the given frame is played (the window test).
+    struct Resize {
+        long frame;
+        int width, height;
+    };
+    std::vector<Resize> resizes;
 };
 
 // Exit status: 0 after the window was closed (or the shot written), 1 when the game failed,

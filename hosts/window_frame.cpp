@@ -4,6 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define ABC_STRETCH_SSSE3 1
+#endif
 
 namespace hosts {
 
@@ -23,6 +29,68 @@ long overlap(const PixelBox& a, const PixelBox& b) {
     PixelBox i{std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
     return i.area();
 }
+
+void stretchWithPixman(const engine::Texture& from, const engine::Texture& to, const PixelBox* within) {
+    cairo_t* cr = cairo_create(to.surface());
+    if (within) {
+        cairo_rectangle(cr, within->x0, within->y0, within->x1 - within->x0, within->y1 - within->y0);
+        cairo_clip(cr);
+    }
+    cairo_scale(cr, double(to.width()) / from.width(), double(to.height()) / from.height());
+    cairo_set_source_surface(cr, from.surface(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+}
+
+#ifdef ABC_STRETCH_SSSE3
+// n window pixels of one frame row: each the blend of two neighbouring frame pixels.
+__attribute__((target("ssse3"))) void across(const std::uint32_t* row, std::uint32_t* out, const int* index,
+                                             const std::int8_t* weights, int n) {
+    // [a.b b.b a.g b.g a.r b.r a.a b.a] for two window pixels, to be weighed pair by pair.
+    const __m128i pairs = _mm_setr_epi8(0, 4, 1, 5, 2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15);
+    const __m128i half = _mm_set1_epi16(32);
+    int x = 0;
+    for (; x + 2 <= n; x += 2) {
+        __m128i a = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + index[x]));
+        __m128i b = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + index[x + 1]));
+        __m128i v = _mm_shuffle_epi8(_mm_unpacklo_epi64(a, b), pairs);
+        __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights + 8 * x));
+        __m128i s = _mm_srli_epi16(_mm_add_epi16(_mm_maddubs_epi16(v, w), half), 6);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(s, s));
+    }
+    for (; x < n; ++x) {
+        const auto* p = reinterpret_cast<const std::uint8_t*>(row + index[x]);
+        auto* o = reinterpret_cast<std::uint8_t*>(out + x);
+        for (int c = 0; c < 4; ++c)
+            o[c] = std::uint8_t(
+                (p[c] * weights[8 * x + 2 * c] + p[4 + c] * weights[8 * x + 2 * c + 1] + 32) >> 6);
+    }
+}
+
+// n window pixels between two stretched rows, the second weighing `weight` of 64.
+__attribute__((target("ssse3"))) void between(const std::uint32_t* a, const std::uint32_t* b,
+                                              std::uint32_t* out, int weight, int n) {
+    const __m128i w = _mm_set1_epi16(static_cast<short>((weight << 8) | (64 - weight)));
+    const __m128i half = _mm_set1_epi16(32);
+    int x = 0;
+    for (; x + 4 <= n; x += 4) {
+        __m128i va = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + x));
+        __m128i vb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + x));
+        __m128i lo = _mm_srli_epi16(_mm_add_epi16(_mm_maddubs_epi16(_mm_unpacklo_epi8(va, vb), w), half), 6);
+        __m128i hi = _mm_srli_epi16(_mm_add_epi16(_mm_maddubs_epi16(_mm_unpackhi_epi8(va, vb), w), half), 6);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(lo, hi));
+    }
+    for (; x < n; ++x) {
+        const auto* p = reinterpret_cast<const std::uint8_t*>(a + x);
+        const auto* q = reinterpret_cast<const std::uint8_t*>(b + x);
+        auto* o = reinterpret_cast<std::uint8_t*>(out + x);
+        for (int c = 0; c < 4; ++c) o[c] = std::uint8_t((p[c] * (64 - weight) + q[c] * weight + 32) >> 6);
+    }
+}
+#endif
 
 }  // namespace
 
@@ -75,21 +143,86 @@ PixelBox stretchedBox(const PixelBox& b, int fw, int fh, int ww, int wh) {
     return {std::max(s.x0, 0), std::max(s.y0, 0), std::min(s.x1, ww), std::min(s.y1, wh)};
 }
 
-void stretchFrame(const engine::Texture& from, const engine::Texture& to, const PixelBox* within) {
+FrameStretcher::FrameStretcher(int fw, int fh, int ww, int wh) : fw_(fw), fh_(fh), ww_(ww), wh_(wh) {
+#ifdef ABC_STRETCH_SSSE3
+    fast_ = fw >= 2 && fh >= 2 && ww >= fw && wh >= fh && __builtin_cpu_supports("ssse3");
+#else
+    fast_ = false;
+#endif
+    if (!fast_) return;
+    // Window pixel centre -> frame coordinates; beyond the first and last frame pixel centres
+    // the edge pixel is held.
+    auto taps = [](int from, int to) {
+        std::vector<Tap> t(static_cast<std::size_t>(to));
+        for (int x = 0; x < to; ++x) {
+            const double u = std::max(0.0, (x + 0.5) * from / to - 0.5);
+            int i = static_cast<int>(u);
+            double f = u - i;
+            if (i >= from - 1) i = from - 2, f = 1;
+            t[std::size_t(x)] = Tap{i, static_cast<int>(std::lround(f * 64))};
+        }
+        return t;
+    };
+    across_ = taps(fw, ww);
+    down_ = taps(fh, wh);
+    weights_.resize(std::size_t(ww) * 8);
+    for (int x = 0; x < ww; ++x)
+        for (int c = 0; c < 4; ++c) {
+            weights_[std::size_t(x) * 8 + 2 * c] =
+                static_cast<std::int8_t>(64 - across_[std::size_t(x)].weight);
+            weights_[std::size_t(x) * 8 + 2 * c + 1] =
+                static_cast<std::int8_t>(across_[std::size_t(x)].weight);
+        }
+    rowA_.resize(std::size_t(ww));
+    rowB_.resize(std::size_t(ww));
+}
+
+void FrameStretcher::stretch(const engine::Texture& from, const engine::Texture& to, const PixelBox* within) {
     cairo_surface_flush(from.surface());
-    cairo_t* cr = cairo_create(to.surface());
-    if (within) {
-        cairo_rectangle(cr, within->x0, within->y0, within->x1 - within->x0, within->y1 - within->y0);
-        cairo_clip(cr);
+    const bool sizes = from.width() == fw_ && from.height() == fh_ && to.width() == ww_ && to.height() == wh_;
+    if (!fast_ || !sizes) {
+        stretchWithPixman(from, to, within);
+        cairo_surface_flush(to.surface());
+        return;
     }
-    cairo_scale(cr, double(to.width()) / from.width(), double(to.height()) / from.height());
-    cairo_set_source_surface(cr, from.surface(), 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
-    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_paint(cr);
-    cairo_destroy(cr);
-    cairo_surface_flush(to.surface());
+#ifdef ABC_STRETCH_SSSE3
+    const PixelBox b = within ? *within : PixelBox{0, 0, ww_, wh_};
+    const auto* src = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(from.surface()));
+    auto* dst = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(to.surface()));
+    const int ss = cairo_image_surface_get_stride(from.surface()) / 4;
+    const int ds = cairo_image_surface_get_stride(to.surface()) / 4;
+    std::vector<int> index(std::size_t(std::max(0, b.x1 - b.x0)));
+    for (int x = b.x0; x < b.x1; ++x) index[std::size_t(x - b.x0)] = across_[std::size_t(x)].index;
+    const int n = b.x1 - b.x0;
+    // The two frame rows stretched across last, kept while window rows fall between them.
+    std::uint32_t* upper = rowA_.data();
+    std::uint32_t* lower = rowB_.data();
+    int upperRow = -1, lowerRow = -1;
+    for (int y = b.y0; y < b.y1 && n > 0; ++y) {
+        const Tap t = down_[std::size_t(y)];
+        if (upperRow != t.index) {
+            if (lowerRow == t.index) {
+                std::swap(upper, lower);
+                lowerRow = -1;
+            } else {
+                across(src + std::ptrdiff_t(t.index) * ss, upper, index.data(), weights_.data() + 8 * b.x0,
+                       n);
+            }
+            upperRow = t.index;
+        }
+        if (lowerRow != t.index + 1) {
+            across(src + std::ptrdiff_t(t.index + 1) * ss, lower, index.data(), weights_.data() + 8 * b.x0,
+                   n);
+            lowerRow = t.index + 1;
+        }
+        between(upper, lower, dst + std::ptrdiff_t(y) * ds + b.x0, t.weight, n);
+    }
+    cairo_surface_mark_dirty_rectangle(to.surface(), b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
+#endif
+}
+
+void stretchFrame(const engine::Texture& from, const engine::Texture& to) {
+    FrameStretcher(from.width(), from.height(), to.width(), to.height()).stretch(from, to);
 }
 
 }  // namespace hosts

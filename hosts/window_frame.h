@@ -2,6 +2,7 @@
 // changed and stretched to the window when it is presented.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/texture.h"
@@ -35,8 +36,29 @@ std::vector<PixelBox> mergeDamage(const std::vector<engine::Rect>& boxes, int w,
 // stretched over the window (ww x wh): bilinear, so a pixel reaches one beyond its own.
 PixelBox stretchedBox(const PixelBox& frameBox, int fw, int fh, int ww, int wh);
 
-// Stretches the whole of `from` over the whole of `to`, bilinear (pixman's), with the edge
-// pixels held beyond the border; only inside `within` (window pixels) when it is given.
-void stretchFrame(const engine::Texture& from, const engine::Texture& to, const PixelBox* within = nullptr);
+// Stretches a frame of fw x fh pixels over a window picture of ww x wh (no smaller), bilinear,
+// with the edge pixels held beyond the border. Where the processor has SSSE3 it runs in two
+// passes (across each frame row needed, then between two rows) with 6-bit weights, a third
+// faster than pixman's one pass; elsewhere it is pixman's.
+class FrameStretcher {
+  public:
+    FrameStretcher(int fw, int fh, int ww, int wh);
+    // Only inside `within` (window pixels) when it is given.
+    void stretch(const engine::Texture& from, const engine::Texture& to, const PixelBox* within = nullptr);
+
+  private:
+    struct Tap {
+        int index;   // the first of the two frame pixels blended
+        int weight;  // of the second, out of 64
+    };
+    int fw_, fh_, ww_, wh_;
+    bool fast_;
+    std::vector<Tap> across_, down_;
+    std::vector<std::int8_t> weights_;  // per window column: the two weights, for each channel
+    std::vector<std::uint32_t> rowA_, rowB_;
+};
+
+// One stretch of the whole of `from` over the whole of `to`.
+void stretchFrame(const engine::Texture& from, const engine::Texture& to);
 
 }  // namespace hosts
