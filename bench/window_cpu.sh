@@ -12,10 +12,11 @@
 # Environment: GAMES="PATH ..." measures these abc-game builds instead, their runs interleaved
 # (e.g. an older build beside this one, on a busy machine); CPU=N pins the games and the X
 # server to core N; REPS=N runs per size (default 3, the median is printed); SIZES="WxH ...";
-# SCREENS="title still". Each run is measured twice, at FEW and MANY frames (title: 300 and
-# 900; still screen: FEW_STILL=1560 and MANY_STILL=2460, i.e. from 26 s, once the scene has
-# settled), so start-up, the splash and the entry motions cancel out. A game that does not
-# report its drawn frames ("window: drew D of N frames") is taken to draw every frame.
+# SCREENS="title still". The CPU of the game and of the X server is read from /proc inside a run
+# of MANY frames, from frame FEW on (title: 300 and 900; still screen: FEW_STILL=1560 and
+# MANY_STILL=3360, i.e. 30 s from 26 s on, once the scene has settled), so that start-up, the
+# splash and the entry motions stay out. A game that does not report its drawn frames
+# ("window: drew D of N frames") is taken to draw every frame.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -71,20 +72,26 @@ still_clicks() {
     done
 }
 
-# One window run of N frames: prints "game_cpu server_cpu drawn" (seconds, seconds, frames).
+# One window run of N frames that reads the CPU used by the game and the X server between two
+# moments of it, T1 and T2 seconds after the start (the game runs in real time, one frame every
+# 1/60 s, so these are frames 60 T1 and 60 T2): prints "game_cpu server_cpu drawn" (seconds,
+# seconds, frames drawn in the whole run).
 run_window() {
-    local game=$1 size=$2 frames=$3 before after drawn
-    shift 3
-    before=$(cpu_of "$xvfb_pid")
+    local game=$1 size=$2 frames=$3 t1=$4 t2=$5 pid g1 g2 s1 s2 drawn
+    shift 5
     rm -rf "$work/data"
-    DISPLAY=$display SDL_AUDIODRIVER=dummy "${pin[@]}" /usr/bin/time -f "%U %S" -o "$work/time" \
+    DISPLAY=$display SDL_AUDIODRIVER=dummy "${pin[@]}" \
         "$game" --window "$size" --frames "$frames" --seed 1 --language en --data "$work/data" "$@" \
-        >"$work/out" 2>&1 || { cat "$work/out" >&2; exit 1; }
-    after=$(cpu_of "$xvfb_pid")
+        >"$work/out" 2>&1 &
+    pid=$!
+    sleep "$t1"
+    g1=$(cpu_of "$pid") s1=$(cpu_of "$xvfb_pid")
+    sleep "$(awk -v a="$t1" -v b="$t2" 'BEGIN {print b - a}')"
+    g2=$(cpu_of "$pid") s2=$(cpu_of "$xvfb_pid")
+    wait "$pid" || { cat "$work/out" >&2; exit 1; }
     drawn=$(grep -m1 -o 'window: drew [0-9]* of' "$work/out" | awk '{print $3}' || true)
     grep -m1 -o 'window: presents .*' "$work/out" >"$work/renderer" || echo "window: (no presentation line)" >"$work/renderer"
-    awk -v b="$before" -v a="$after" -v d="${drawn:-$frames}" '{printf "%.3f %.3f %d\n", $1 + $2, a - b, d}' \
-        "$work/time"
+    awk -v a="$g1" -v b="$g2" -v c="$s1" -v d="$s2" -v n="${drawn:-$frames}" 'BEGIN {printf "%.3f %.3f %d\n", b - a, d - c, n}'
 }
 
 median() { sort -g | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
@@ -95,7 +102,7 @@ for i in "${!games[@]}"; do echo "  [$i] ${games[$i]}"; done
 printf "  %-3s %-6s %-10s %9s %9s %9s %8s %11s\n" "" screen size game X total drawn/s "ms/drawn"
 for screen in $screens; do
     if [ "$screen" = still ]; then
-        few=${FEW_STILL:-1560} many=${MANY_STILL:-2460}
+        few=${FEW_STILL:-1560} many=${MANY_STILL:-3360}
     else
         few=${FEW:-300} many=${MANY:-900}
     fi
@@ -110,16 +117,28 @@ for screen in $screens; do
             : >"$work/drawn$i"
             : >"$work/per_drawn$i"
         done
+        # The CPU is read inside one run, from frame FEW (plus a second) to frame MANY (less half
+        # a second); the frames drawn in between come from two runs' totals.
+        t1=$(awk -v f="$few" 'BEGIN {print f / 60 + 1}')
+        t2=$(awk -v f="$many" 'BEGIN {print f / 60 - 0.5}')
+        span=$(awk -v a="$t1" -v b="$t2" 'BEGIN {print b - a}')
+        for i in "${!games[@]}"; do
+            read -r _ _ d1 < <(run_window "${games[$i]}" "$size" "$few" 0.1 0.2 "${extra[@]}")
+            echo "$d1" >"$work/few$i"
+        done
         for _ in $(seq "$reps"); do
             for i in "${!games[@]}"; do
-                read -r g1 s1 d1 < <(run_window "${games[$i]}" "$size" "$few" "${extra[@]}")
-                read -r g2 s2 d2 < <(run_window "${games[$i]}" "$size" "$many" "${extra[@]}")
+                read -r g s d2 < <(run_window "${games[$i]}" "$size" "$many" "$t1" "$t2" "${extra[@]}")
+                d1=$(cat "$work/few$i")
                 cp "$work/renderer" "$work/renderer$i"
-                awk -v a="$g1" -v b="$g2" -v t="$seconds" 'BEGIN {printf "%.3f\n", (b - a) * 1000 / t}' >>"$work/game$i"
-                awk -v a="$s1" -v b="$s2" -v t="$seconds" 'BEGIN {printf "%.3f\n", (b - a) * 1000 / t}' >>"$work/server$i"
-                awk -v a="$d1" -v b="$d2" -v t="$seconds" 'BEGIN {printf "%.3f\n", (b - a) / t}' >>"$work/drawn$i"
-                awk -v a="$g1" -v b="$g2" -v c="$s1" -v d="$s2" -v n=$((d2 - d1)) \
-                    'BEGIN {if (n > 0) printf "%.3f\n", (b - a + d - c) * 1000 / n}' >>"$work/per_drawn$i"
+                awk -v a="$g" -v t="$span" 'BEGIN {printf "%.3f\n", a * 1000 / t}' >>"$work/game$i"
+                awk -v a="$s" -v t="$span" 'BEGIN {printf "%.3f\n", a * 1000 / t}' >>"$work/server$i"
+                awk -v a="$d1" -v b="$d2" -v t="$seconds" 'BEGIN {r = (b - a) / t; printf "%.3f\n", r > 0 ? r : 0}' \
+                    >>"$work/drawn$i"
+                # Under one drawn frame a second, a cost per drawn frame says nothing.
+                awk -v g="$g" -v s="$s" -v a="$d1" -v b="$d2" -v t="$seconds" -v span="$span" \
+                    'BEGIN {r = (b - a) / t; if (r >= 1) printf "%.3f\n", (g + s) * 1000 / (r * span)}' \
+                    >>"$work/per_drawn$i"
             done
         done
         stop_xvfb

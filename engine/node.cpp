@@ -248,7 +248,8 @@ void Node::schedule(const std::string& key, SelectorFn fn, double interval) {
     director().scheduler().schedule(this, key, std::move(fn), interval, false, 0);
 }
 
-void Node::schedule(const std::string& key, SelectorFn fn, double interval, unsigned repeat, double delay) {
+void Node::schedule(const std::string& key, SelectorFn fn, double interval, unsigned repeat,
+                    double delay) {
     director().scheduler().schedule(this, key, std::move(fn), interval, false, delay, repeat);
 }
 

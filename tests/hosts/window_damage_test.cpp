@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <sstream>
 
 #include "engine/canvas.h"
 #include "engine/director.h"
@@ -78,6 +79,30 @@ TEST_P(WindowDamage, EveryChangedPixelLiesInTheReportedBoxes) {
     EXPECT_GT(check.still, 0);
     RecordProperty("frames", std::to_string(check.frames));
     RecordProperty("still", std::to_string(check.still));
+}
+
+// The banner squeezes a still tracing screen: the frames of the squeeze draw (every changed pixel
+// inside the boxes), and then the screen is still again.
+TEST_F(WindowDamage, TheBannerSqueezeDrawsUntilItEnds) {
+    Canvas::setScaledCopies(false);
+    DamageChecker check(256, 192);
+    TestScript script;
+    script.player().setFrameHook([&] { check(); });
+    std::ostringstream out;
+    auto play = [&](const char* lines) {
+        for (const hosts::ScriptCommand& c : hosts::parseScript(lines)) script.player().execute(c, out);
+    };
+    play("start\nwait 1\nset Which_level 2\nopen phase1\nwait 26\n");
+    const long stillBefore = check.still;
+    play("wait 2\n");
+    EXPECT_EQ(check.still - stillBefore, 120);  // settled after the demonstration
+    play("host banner 80\nwait 1\n");
+    EXPECT_LT(check.still - stillBefore, 120 + 60 - 20);  // the squeeze drew its half second
+    const long stillAfter = check.still;
+    play("wait 2\n");
+    EXPECT_EQ(check.still - stillAfter, 120);
+    Canvas::setScaledCopies(true);
+    EXPECT_EQ(check.stray, 0) << check.firstStray;
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, WindowDamage,
