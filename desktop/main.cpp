@@ -127,6 +127,15 @@ int main(int argc, char** argv) {
             if (!needValue() || std::sscanf(value.c_str(), "%ld%c", &frame, &tail) != 1 || frame < 0)
                 return usageError("--back expects FRAME, e.g. 120");
             win.backKeys.push_back(frame);
+        } else if (arg == "--resize") {
+            // Hidden, for the window test: FRAME,WxH resizes the window before that frame.
+            hosts::WindowOptions::Resize r{};
+            char tail = 0;
+            if (!needValue() ||
+                std::sscanf(value.c_str(), "%ld,%dx%d%c", &r.frame, &r.width, &r.height, &tail) != 3 ||
+                r.frame < 0 || r.width <= 0 || r.height <= 0)
+                return usageError("--resize expects FRAME,WxH, e.g. 120,1920x1080");
+            win.resizes.push_back(r);
         } else if (arg == "--script" || arg == "--assets" || arg == "--data" || arg == "--window" ||
                    arg == "--seed" || arg == "--language" || arg == "--analytics-id" || arg == "--frames" ||
                    arg == "--shot") {
@@ -167,7 +176,8 @@ int main(int argc, char** argv) {
     }
 
     if (!win.shot.empty() && !framesGiven) return usageError("--shot needs --frames N");
-    if (headless && (framesGiven || !win.shot.empty() || !win.clicks.empty() || !win.backKeys.empty()))
+    if (headless && (framesGiven || !win.shot.empty() || !win.clicks.empty() || !win.backKeys.empty() ||
+                     !win.resizes.empty()))
         return usageError("--frames and --shot are for the window; use the script's shot command");
     if (!headless && !script.empty()) return usageError("--script needs --headless");
     if (headless && script.empty()) return usageError("--headless needs --script FILE");

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <optional>
 
 #include "engine/log.h"
@@ -53,9 +54,11 @@ Box deviceBox(const Affine& m, double w, double h, int sw, int sh) {
     return b;
 }
 
-void unite(Rect& dirty, const Box& b) {
+void unite(Rect& dirty, Rect& shown, std::uint64_t& paints, const Box& b) {
     if (b.empty()) return;
+    ++paints;
     Rect touched(float(b.x0), float(b.y0), float(b.x1 - b.x0), float(b.y1 - b.y0));
+    shown = unionOf(shown, touched);
     if (dirty.empty()) {
         dirty = touched;
         return;
@@ -121,6 +124,7 @@ struct ScaledCopy {
     }
 };
 cairo_user_data_key_t kScaledKey;
+bool gScaledCopies = true;
 constexpr double kMaxScaledPixels = 2048.0 * 2048.0;
 
 // Enlarges by whole factors, each picture pixel repeated into a block of the target (which must
@@ -222,6 +226,14 @@ cairo_operator_t toOperator(BlendMode m) {
 
 }  // namespace
 
+Rect unionOf(const Rect& a, const Rect& b) {
+    if (b.empty()) return a;
+    if (a.empty()) return b;
+    float x0 = std::min(a.minX(), b.minX()), y0 = std::min(a.minY(), b.minY());
+    float x1 = std::max(a.maxX(), b.maxX()), y1 = std::max(a.maxY(), b.maxY());
+    return Rect(x0, y0, x1 - x0, y1 - y0);
+}
+
 BlendMode blendMode(BlendFunc f) {
     using F = BlendFactor;
     if (f.dst == F::OneMinusSrcAlpha && (f.src == F::One || f.src == F::SrcAlpha)) return BlendMode::Over;
@@ -232,12 +244,23 @@ BlendMode blendMode(BlendFunc f) {
     return BlendMode::Over;
 }
 
+void Canvas::setScaledCopies(bool on) {
+    gScaledCopies = on;
+}
+
 Canvas::Canvas(TexturePtr target, const Affine& base) : target_(std::move(target)) {
     cr_ = cairo_create(target_->surface());
+    width_ = target_->width();
+    height_ = target_->height();
+    stack_.push_back(DrawState{base, 255, Color3B{}});
+}
+
+Canvas::Canvas(int width, int height, const Affine& base) : width_(width), height_(height) {
     stack_.push_back(DrawState{base, 255, Color3B{}});
 }
 
 Canvas::~Canvas() {
+    if (!cr_) return;
     cairo_destroy(cr_);
     cairo_surface_flush(target_->surface());
 }
@@ -246,6 +269,79 @@ Affine Canvas::designToSurface(Size design, int w, int h) {
     double sx = design.width > 0 ? w / double(design.width) : 1;
     double sy = design.height > 0 ? h / double(design.height) : 1;
     return Affine{sx, 0, 0, -sy, 0, double(h)};
+}
+
+void Canvas::setClip(const std::vector<Rect>& boxes) {
+    clip_.clear();
+    std::vector<Box> in;
+    std::vector<int> edges;
+    for (const Rect& r : boxes) {
+        Box b{static_cast<int>(std::max(0.0, std::floor(double(r.minX())))),
+              static_cast<int>(std::max(0.0, std::floor(double(r.minY())))),
+              static_cast<int>(std::min(double(width_), std::ceil(double(r.maxX())))),
+              static_cast<int>(std::min(double(height_), std::ceil(double(r.maxY()))))};
+        if (b.empty()) continue;
+        in.push_back(b);
+        edges.push_back(b.y0);
+        edges.push_back(b.y1);
+    }
+    // Disjoint boxes, so that no pixel is drawn twice: bands between the boxes' top and bottom
+    // edges, each cut into the runs the boxes cover, and a band that repeats the runs of the
+    // one above it joined to it.
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    std::vector<std::pair<int, int>> above;
+    std::size_t aboveFirst = 0;
+    for (std::size_t e = 0; e + 1 < edges.size(); ++e) {
+        const int y0 = edges[e], y1 = edges[e + 1];
+        std::vector<std::pair<int, int>> runs;
+        for (const Box& b : in)
+            if (b.y0 <= y0 && y1 <= b.y1) runs.emplace_back(b.x0, b.x1);
+        std::sort(runs.begin(), runs.end());
+        std::vector<std::pair<int, int>> merged;
+        for (const auto& r : runs) {
+            if (!merged.empty() && r.first <= merged.back().second)
+                merged.back().second = std::max(merged.back().second, r.second);
+            else
+                merged.push_back(r);
+        }
+        if (!merged.empty() && merged == above && clip_.back().maxY() == float(y0)) {
+            for (std::size_t k = aboveFirst; k < clip_.size(); ++k) clip_[k].size.height += float(y1 - y0);
+            continue;
+        }
+        aboveFirst = clip_.size();
+        for (const auto& r : merged)
+            clip_.push_back(Rect(float(r.first), float(y0), float(r.second - r.first), float(y1 - y0)));
+        above = merged;
+    }
+}
+
+void Canvas::inPieces(int x0, int y0, int x1, int y1, const std::function<void()>& paint) {
+    if (clip_.empty()) {
+        cairo_save(cr_);
+        cairo_identity_matrix(cr_);
+        paint();
+        cairo_restore(cr_);
+        return;
+    }
+    // One box at a time: under a clip of many boxes cairo shades soft edges a little
+    // differently, and the pieces would not match the frame around them.
+    for (const Rect& r : clip_) {
+        if (!(x0 < r.maxX() && r.minX() < x1 && y0 < r.maxY() && r.minY() < y1)) continue;
+        cairo_save(cr_);
+        cairo_identity_matrix(cr_);
+        cairo_rectangle(cr_, r.minX(), r.minY(), r.size.width, r.size.height);
+        cairo_clip(cr_);
+        paint();
+        cairo_restore(cr_);
+    }
+}
+
+bool Canvas::meetsClip(int x0, int y0, int x1, int y1) const {
+    if (clip_.empty()) return true;
+    for (const Rect& r : clip_)
+        if (x0 < r.maxX() && r.minX() < x1 && y0 < r.maxY() && r.minY() < y1) return true;
+    return false;
 }
 
 void Canvas::push(const Affine& local, std::uint8_t opacity, Color3B color) {
@@ -257,13 +353,13 @@ void Canvas::pop() {
 }
 
 void Canvas::clear(Color4F c) {
-    cairo_save(cr_);
-    cairo_identity_matrix(cr_);
-    cairo_reset_clip(cr_);
-    cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_rgba(cr_, c.r, c.g, c.b, c.a);
-    cairo_paint(cr_);
-    cairo_restore(cr_);
+    if (measuring()) return;
+    inPieces(0, 0, width_, height_, [&] {
+        if (clip_.empty()) cairo_reset_clip(cr_);
+        cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_rgba(cr_, c.r, c.g, c.b, c.a);
+        cairo_paint(cr_);
+    });
     // A transparent clear leaves nothing to show.
     if (c.a > 0)
         dirty_ = Rect(0, 0, float(target_->width()), float(target_->height()));
@@ -293,16 +389,24 @@ void Canvas::drawTexture(const Texture& tex, const Rect& src, BlendFunc blend, b
     const Affine inv = m.inverse();
     if (std::max({std::fabs(inv.a), std::fabs(inv.b), std::fabs(inv.c), std::fabs(inv.d)}) > kMaxInverseScale)
         return;
-    Box box = deviceBox(m, sw, sh, target_->width(), target_->height());
+    Box box = deviceBox(m, sw, sh, width_, height_);
+    if (box.empty()) return;
+    if (measuring() || !clip_.empty()) {
+        // Whole-pixel placement may shift the picture by a pixel, and the painter of turned
+        // pictures softens their edges a pixel wide.
+        Box grown{std::max(box.x0 - 1, 0), std::max(box.y0 - 1, 0), std::min(box.x1 + 1, width_),
+                  std::min(box.y1 + 1, height_)};
+        if (measuring() || !meetsClip(grown.x0, grown.y0, grown.x1, grown.y1)) {
+            unite(dirty_, shown_, paints_, grown);
+            return;
+        }
+    }
     // Only now the pixels: a picture parked off screen is never painted (placeholders).
-    if (box.empty() || !tex.surface()) return;
+    if (!tex.surface()) return;
 
     BlendMode mode = blendMode(blend);
     const double alpha = st.opacity / 255.0;
     cairo_t* cr = cr_;
-    cairo_save(cr);
-    cairo_identity_matrix(cr);
-    cairo_set_operator(cr, toOperator(mode));
 
     const bool axisAligned = std::fabs(m.b) < kEps && std::fabs(m.c) < kEps;
     const bool axisUnit =
@@ -342,51 +446,57 @@ void Canvas::drawTexture(const Texture& tex, const Rect& src, BlendFunc blend, b
     };
 
     if (!tex.isSmooth() && axisAligned && mode == BlendMode::Over && alpha >= 1 && dirty_.empty() &&
-        repeatPixels(tex, m, sx, sy, sw, sh, box, target_->surface())) {
-        cairo_restore(cr);
-        unite(dirty_, box);
+        clip_.empty() && repeatPixels(tex, m, sx, sy, sw, sh, box, target_->surface())) {
+        unite(dirty_, shown_, paints_, box);
+        return;
+    }
+    // The painter keeps to the clip itself.
+    if (auto painted = paintTurned(tex, m, sw, sh, mode, alpha)) {
+        unite(dirty_, shown_, paints_, *painted);
         return;
     }
     cairo_surface_t* scaled = nullptr;
-    if (axisAligned && !axisUnit) scaled = scaledCopy(tex, m.a, m.d, sx, sy, sw, sh);
-    if (axisUnit && m.a > 0 && m.d > 0) {
-        // Whole-pixel copy: the cheapest path cairo has.
-        blit(tex.surface(), std::round(m.tx), std::round(m.ty), sx, sy, sw, sh, isOpaque(tex));
-    } else if (scaled) {
-        double x = std::min(m.tx, m.tx + m.a * sw), y = std::min(m.ty, m.ty + m.d * sh);
-        blit(scaled, std::round(x), std::round(y), 0, 0, cairo_image_surface_get_width(scaled),
-             cairo_image_surface_get_height(scaled), false);
-    } else if (auto painted = paintTurned(tex, m, sw, sh, mode, alpha)) {
-        box = *painted;
-    } else {
-        cairo_surface_t* image = tex.surface();
-        cairo_surface_t* sub = nullptr;
-        if (sx != 0 || sy != 0 || sw != tex.width() || sh != tex.height())
-            image = sub = cairo_surface_create_for_rectangle(tex.surface(), sx, sy, sw, sh);
-        Affine place = m;
-        if (axisUnit) place.tx = std::round(m.tx), place.ty = std::round(m.ty);
-        cairo_pattern_t* pattern = cairo_pattern_create_for_surface(image);
-        cairo_matrix_t pm = toCairo(place.inverse());
-        cairo_pattern_set_matrix(pattern, &pm);
-        cairo_pattern_set_filter(pattern,
-                                 axisUnit || !tex.isSmooth() ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
-        cairo_pattern_set_extend(pattern, CAIRO_EXTEND_NONE);
-        cairo_set_source(cr, pattern);
-        // Onto a target nothing was drawn on yet, drawing over is a plain copy.
-        if (mode == BlendMode::Over && alpha >= 1 && dirty_.empty()) cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-        // Painting the pattern under a pixel-aligned clip: far cheaper than filling a rotated path.
-        cairo_rectangle(cr, box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
-        cairo_clip(cr);
-        if (alpha >= 1)
-            cairo_paint(cr);
-        else
-            cairo_paint_with_alpha(cr, alpha);
-        cairo_pattern_destroy(pattern);
-        if (sub) cairo_surface_destroy(sub);
-    }
-    cairo_restore(cr);
+    if (axisAligned && !axisUnit && gScaledCopies) scaled = scaledCopy(tex, m.a, m.d, sx, sy, sw, sh);
+    const Box reach = box;
+    inPieces(reach.x0, reach.y0, reach.x1, reach.y1, [&] {
+        cairo_set_operator(cr, toOperator(mode));
+        if (axisUnit && m.a > 0 && m.d > 0) {
+            // Whole-pixel copy: the cheapest path cairo has.
+            blit(tex.surface(), std::round(m.tx), std::round(m.ty), sx, sy, sw, sh, isOpaque(tex));
+        } else if (scaled) {
+            double x = std::min(m.tx, m.tx + m.a * sw), y = std::min(m.ty, m.ty + m.d * sh);
+            blit(scaled, std::round(x), std::round(y), 0, 0, cairo_image_surface_get_width(scaled),
+                 cairo_image_surface_get_height(scaled), false);
+        } else {
+            cairo_surface_t* image = tex.surface();
+            cairo_surface_t* sub = nullptr;
+            if (sx != 0 || sy != 0 || sw != tex.width() || sh != tex.height())
+                image = sub = cairo_surface_create_for_rectangle(tex.surface(), sx, sy, sw, sh);
+            Affine place = m;
+            if (axisUnit) place.tx = std::round(m.tx), place.ty = std::round(m.ty);
+            cairo_pattern_t* pattern = cairo_pattern_create_for_surface(image);
+            cairo_matrix_t pm = toCairo(place.inverse());
+            cairo_pattern_set_matrix(pattern, &pm);
+            cairo_pattern_set_filter(
+                pattern, axisUnit || !tex.isSmooth() ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
+            cairo_pattern_set_extend(pattern, CAIRO_EXTEND_NONE);
+            cairo_set_source(cr, pattern);
+            // Onto a target nothing was drawn on yet, drawing over is a plain copy.
+            if (mode == BlendMode::Over && alpha >= 1 && dirty_.empty())
+                cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+            // Painting the pattern under a pixel-aligned clip: far cheaper than filling a rotated path.
+            cairo_rectangle(cr, reach.x0, reach.y0, reach.x1 - reach.x0, reach.y1 - reach.y0);
+            cairo_clip(cr);
+            if (alpha >= 1)
+                cairo_paint(cr);
+            else
+                cairo_paint_with_alpha(cr, alpha);
+            cairo_pattern_destroy(pattern);
+            if (sub) cairo_surface_destroy(sub);
+        }
+    });
 
-    unite(dirty_, box);
+    unite(dirty_, shown_, paints_, box);
 }
 
 void Canvas::fillRect(const Rect& r, Color4B c) {
@@ -395,33 +505,36 @@ void Canvas::fillRect(const Rect& r, Color4B c) {
     if (!(alpha > 0) || r.empty()) return;
     Affine m = st.transform.concat(Affine{1, 0, 0, 1, r.origin.x, r.origin.y});
     if (!finite(m) || !(std::fabs(m.a * m.d - m.b * m.c) > 1e-12)) return;
-    Box box = deviceBox(m, r.size.width, r.size.height, target_->width(), target_->height());
+    Box box = deviceBox(m, r.size.width, r.size.height, width_, height_);
     if (box.empty()) return;
-    cairo_t* cr = cr_;
-    cairo_save(cr);
-    cairo_identity_matrix(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-    cairo_set_source_rgba(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0, alpha);
-    if (std::fabs(m.b) < kEps && std::fabs(m.c) < kEps) {
-        // Axis aligned: snapped to whole pixels (already cut to the surface).
-        double x0 = std::round(m.tx), x1 = std::round(m.tx + m.a * r.size.width);
-        double y0 = std::round(m.ty), y1 = std::round(m.ty + m.d * r.size.height);
-        double lx = std::clamp(std::min(x0, x1), double(box.x0), double(box.x1));
-        double hx = std::clamp(std::max(x0, x1), double(box.x0), double(box.x1));
-        double ly = std::clamp(std::min(y0, y1), double(box.y0), double(box.y1));
-        double hy = std::clamp(std::max(y0, y1), double(box.y0), double(box.y1));
-        cairo_rectangle(cr, lx, ly, hx - lx, hy - ly);
-        cairo_fill(cr);
-    } else {
-        cairo_rectangle(cr, box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
-        cairo_clip(cr);
-        cairo_matrix_t cm = toCairo(m);
-        cairo_set_matrix(cr, &cm);
-        cairo_rectangle(cr, 0, 0, r.size.width, r.size.height);
-        cairo_fill(cr);
+    if (measuring() || !meetsClip(box.x0, box.y0, box.x1, box.y1)) {
+        unite(dirty_, shown_, paints_, box);
+        return;
     }
-    cairo_restore(cr);
-    unite(dirty_, box);
+    cairo_t* cr = cr_;
+    inPieces(box.x0, box.y0, box.x1, box.y1, [&] {
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        cairo_set_source_rgba(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0, alpha);
+        if (std::fabs(m.b) < kEps && std::fabs(m.c) < kEps) {
+            // Axis aligned: snapped to whole pixels (already cut to the surface).
+            double x0 = std::round(m.tx), x1 = std::round(m.tx + m.a * r.size.width);
+            double y0 = std::round(m.ty), y1 = std::round(m.ty + m.d * r.size.height);
+            double lx = std::clamp(std::min(x0, x1), double(box.x0), double(box.x1));
+            double hx = std::clamp(std::max(x0, x1), double(box.x0), double(box.x1));
+            double ly = std::clamp(std::min(y0, y1), double(box.y0), double(box.y1));
+            double hy = std::clamp(std::max(y0, y1), double(box.y0), double(box.y1));
+            cairo_rectangle(cr, lx, ly, hx - lx, hy - ly);
+            cairo_fill(cr);
+        } else {
+            cairo_rectangle(cr, box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
+            cairo_clip(cr);
+            cairo_matrix_t cm = toCairo(m);
+            cairo_set_matrix(cr, &cm);
+            cairo_rectangle(cr, 0, 0, r.size.width, r.size.height);
+            cairo_fill(cr);
+        }
+    });
+    unite(dirty_, shown_, paints_, box);
 }
 
 }  // namespace engine

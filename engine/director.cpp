@@ -427,6 +427,7 @@ void Director::reset() {
     d.interval_ = 1.0 / 60;
     d.animating_ = true;
     d.stats_ = false;
+    d.redraw_ = true;
     d.time_ = 0;
     d.frame_ = 0;
 }
@@ -439,6 +440,7 @@ Vec2 Director::windowToDesign(Vec2 px) const {
 
 void Director::setRunning(Ptr<Scene> s) {
     running_ = std::move(s);
+    redraw_ = true;
 }
 
 void Director::runWithScene(Ptr<Scene> s) {
@@ -537,7 +539,21 @@ void Director::step(double dt) {
 }
 
 void Director::render(Canvas& canvas) {
+    canvas.setRecordsShown(true);
+    redraw_ = false;
     if (running_) running_->visit(canvas);
+}
+
+FrameDamage Director::frameDamage(int w, int h) {
+    FrameDamage damage;
+    if (redraw_ || isTransitionRunning()) {
+        damage.whole = true;
+        return damage;
+    }
+    if (!running_) return damage;
+    Canvas probe(w, h, Canvas::designToSurface(design_, w, h));
+    running_->collectDamage(probe, damage.boxes);
+    return damage;
 }
 
 void Director::dispatchTouch(TouchPhase phase, int id, Vec2 windowPx) {

@@ -147,6 +147,13 @@ private:
     std::vector<Entry> entries_;
 };
 
+// What of a frame must be drawn again.
+struct FrameDamage {
+    bool whole = false;
+    std::vector<Rect> boxes;  // pixel boxes, which may overlap
+    bool empty() const { return !whole && boxes.empty(); }
+};
+
 class Director {
 public:
     static Director& instance();
@@ -154,9 +161,15 @@ public:
     static void reset();
 
     // Window in pixels; the design space (1024 x 768 by default) is stretched to it.
-    void setWindowSize(Size px) { window_ = px; }
+    void setWindowSize(Size px) {
+        if (px != window_) redraw_ = true;
+        window_ = px;
+    }
     Size windowSize() const { return window_; }
-    void setDesignSize(Size s) { design_ = s; }
+    void setDesignSize(Size s) {
+        if (s != design_) redraw_ = true;
+        design_ = s;
+    }
     Size designSize() const { return design_; }
     Size winSize() const { return design_; }
     Size visibleSize() const { return design_; }
@@ -197,8 +210,15 @@ public:
     double time() const { return time_; }
     std::uint64_t frame() const { return frame_; }
 
-    // Draws the running scene over the whole target.
+    // Draws the running scene over the whole target, remembering what each node showed.
     void render(Canvas& canvas);
+    // Where a frame of w x h pixels drawn now would differ from the last one render() drew:
+    // everywhere when the scene changed, a transition runs or redraw() was asked for, else the
+    // pixel boxes that changed nodes showed in or would show in now (none: nothing to draw).
+    // Settles the changes it looked at.
+    FrameDamage frameDamage(int w, int h);
+    // The next frameDamage() is the whole frame (the window was resized or exposed).
+    void redraw() { redraw_ = true; }
 
     // Input in window pixels (y down).
     void dispatchTouch(TouchPhase phase, int id, Vec2 windowPx);
@@ -222,6 +242,7 @@ private:
     double interval_ = 1.0 / 60;
     bool animating_ = true;
     bool stats_ = false;
+    bool redraw_ = true;
     double time_ = 0;
     std::uint64_t frame_ = 0;
     Scheduler scheduler_;

@@ -77,6 +77,7 @@ void Node::addChild(NodePtr child, int z, Tag tag) {
     child->parent_ = this;
     auto at = std::upper_bound(children_.begin(), children_.end(), child, arrivesBefore);
     children_.insert(at, child);
+    child->markChanged();
     if (running_ && !child->running_) child->onEnter();
 }
 
@@ -86,7 +87,10 @@ void Node::detachChild(std::size_t index, bool cleanup) {
     if (cleanup) keep->cleanup();
     // The callbacks above may have changed the list.
     auto it = std::find(children_.begin(), children_.end(), keep);
-    if (it != children_.end()) children_.erase(it);
+    if (it != children_.end()) {
+        children_.erase(it);
+        childGone(*keep);
+    }
     keep->parent_ = nullptr;
 }
 
@@ -108,6 +112,7 @@ void Node::removeAllChildren(bool cleanup) {
     std::vector<NodePtr> old;
     old.swap(children_);
     for (auto& c : old) {
+        childGone(*c);
         if (c->running_) c->onExit();
         if (cleanup) c->cleanup();
         c->parent_ = nullptr;
@@ -133,6 +138,7 @@ void Node::reorderChild(Node* child, int z) {
     child->z_ = z;
     child->arrival_ = ++gArrival;
     sortChildren();
+    child->markChanged();
 }
 
 void Node::setZOrder(int z) {
@@ -313,13 +319,20 @@ void Node::cleanup() {
 // --- drawing ---
 
 void Node::visit(Canvas& canvas) {
-    if (!visible_) return;
+    if (!visible_) {
+        if (canvas.recordsShown()) settleShown(Rect());
+        return;
+    }
+    const Rect outer = canvas.takeShownBox();
     canvas.push(nodeToParentTransform(), displayedOpacity(), displayedColor());
     std::size_t i = 0;
     for (; i < children_.size() && children_[i]->z_ < 0; ++i) children_[i]->visit(canvas);
     draw(canvas);
     for (; i < children_.size(); ++i) children_[i]->visit(canvas);
     canvas.pop();
+    const Rect mine = canvas.takeShownBox();
+    canvas.addShownBox(unionOf(outer, mine));
+    if (canvas.recordsShown()) settleShown(mine);
 }
 
 void Node::visit() {
@@ -328,6 +341,53 @@ void Node::visit() {
     canvas->push(parent_ ? parent_->nodeToWorldTransform() : Affine(), 255, Color3B{});
     visit(*canvas);
     canvas->pop();
+}
+
+// --- change tracking ---
+
+void Node::markChanged() {
+    changed_ = true;
+    // No early stop at a marked ancestor: a check may have settled it while this one stayed marked.
+    for (Node* n = this; n; n = n->parent_) n->changedBelow_ = true;
+}
+
+void Node::childGone(const Node& child) {
+    // What it showed goes with it; the rest of this node stays as it was.
+    if (child.shownBox_.empty()) return;
+    goneBox_ = unionOf(goneBox_, child.shownBox_);
+    for (Node* n = this; n; n = n->parent_) n->changedBelow_ = true;
+}
+
+void Node::forgetChanges() {
+    if (!changedBelow_ && !changed_) return;
+    changed_ = changedBelow_ = false;
+    goneBox_ = Rect();
+    for (auto& c : children_) c->forgetChanges();
+}
+
+void Node::collectDamage(Canvas& probe, std::vector<Rect>& out) {
+    if (!changedBelow_) return;
+    changedBelow_ = false;
+    if (!goneBox_.empty()) out.push_back(goneBox_);
+    goneBox_ = Rect();
+    if (changed_) {
+        changed_ = false;
+        if (!shownBox_.empty()) out.push_back(shownBox_);
+        // Where it shows now; a parked or hidden subtree shows nothing.
+        probe.takeShownBox();
+        probe.push(parent_ ? parent_->nodeToWorldTransform() : Affine(), 255, Color3B{});
+        visit(probe);
+        probe.pop();
+        const Rect now = probe.takeShownBox();
+        if (!now.empty()) out.push_back(now);
+        for (auto& c : children_) c->forgetChanges();
+        return;
+    }
+    if (!visible_) {
+        for (auto& c : children_) c->forgetChanges();
+        return;
+    }
+    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->collectDamage(probe, out);
 }
 
 // --- layers and scenes ---

@@ -82,28 +82,53 @@ public:
     Vec2 position() const { return position_; }
     float positionX() const { return position_.x; }
     float positionY() const { return position_.y; }
-    virtual void setPosition(Vec2 p) { position_ = p; }
+    virtual void setPosition(Vec2 p) {
+        if (p == position_) return;
+        position_ = p;
+        markChanged();
+    }
     void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
     void setPositionX(float x) { setPosition(Vec2(x, position_.y)); }
     void setPositionY(float y) { setPosition(Vec2(position_.x, y)); }
     Vec2 anchorPoint() const { return anchor_; }
-    void setAnchorPoint(Vec2 a) { anchor_ = a; }
+    void setAnchorPoint(Vec2 a) {
+        if (a == anchor_) return;
+        anchor_ = a;
+        markChanged();
+    }
     // Layers and scenes: the anchor is a pivot only and does not move the position.
     bool ignoresAnchorForPosition() const { return ignoreAnchorForPosition_; }
-    void setIgnoreAnchorForPosition(bool v) { ignoreAnchorForPosition_ = v; }
+    void setIgnoreAnchorForPosition(bool v) {
+        if (v == ignoreAnchorForPosition_) return;
+        ignoreAnchorForPosition_ = v;
+        markChanged();
+    }
     Size contentSize() const { return contentSize_; }
-    virtual void setContentSize(Size s) { contentSize_ = s; }
+    virtual void setContentSize(Size s) {
+        if (s == contentSize_) return;
+        contentSize_ = s;
+        markChanged();
+    }
     float scaleX() const { return scaleX_; }
     float scaleY() const { return scaleY_; }
     // Uniform scale; reads scaleX.
     float scale() const { return scaleX_; }
-    void setScale(float s) { scaleX_ = scaleY_ = s; }
-    void setScale(float sx, float sy) { scaleX_ = sx; scaleY_ = sy; }
-    void setScaleX(float s) { scaleX_ = s; }
-    void setScaleY(float s) { scaleY_ = s; }
+    void setScale(float s) { setScale(s, s); }
+    void setScale(float sx, float sy) {
+        if (sx == scaleX_ && sy == scaleY_) return;
+        scaleX_ = sx;
+        scaleY_ = sy;
+        markChanged();
+    }
+    void setScaleX(float s) { setScale(s, scaleY_); }
+    void setScaleY(float s) { setScale(scaleX_, s); }
     // Degrees, clockwise on screen.
     float rotation() const { return rotation_; }
-    void setRotation(float deg) { rotation_ = deg; }
+    void setRotation(float deg) {
+        if (deg == rotation_) return;
+        rotation_ = deg;
+        markChanged();
+    }
 
     // Content rectangle transformed into the parent's space (axis aligned).
     virtual Rect boundingBox() const;
@@ -117,16 +142,36 @@ public:
 
     // --- appearance ---
     bool isVisible() const { return visible_; }
-    virtual void setVisible(bool v) { visible_ = v; }
+    virtual void setVisible(bool v) {
+        if (v == visible_) return;
+        visible_ = v;
+        markChanged();
+    }
     std::uint8_t opacity() const { return opacity_; }
-    virtual void setOpacity(std::uint8_t o) { opacity_ = o; }
+    virtual void setOpacity(std::uint8_t o) {
+        if (o == opacity_) return;
+        opacity_ = o;
+        markChanged();
+    }
     Color3B color() const { return color_; }
-    virtual void setColor(Color3B c) { color_ = c; }
+    virtual void setColor(Color3B c) {
+        if (c == color_) return;
+        color_ = c;
+        markChanged();
+    }
     // Cascading multiplies a node's opacity/colour into its descendants' drawing.
     bool cascadeOpacity() const { return cascadeOpacity_; }
-    void setCascadeOpacityEnabled(bool v) { cascadeOpacity_ = v; }
+    void setCascadeOpacityEnabled(bool v) {
+        if (v == cascadeOpacity_) return;
+        cascadeOpacity_ = v;
+        markChanged();
+    }
     bool cascadeColor() const { return cascadeColor_; }
-    void setCascadeColorEnabled(bool v) { cascadeColor_ = v; }
+    void setCascadeColorEnabled(bool v) {
+        if (v == cascadeColor_) return;
+        cascadeColor_ = v;
+        markChanged();
+    }
     // Opacity and colour as drawn: own value times the cascading ancestors'.
     std::uint8_t displayedOpacity() const;
     Color3B displayedColor() const;
@@ -216,6 +261,23 @@ public:
     void visit();
     virtual void draw(Canvas& /*canvas*/) {}
 
+    // --- change tracking: a window draws a frame only when it would differ from the last ---
+    // What this node draws changed (its setters call it; so does a node whose own picture moves,
+    // such as particles). Reaches every ancestor, so that a check from the root finds it.
+    void markChanged();
+    // The pixel boxes of a frame that the changes marked in this subtree since it was last drawn
+    // on a canvas that records what it shows (Canvas::recordsShown) alter: where a changed node
+    // showed, and where it would show now (measured with probe, a measuring canvas of the
+    // frame). A parked or hidden node that moves adds nothing. Settles the marks it looks at.
+    void collectDamage(Canvas& probe, std::vector<Rect>& out);
+    // For visit(): after drawing on a canvas that records what it shows, the pixel box the
+    // subtree showed; its marks are settled.
+    void settleShown(const Rect& shown) {
+        shownBox_ = shown;
+        goneBox_ = Rect();
+        changed_ = changedBelow_ = false;
+    }
+
     // --- introspection for the state dump ---
     virtual std::string typeName() const { return "node"; }
     // The picture or text the node shows, where it has one.
@@ -228,6 +290,10 @@ protected:
     void sortChildren();
     void setParent(Node* p) { parent_ = p; }
     void detachChild(std::size_t index, bool cleanup);
+    // Drops the marks of a subtree that shows nothing, before or after.
+    void forgetChanges();
+    // A child leaves: where it showed is drawn again.
+    void childGone(const Node& child);
 
     Vec2 position_;
     Vec2 anchor_;
@@ -245,6 +311,12 @@ protected:
     std::uint64_t arrival_ = 0;
     bool running_ = false;
     bool paused_ = false;
+    // Change tracking: this node changed, this node or a descendant changed, the pixel box the
+    // subtree showed when it was last drawn, and where children that showed were removed since.
+    bool changed_ = false;
+    bool changedBelow_ = false;
+    Rect shownBox_;
+    Rect goneBox_;
     Node* parent_ = nullptr;
     std::vector<NodePtr> children_;
 };

@@ -322,6 +322,7 @@ void ParticleSystem::resetSystem() {
     active_ = true;
     elapsed_ = 0;
     emitCounter_ = 0;
+    if (!particles_.empty()) markChanged();
     particles_.clear();
 }
 
@@ -376,6 +377,8 @@ void ParticleSystem::addParticle() {
 
 void ParticleSystem::update(float dt) {
     if (!(dt > 0)) return;
+    // Live particles move, and the last one's end shows too.
+    if (!particles_.empty()) markChanged();
     const ParticleConfig& c = config_;
     const std::size_t max = static_cast<std::size_t>(c.maxParticles);
     if (active_) {
@@ -423,6 +426,7 @@ void ParticleSystem::update(float dt) {
         ++i;
     }
 
+    if (!particles_.empty()) markChanged();
     if (!active_ && particles_.empty() && autoRemove_ && parent_) {
         // Not from inside our own update: the parent may hold the last reference.
         director().post([w = weak_from_this()] {

@@ -250,24 +250,26 @@ std::shared_ptr<const QuadImage> QuadImage::of(const TexturePtr& tex, const Rect
 }
 
 QuadPainter::QuadPainter(Canvas& canvas) : canvas_(canvas) {
+    x0_ = y0_ = INT_MAX;
+    x1_ = y1_ = INT_MIN;
+    width_ = canvas.width();
+    height_ = canvas.height();
+    if (canvas.measuring()) return;
     cairo_surface_t* s = canvas.target()->surface();
     cairo_surface_flush(s);
     pixels_ = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(s));
     stride_ = cairo_image_surface_get_stride(s) / 4;
-    width_ = cairo_image_surface_get_width(s);
-    height_ = cairo_image_surface_get_height(s);
-    x0_ = y0_ = INT_MAX;
-    x1_ = y1_ = INT_MIN;
 }
 
 QuadPainter::~QuadPainter() {
     if (x1_ <= x0_ || y1_ <= y0_) return;
-    cairo_surface_mark_dirty_rectangle(canvas_.target()->surface(), x0_, y0_, x1_ - x0_, y1_ - y0_);
+    if (!canvas_.measuring())
+        cairo_surface_mark_dirty_rectangle(canvas_.target()->surface(), x0_, y0_, x1_ - x0_, y1_ - y0_);
     canvas_.markDirty(Rect(float(x0_), float(y0_), float(x1_ - x0_), float(y1_ - y0_)));
 }
 
 void QuadPainter::draw(const QuadImage& image, const Affine& toDevice, Tint tint, BlendMode mode) {
-    if (!pixels_ || image.levels().empty()) return;
+    if ((!pixels_ && !canvas_.measuring()) || image.levels().empty()) return;
     const float ta = std::clamp(tint.a * canvas_.state().opacity / 255.0f, 0.0f, 1.0f);
     if (!(ta > 0)) return;
     const Affine& m0 = toDevice;
@@ -303,6 +305,11 @@ void QuadPainter::draw(const QuadImage& image, const Affine& toDevice, Tint tint
     const int bx1 = static_cast<int>(std::min(double(width_), std::ceil(maxX) + 1));
     const int by1 = static_cast<int>(std::min(double(height_), std::ceil(maxY) + 1));
     if (bx1 <= bx0 || by1 <= by0) return;
+    if (!pixels_) {
+        x0_ = std::min(x0_, bx0), x1_ = std::max(x1_, bx1);
+        y0_ = std::min(y0_, by0), y1_ = std::max(y1_, by1);
+        return;
+    }
 
     const Affine inv = m.inverse();
     const auto fixed = [](float v) {
@@ -318,6 +325,7 @@ void QuadPainter::draw(const QuadImage& image, const Affine& toDevice, Tint tint
     row.dU = toFixed(du), row.dV = toFixed(dv);
     const double invU = std::fabs(du) < 1e-12 ? 0 : 1 / du, invV = std::fabs(dv) < 1e-12 ? 0 : 1 / dv;
 
+    const std::vector<Rect>& clip = canvas_.clip();
     int tx0 = INT_MAX, tx1 = INT_MIN, ty0 = INT_MAX, ty1 = INT_MIN;
     for (int y = by0; y < by1; ++y) {
         const double py = y + 0.5, px = bx0 + 0.5;
@@ -327,7 +335,21 @@ void QuadPainter::draw(const QuadImage& image, const Affine& toDevice, Tint tint
         int kmin = 0, kmax = bx1 - bx0 - 1;
         if (!span(u0, du, invU, -1, sw, kmin, kmax) || !span(v0, dv, invV, -1, sh, kmin, kmax)) continue;
         row.U = toFixed(u0 + kmin * du), row.V = toFixed(v0 + kmin * dv);
-        paint(row, pixels_ + y * stride_ + bx0 + kmin, kmax - kmin + 1);
+        if (clip.empty()) {
+            paint(row, pixels_ + y * stride_ + bx0 + kmin, kmax - kmin + 1);
+        } else {
+            // The same samples as the whole span: each piece starts where stepping would be.
+            const Row whole = row;
+            for (const Rect& c : clip) {
+                if (y < c.minY() || y >= c.maxY()) continue;
+                const int k0 = std::max(kmin, static_cast<int>(c.minX()) - bx0);
+                const int k1 = std::min(kmax, static_cast<int>(c.maxX()) - 1 - bx0);
+                if (k0 > k1) continue;
+                row.U = whole.U + (k0 - kmin) * whole.dU, row.V = whole.V + (k0 - kmin) * whole.dV;
+                paint(row, pixels_ + y * stride_ + bx0 + k0, k1 - k0 + 1);
+            }
+        }
+        // The whole span counts, clipped or not: the box is what the picture covers.
         tx0 = std::min(tx0, bx0 + kmin), tx1 = std::max(tx1, bx0 + kmax + 1);
         ty0 = std::min(ty0, y), ty1 = std::max(ty1, y + 1);
     }

@@ -151,6 +151,7 @@ void RenderTexture::reserve(int right, int bottom) {
     store_ = std::move(grown);
     storeW_ = right, storeH_ = bottom;
     canvas_ = std::move(canvas);
+    paintsSeen_ = 0;
     changed();
 }
 
@@ -181,10 +182,16 @@ void RenderTexture::end() {
     if (!store_) return;
     if (!canvas_->dirtyBox().empty()) empty_ = false;
     store_->touch();
-    changed();
+    // Only drawing changes the picture (a frame that shows it must be drawn again).
+    if (canvas_->paints() != paintsSeen_) {
+        paintsSeen_ = canvas_->paints();
+        markChanged();
+        changed();
+    }
 }
 
 void RenderTexture::clear(float r, float g, float b, float a) {
+    const bool wasEmpty = empty_;
     if (a > 0) {
         reserveAll();
         canvas_->clear(Color4F{r, g, b, a});
@@ -195,9 +202,14 @@ void RenderTexture::clear(float r, float g, float b, float a) {
         store_.reset();
         canvas_.reset();
         storeW_ = storeH_ = 0;
+        paintsSeen_ = 0;
         empty_ = true;
     }
-    changed();
+    // A transparent picture cleared again looks the same: no frame needs drawing for it.
+    if (!wasEmpty || !empty_) {
+        markChanged();
+        changed();
+    }
 }
 
 Canvas* RenderTexture::activeCanvas() {
@@ -260,6 +272,18 @@ void RenderTexture::discardUnfinishedSave(const std::string& name) {
 }
 
 void RenderTexture::visit(Canvas& canvas) {
+    const Rect outer = canvas.takeShownBox();
+    drawShown(canvas);
+    const Rect mine = canvas.takeShownBox();
+    canvas.addShownBox(unionOf(outer, mine));
+    if (canvas.recordsShown()) {
+        // The sprite is drawn here, not visited: it shows what this node shows.
+        settleShown(mine);
+        if (sprite_) sprite_->settleShown(mine);
+    }
+}
+
+void RenderTexture::drawShown(Canvas& canvas) {
     if (!isVisible() || !sprite_ || !sprite_->isVisible()) return;
     // Only what was drawn since the last clear is composited: an idle full-screen texture
     // with a small stroke costs the stroke's box, an empty one nothing.

@@ -61,22 +61,25 @@ public:
     std::string typeName() const override { return "render_texture"; }
 
 private:
-    // Makes the store reach at least right x bottom pixels from the picture's top-left corner.
-    void reserve(int right, int bottom);
-    void reserveAll() { reserve(width_, height_); }
-    bool storeIsWhole() const { return store_ && storeW_ == width_ && storeH_ == height_; }
-    // After the pixels changed: the sprite shows them again.
-    void changed();
+  void drawShown(Canvas& canvas);
+  // Makes the store reach at least right x bottom pixels from the picture's top-left corner.
+  void reserve(int right, int bottom);
+  void reserveAll() { reserve(width_, height_); }
+  bool storeIsWhole() const { return store_ && storeW_ == width_ && storeH_ == height_; }
+  // After the pixels changed: the sprite shows them again.
+  void changed();
 
-    int width_ = 0, height_ = 0;
-    // The pixels of the picture's top-left storeW_ x storeH_; none when nothing is drawn.
-    TexturePtr store_;
-    int storeW_ = 0, storeH_ = 0;
-    // The whole picture made from the store, while only a part holds pixels.
-    mutable TexturePtr picture_;
-    Ptr<Sprite> sprite_;
-    std::unique_ptr<Canvas> canvas_;
-    bool empty_ = true;
+  int width_ = 0, height_ = 0;
+  // The pixels of the picture's top-left storeW_ x storeH_; none when nothing is drawn.
+  TexturePtr store_;
+  int storeW_ = 0, storeH_ = 0;
+  // The whole picture made from the store, while only a part holds pixels.
+  mutable TexturePtr picture_;
+  Ptr<Sprite> sprite_;
+  std::unique_ptr<Canvas> canvas_;
+  bool empty_ = true;
+  // The canvas's paint count at the last end(): drawing since then changes the picture.
+  std::uint64_t paintsSeen_ = 0;
 };
 
 }  // namespace engine

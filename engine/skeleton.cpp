@@ -761,6 +761,7 @@ void SkeletonAnimation::setAnimation(const std::string& name, bool loop) {
     s.current = s.entry(name, loop);
     s.queue.clear();
     s.pose();
+    markChanged();
 }
 
 void SkeletonAnimation::addAnimation(const std::string& name, bool loop, float delay) {
@@ -775,6 +776,7 @@ void SkeletonAnimation::addAnimation(const std::string& name, bool loop, float d
         // An empty track starts it at once.
         s.current = e;
         s.pose();
+        markChanged();
         return;
     }
     const State::Entry& last = s.queue.empty() ? *s.current : s.queue.back();
@@ -796,6 +798,7 @@ void SkeletonAnimation::setToSetupPose() {
         s.world();
     }
     s.updateBounds();
+    markChanged();
 }
 
 std::string SkeletonAnimation::currentAnimation() const {
@@ -831,6 +834,7 @@ void SkeletonAnimation::update(float dt) {
     float delta = dt * timeScale_;
     if (delta < 0) delta = 0;
     State::Entry* e = &*s.current;
+    const float sampledBefore = s.sampleTime();
     float before = e->time;
     e->time += delta;
     for (;;) {
@@ -850,8 +854,12 @@ void SkeletonAnimation::update(float dt) {
         e = &*s.current;
         before = 0;
         e->time = left;
+        // Another animation poses from here on.
+        if (s.data) markChanged();
     }
     s.pose();
+    // A placeholder box never moves; a finished animation holds its last pose.
+    if (s.data && s.sampleTime() != sampledBefore) markChanged();
     if (endListener_)
         for (const auto& n : ended) endListener_(n);
 }

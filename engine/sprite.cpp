@@ -39,6 +39,7 @@ bool Sprite::initWithTexture(TexturePtr tex) {
 }
 
 void Sprite::setTexture(TexturePtr tex) {
+    if (tex != texture_) markChanged();
     texture_ = std::move(tex);
     setTextureRect(texture_ ? Rect(0, 0, texture_->size().width, texture_->size().height) : Rect());
 }
@@ -48,6 +49,7 @@ void Sprite::setTexture(const std::string& picture) {
 }
 
 void Sprite::setTextureRect(const Rect& r) {
+    if (r != rect_) markChanged();
     rect_ = r;
     setContentSize(r.size);
 }
@@ -100,23 +102,23 @@ Ptr<Label> Label::create(const std::string& text, const std::string& font, float
 void Label::setString(const std::string& text) {
     if (text == text_ && rendered_) return;
     text_ = text;
-    layout();
+    relayout();
 }
 
 void Label::setFontSize(float s) {
     if (s == size_ && rendered_) return;
     size_ = s;
-    layout();
+    relayout();
 }
 
 void Label::setDimensions(Size d) {
     dimensions_ = d;
-    layout();
+    relayout();
 }
 
 void Label::setAlignment(TextAlign a) {
     align_ = a;
-    layout();
+    relayout();
 }
 
 void Label::layout() {

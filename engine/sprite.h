@@ -24,10 +24,22 @@ public:
     Rect textureRect() const { return rect_; }
     bool isFlipX() const { return flipX_; }
     bool isFlipY() const { return flipY_; }
-    void setFlipX(bool f) { flipX_ = f; }
-    void setFlipY(bool f) { flipY_ = f; }
+    void setFlipX(bool f) {
+        if (f == flipX_) return;
+        flipX_ = f;
+        markChanged();
+    }
+    void setFlipY(bool f) {
+        if (f == flipY_) return;
+        flipY_ = f;
+        markChanged();
+    }
     BlendFunc blendFunc() const { return blend_; }
-    void setBlendFunc(BlendFunc b) { blend_ = b; }
+    void setBlendFunc(BlendFunc b) {
+        if (b == blend_) return;
+        blend_ = b;
+        markChanged();
+    }
 
     void draw(Canvas& canvas) override;
     std::string typeName() const override { return "sprite"; }
@@ -63,6 +75,11 @@ public:
 
 private:
     void layout();
+    // layout() for a new text or look: the label shows something else.
+    void relayout() {
+        layout();
+        markChanged();
+    }
     std::string text_, font_;
     float size_ = 12;
     Size dimensions_;

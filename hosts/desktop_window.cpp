@@ -4,10 +4,12 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <exception>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/audio.h"
 #include "engine/canvas.h"
@@ -16,6 +18,7 @@
 #include "engine/texture.h"
 #include "hosts/box_overlay.h"
 #include "hosts/sdl_mixer_backend.h"
+#include "hosts/window_frame.h"
 
 namespace hosts {
 
@@ -56,6 +59,7 @@ class Window {
   public:
     ~Window() {
         frame_.reset();
+        shown_.reset();
         if (texture_) SDL_DestroyTexture(texture_);
         if (renderer_) SDL_DestroyRenderer(renderer_);
         if (window_) SDL_DestroyWindow(window_);
@@ -80,86 +84,157 @@ class Window {
         return resize();
     }
 
-    // Follows the window's pixel size: a new frame picture (and streaming texture).
+    // Follows the window's pixel size: a new frame (and streaming texture) when its size changes.
     bool resize() {
+        int w = 0, h = 0;
         if (renderer_) {
-            int w = 0, h = 0;
             SDL_GetWindowSize(window_, &w, &h);
-            w = std::max(w, 1);
-            h = std::max(h, 1);
-            if (frame_ && w == width_ && h == height_) return true;
-            width_ = w;
-            height_ = h;
-            if (texture_) SDL_DestroyTexture(texture_);
-            texture_ =
-                SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
-            if (!texture_) return fail("cannot create the window texture");
-            frame_ = engine::Texture::createEmpty(w, h, "window");
         } else {
-            // The old surface goes with a resize; the frame may point into it.
+            // The old surface goes with a resize; the pictures may point into it.
+            shown_.reset();
             frame_.reset();
             surface_ = SDL_GetWindowSurface(window_);
             if (!surface_) return fail("cannot get the window surface");
-            width_ = std::max(surface_->w, 1);
-            height_ = std::max(surface_->h, 1);
-            // Cairo's premultiplied ARGB32 words are SDL's 32-bit XRGB/ARGB: draw straight into
-            // the surface when it has that layout, else into a picture converted at present.
+            w = surface_->w, h = surface_->h;
+        }
+        windowW_ = std::max(w, 1);
+        windowH_ = std::max(h, 1);
+        const FrameSize size = frameSizeFor(windowW_, windowH_, engine::director().designSize());
+        const bool sameFrame = frame_ && size == frameSize_;
+        frameSize_ = size;
+        if (renderer_) {
+            if (!sameFrame) {
+                if (texture_) SDL_DestroyTexture(texture_);
+                texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                             size.width, size.height);
+                if (!texture_) return fail("cannot create the window texture");
+                // The renderer stretches the frame to the window.
+                SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
+                frame_ = engine::Texture::createEmpty(size.width, size.height, "window");
+            }
+        } else {
+            // Cairo's premultiplied ARGB32 words are SDL's 32-bit XRGB/ARGB: use the surface's
+            // pixels in place when it has that layout, else a picture converted at present.
             const Uint32 f = surface_->format->format;
             direct_ = (f == SDL_PIXELFORMAT_RGB888 || f == SDL_PIXELFORMAT_ARGB8888) &&
                       !SDL_MUSTLOCK(surface_) && surface_->pitch % 4 == 0 && surface_->w > 0 &&
                       surface_->h > 0;
             if (direct_) {
                 cairo_surface_t* s = cairo_image_surface_create_for_data(
-                    static_cast<unsigned char*>(surface_->pixels), CAIRO_FORMAT_ARGB32, width_, height_,
+                    static_cast<unsigned char*>(surface_->pixels), CAIRO_FORMAT_ARGB32, windowW_, windowH_,
                     surface_->pitch);
                 direct_ = cairo_surface_status(s) == CAIRO_STATUS_SUCCESS;
                 if (direct_)
-                    frame_ = std::make_shared<engine::Texture>(s, "window");
+                    shown_ = std::make_shared<engine::Texture>(s, "window");
                 else
                     cairo_surface_destroy(s);
             }
-            if (!direct_) frame_ = engine::Texture::createEmpty(width_, height_, "window");
+            if (!direct_) shown_ = engine::Texture::createEmpty(windowW_, windowH_, "window");
+            // A window no larger than the frame is drawn into directly.
+            const bool stretched = size.width != windowW_ || size.height != windowH_;
+            frame_ = stretched ? engine::Texture::createEmpty(size.width, size.height, "frame") : shown_;
+            stretcher_ = std::make_unique<FrameStretcher>(size.width, size.height, windowW_, windowH_);
         }
-        engine::director().setWindowSize(engine::Size(float(width_), float(height_)));
+        engine::director().setWindowSize(engine::Size(float(windowW_), float(windowH_)));
         return true;
     }
 
-    void draw(const BoxOverlay& boxes) {
+    // Draws the frame again where it changed (the frame keeps the rest) and presents that. The
+    // message boxes are laid out in frame pixels and stretched with the scene.
+    void draw(const engine::FrameDamage& damage, const BoxOverlay& overlay) {
         auto& d = engine::director();
+        std::vector<PixelBox> boxes;  // none: the whole frame
+        if (!damage.whole) boxes = mergeDamage(damage.boxes, frameSize_.width, frameSize_.height);
         {
-            engine::Canvas canvas(frame_, engine::Canvas::designToSurface(d.designSize(), width_, height_));
+            engine::Canvas canvas(
+                frame_, engine::Canvas::designToSurface(d.designSize(), frameSize_.width, frameSize_.height));
+            if (!boxes.empty()) {
+                std::vector<engine::Rect> clip;
+                for (const PixelBox& b : boxes)
+                    clip.emplace_back(float(b.x0), float(b.y0), float(b.x1 - b.x0), float(b.y1 - b.y0));
+                canvas.setClip(clip);
+            }
             canvas.clear(engine::Color4F{0, 0, 0, 1});
             d.render(canvas);
-            boxes.draw(canvas.cairo());
+            if (overlay.isOpen()) overlay.draw(canvas.cairo());
         }
         frame_->touch();
+        present(boxes);
+    }
+
+    // The window's picture at its own size (the frame stretched as the present shows it).
+    engine::TexturePtr picture() const {
+        if (shown_) return shown_;
+        if (frameSize_.width == windowW_ && frameSize_.height == windowH_) return frame_;
+        auto shown = engine::Texture::createEmpty(windowW_, windowH_, "window");
+        stretchFrame(*frame_, *shown);
+        return shown;
+    }
+
+    SDL_Window* sdl() const { return window_; }
+    FrameSize frameSize() const { return frameSize_; }
+    // A window pixel as a pixel of the frame (the boxes' space).
+    std::pair<int, int> toFrame(int x, int y) const {
+        return {int(std::floor(double(x) * frameSize_.width / windowW_)),
+                int(std::floor(double(y) * frameSize_.height / windowH_))};
+    }
+
+  private:
+    // Presents the frame's boxes (none: all of it).
+    void present(const std::vector<PixelBox>& boxes) {
         cairo_surface_t* s = frame_->surface();
         cairo_surface_flush(s);
+        const unsigned char* data = cairo_image_surface_get_data(s);
+        const int stride = cairo_image_surface_get_stride(s);
         if (renderer_) {
-            SDL_UpdateTexture(texture_, nullptr, cairo_image_surface_get_data(s),
-                              cairo_image_surface_get_stride(s));
+            if (boxes.empty()) SDL_UpdateTexture(texture_, nullptr, data, stride);
+            for (const PixelBox& b : boxes) {
+                SDL_Rect r{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
+                SDL_UpdateTexture(texture_, &r, data + std::ptrdiff_t(b.y0) * stride + b.x0 * 4, stride);
+            }
             SDL_RenderClear(renderer_);
             SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
             SDL_RenderPresent(renderer_);
             return;
         }
+        // The window pixels the boxes reach.
+        std::vector<PixelBox> shown;
+        for (const PixelBox& b : boxes)
+            shown.push_back(shown_ == frame_
+                                ? b
+                                : stretchedBox(b, frameSize_.width, frameSize_.height, windowW_, windowH_));
+        if (shown_ != frame_) {
+            if (boxes.empty()) stretcher_->stretch(*frame_, *shown_);
+            for (const PixelBox& b : shown) stretcher_->stretch(*frame_, *shown_, &b);
+        }
         if (!direct_) {
-            if (surface_->w < width_ || surface_->h < height_) return;  // a window of no size
+            if (surface_->w < windowW_ || surface_->h < windowH_) return;  // a window of no size
+            cairo_surface_t* w = shown_->surface();
+            const unsigned char* from = cairo_image_surface_get_data(w);
+            const int pitch = cairo_image_surface_get_stride(w);
+            const int bpp = surface_->format->BytesPerPixel;
             if (SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
-            SDL_ConvertPixels(width_, height_, SDL_PIXELFORMAT_ARGB8888, cairo_image_surface_get_data(s),
-                              cairo_image_surface_get_stride(s), surface_->format->format, surface_->pixels,
-                              surface_->pitch);
+            auto convert = [&](const PixelBox& b) {
+                SDL_ConvertPixels(b.x1 - b.x0, b.y1 - b.y0, SDL_PIXELFORMAT_ARGB8888,
+                                  from + std::ptrdiff_t(b.y0) * pitch + b.x0 * 4, pitch,
+                                  surface_->format->format,
+                                  static_cast<unsigned char*>(surface_->pixels) +
+                                      std::ptrdiff_t(b.y0) * surface_->pitch + b.x0 * bpp,
+                                  surface_->pitch);
+            };
+            if (boxes.empty()) convert(PixelBox{0, 0, windowW_, windowH_});
+            for (const PixelBox& b : shown) convert(b);
             if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
         }
-        SDL_UpdateWindowSurface(window_);
+        if (boxes.empty()) {
+            SDL_UpdateWindowSurface(window_);
+            return;
+        }
+        std::vector<SDL_Rect> rects;
+        for (const PixelBox& b : shown) rects.push_back(SDL_Rect{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0});
+        SDL_UpdateWindowSurfaceRects(window_, rects.data(), int(rects.size()));
     }
 
-    SDL_Window* sdl() const { return window_; }
-    int width() const { return width_; }
-    int height() const { return height_; }
-    const engine::TexturePtr& frame() const { return frame_; }
-
-  private:
     bool fail(const char* what) {
         std::fprintf(stderr, "abc-game: %s: %s\n", what, SDL_GetError());
         return false;
@@ -169,9 +244,13 @@ class Window {
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // the window's own, when there is no renderer
-    bool direct_ = false;             // the frame is drawn into surface_'s pixels
-    engine::TexturePtr frame_;
-    int width_ = 0, height_ = 0;
+    bool direct_ = false;             // shown_ is surface_'s pixels
+    // The scene is drawn into frame_; without a renderer, shown_ holds the window's picture
+    // (frame_ itself when the two sizes agree).
+    engine::TexturePtr frame_, shown_;
+    std::unique_ptr<FrameStretcher> stretcher_;  // frame_ onto shown_
+    FrameSize frameSize_;
+    int windowW_ = 0, windowH_ = 0;
 };
 
 struct SdlSession {
@@ -206,7 +285,7 @@ int runWindow(const WindowOptions& o, AppFactory factory) {
 
     // Boxes over the scene instead of SDL's, which would stop the frame loop while open.
     auto boxes = std::make_shared<BoxOverlay>();
-    boxes->setWindowSize(window.width(), window.height());
+    boxes->setWindowSize(window.frameSize().width, window.frameSize().height);
     auto host = std::make_shared<DesktopHost>();
     host->setBoxes(boxes);
     auto box = std::make_shared<DesktopMessageBox>();
@@ -230,8 +309,8 @@ int runWindow(const WindowOptions& o, AppFactory factory) {
         const Uint64 freq = SDL_GetPerformanceFrequency();
         Uint64 last = SDL_GetPerformanceCounter();
         double pending = kFrame;  // the first frame runs at once
-        long stepped = 0;
-        bool running = true, mouseDown = false, background = false;
+        long stepped = 0, drawn = 0;
+        bool running = true, mouseDown = false, background = false, boxesShown = false;
         // Each click goes in once its frame comes: a press, then a release a frame later.
         auto sendClicks = [&] {
             for (const auto& c : o.clicks) {
@@ -257,12 +336,24 @@ int runWindow(const WindowOptions& o, AppFactory factory) {
                 SDL_PushEvent(&ev);
             }
         };
-        long clicksSentAt = -1;
+        long clicksSentAt = -1, resizedAt = -1;
+        auto clickDue = [&](long frame) {
+            return std::any_of(o.clicks.begin(), o.clicks.end(),
+                               [&](const auto& c) { return c.frame == frame || c.frame + 1 == frame; }) ||
+                   std::find(o.backKeys.begin(), o.backKeys.end(), frame) != o.backKeys.end() ||
+                   std::any_of(o.resizes.begin(), o.resizes.end(),
+                               [&](const auto& r) { return r.frame == frame; });
+        };
         while (running) {
             if (clicksSentAt != stepped) {
                 clicksSentAt = stepped;
                 sendClicks();
             }
+            for (const auto& r : o.resizes)
+                if (r.frame == stepped && resizedAt != stepped) {
+                    resizedAt = stepped;
+                    SDL_SetWindowSize(window.sdl(), r.width, r.height);
+                }
             SDL_Event ev;
             while (SDL_PollEvent(&ev)) {
                 switch (ev.type) {
@@ -272,20 +363,23 @@ int runWindow(const WindowOptions& o, AppFactory factory) {
                     case SDL_MOUSEBUTTONDOWN:
                         if (ev.button.button == SDL_BUTTON_LEFT && !mouseDown) {
                             mouseDown = true;
-                            if (!boxes->mouseDown(ev.button.x, ev.button.y))
+                            const auto [fx, fy] = window.toFrame(ev.button.x, ev.button.y);
+                            if (!boxes->mouseDown(fx, fy))
                                 d.dispatchTouch(engine::TouchPhase::Began, 0,
                                                 engine::Vec2(float(ev.button.x), float(ev.button.y)));
                         }
                         break;
                     case SDL_MOUSEMOTION:
-                        if (mouseDown && !boxes->mouseMove(ev.motion.x, ev.motion.y))
+                        if (mouseDown && !boxes->mouseMove(window.toFrame(ev.motion.x, ev.motion.y).first,
+                                                           window.toFrame(ev.motion.x, ev.motion.y).second))
                             d.dispatchTouch(engine::TouchPhase::Moved, 0,
                                             engine::Vec2(float(ev.motion.x), float(ev.motion.y)));
                         break;
                     case SDL_MOUSEBUTTONUP:
                         if (ev.button.button == SDL_BUTTON_LEFT && mouseDown) {
                             mouseDown = false;
-                            if (!boxes->mouseUp(ev.button.x, ev.button.y))
+                            const auto [fx, fy] = window.toFrame(ev.button.x, ev.button.y);
+                            if (!boxes->mouseUp(fx, fy))
                                 d.dispatchTouch(engine::TouchPhase::Ended, 0,
                                                 engine::Vec2(float(ev.button.x), float(ev.button.y)));
                         }
@@ -299,7 +393,10 @@ int runWindow(const WindowOptions& o, AppFactory factory) {
                     case SDL_WINDOWEVENT:
                         if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                             if (!window.resize()) return 2;
-                            boxes->setWindowSize(window.width(), window.height());
+                            boxes->setWindowSize(window.frameSize().width, window.frameSize().height);
+                            d.redraw();
+                        } else if (ev.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                            d.redraw();
                         } else if (ev.window.event == SDL_WINDOWEVENT_MINIMIZED && !background) {
                             background = true;
                             app->applicationDidEnterBackground();
@@ -326,17 +423,35 @@ int runWindow(const WindowOptions& o, AppFactory factory) {
                 pending -= kFrame;
                 ++stepped;
                 ++steps;
+                // A click or resize due now happens before the next step, even when catching up.
+                if (clickDue(stepped)) break;
             }
-            if (steps > 0) window.draw(*boxes);
+            // Only a frame that differs from the one on screen is drawn and presented.
+            if (steps > 0) {
+                // The boxes are not scene nodes: while one is open, and once when the last goes,
+                // the whole frame is drawn again.
+                if (boxes->isOpen() || boxesShown) d.redraw();
+                boxesShown = boxes->isOpen();
+                const engine::FrameDamage damage =
+                    d.frameDamage(window.frameSize().width, window.frameSize().height);
+                if (!damage.empty()) {
+                    window.draw(damage, *boxes);
+                    ++drawn;
+                }
+            }
             if (o.frames > 0 && stepped >= o.frames) {
-                if (!o.shot.empty() && !window.frame()->savePng(o.shot)) {
+                engine::Log::instance().write(
+                    "window", engine::format("window: drew %ld of %ld frames", drawn, stepped));
+                if (!o.shot.empty() && !window.picture()->savePng(o.shot)) {
                     std::fprintf(stderr, "abc-game: cannot write %s\n", o.shot.c_str());
                     return 1;
                 }
                 break;
             }
-            // Sleep until the next step is due: waking every millisecond costs CPU for nothing.
-            if (steps == 0) SDL_Delay(std::max<Uint32>(1, Uint32((kFrame - pending) * 1000)));
+            // Sleep until the next step is due, rounded up: a wake-up just before it would only
+            // poll and sleep again, and on a still screen the wake-ups are most of the cost.
+            const double due = kFrame - pending - double(SDL_GetPerformanceCounter() - last) / double(freq);
+            if (due > 0) SDL_Delay(Uint32(std::ceil(due * 1000)));
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "abc-game: the game failed: %s\n", e.what());

@@ -24,6 +24,12 @@ struct WindowOptions {
     std::vector<Click> clicks;
     // Escape keys sent the same way, each before the given frame is played.
     std::vector<long> backKeys;
+    // Window sizes set through SDL before the given frame is played (the window test).
+    struct Resize {
+        long frame;
+        int width, height;
+    };
+    std::vector<Resize> resizes;
 };
 
 // Exit status: 0 after the window was closed (or the shot written), 1 when the game failed,

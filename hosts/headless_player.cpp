@@ -305,6 +305,7 @@ HeadlessPlayer::~HeadlessPlayer() = default;
 
 void HeadlessPlayer::frame() {
     engine::director().step(kFrame);
+    if (frameHook_) frameHook_();
 }
 
 void HeadlessPlayer::frames(long n) {

@@ -66,6 +66,8 @@ class HeadlessPlayer {
     void execute(const ScriptCommand& c, std::ostream& out);
 
     void frame();
+    // Runs after every frame the player plays (tests look at each one).
+    void setFrameHook(std::function<void()> hook) { frameHook_ = std::move(hook); }
     bool started() const { return app_ != nullptr; }
     engine::Application* application() const { return app_.get(); }
     // The current frame as a picture of the window size.
@@ -81,6 +83,7 @@ class HeadlessPlayer {
     AppFactory factory_;
     std::unique_ptr<engine::Application> app_;
     bool touchDown_ = false;
+    std::function<void()> frameHook_;
 };
 
 // `abc-game --headless`: sets up the engine from the options, reads and plays the script.
