@@ -133,7 +133,7 @@ for screen in $screens; do
                 cp "$work/renderer" "$work/renderer$i"
                 awk -v a="$g" -v t="$span" 'BEGIN {printf "%.3f\n", a * 1000 / t}' >>"$work/game$i"
                 awk -v a="$s" -v t="$span" 'BEGIN {printf "%.3f\n", a * 1000 / t}' >>"$work/server$i"
-                awk -v a="$d1" -v b="$d2" -v t="$seconds" 'BEGIN {r = (b - a) / t; printf "%.3f\n", r > 0 ? r : 0}' \
+                awk -v a="$d1" -v b="$d2" -v t="$seconds" 'BEGIN {r = (b - a) / t; printf "%.3f\n", (r > 0 ? r : 0)}' \
                     >>"$work/drawn$i"
                 # Under one drawn frame a second, a cost per drawn frame says nothing.
                 awk -v g="$g" -v s="$s" -v a="$d1" -v b="$d2" -v t="$seconds" -v span="$span" \

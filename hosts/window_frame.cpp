@@ -90,6 +90,47 @@ __attribute__((target("ssse3"))) void between(const std::uint32_t* a, const std:
         for (int c = 0; c < 4; ++c) o[c] = std::uint8_t((p[c] * (64 - weight) + q[c] * weight + 32) >> 6);
     }
 }
+
+// The same two passes four and eight window pixels at a time, where the processor has AVX2;
+// the same arithmetic, so the same pixels.
+__attribute__((target("avx2"))) void acrossWide(const std::uint32_t* row, std::uint32_t* out,
+                                                const int* index, const std::int8_t* weights, int n) {
+    const __m256i pairs = _mm256_setr_epi8(0, 4, 1, 5, 2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15, 0, 4, 1, 5,
+                                           2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15);
+    const __m256i half = _mm256_set1_epi16(32);
+    int x = 0;
+    for (; x + 4 <= n; x += 4) {
+        const __m128i a = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + index[x]));
+        const __m128i b = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + index[x + 1]));
+        const __m128i c = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + index[x + 2]));
+        const __m128i d = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + index[x + 3]));
+        const __m256i v =
+            _mm256_shuffle_epi8(_mm256_set_m128i(_mm_unpacklo_epi64(c, d), _mm_unpacklo_epi64(a, b)), pairs);
+        const __m256i w = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(weights + 8 * x));
+        const __m256i sum = _mm256_srli_epi16(_mm256_add_epi16(_mm256_maddubs_epi16(v, w), half), 6);
+        // Each lane packs its two pixels into its low half; the two halves side by side.
+        const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi16(sum, sum), 0x08);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm256_castsi256_si128(packed));
+    }
+    if (x < n) across(row, out + x, index + x, weights + 8 * x, n - x);
+}
+
+__attribute__((target("avx2"))) void betweenWide(const std::uint32_t* a, const std::uint32_t* b,
+                                                 std::uint32_t* out, int weight, int n) {
+    const __m256i w = _mm256_set1_epi16(static_cast<short>((weight << 8) | (64 - weight)));
+    const __m256i half = _mm256_set1_epi16(32);
+    int x = 0;
+    for (; x + 8 <= n; x += 8) {
+        const __m256i va = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + x));
+        const __m256i vb = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + x));
+        const __m256i lo = _mm256_srli_epi16(
+            _mm256_add_epi16(_mm256_maddubs_epi16(_mm256_unpacklo_epi8(va, vb), w), half), 6);
+        const __m256i hi = _mm256_srli_epi16(
+            _mm256_add_epi16(_mm256_maddubs_epi16(_mm256_unpackhi_epi8(va, vb), w), half), 6);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_packus_epi16(lo, hi));
+    }
+    if (x < n) between(a + x, b + x, out + x, weight, n - x);
+}
 #endif
 
 }  // namespace
@@ -146,6 +187,7 @@ PixelBox stretchedBox(const PixelBox& b, int fw, int fh, int ww, int wh) {
 FrameStretcher::FrameStretcher(int fw, int fh, int ww, int wh) : fw_(fw), fh_(fh), ww_(ww), wh_(wh) {
 #ifdef ABC_STRETCH_SSSE3
     fast_ = fw >= 2 && fh >= 2 && ww >= fw && wh >= fh && __builtin_cpu_supports("ssse3");
+    wide_ = fast_ && __builtin_cpu_supports("avx2");
 #else
     fast_ = false;
 #endif
@@ -198,6 +240,8 @@ void FrameStretcher::stretch(const engine::Texture& from, const engine::Texture&
     std::uint32_t* upper = rowA_.data();
     std::uint32_t* lower = rowB_.data();
     int upperRow = -1, lowerRow = -1;
+    const auto acrossRow = wide_ ? acrossWide : across;
+    const auto blendRows = wide_ ? betweenWide : between;
     for (int y = b.y0; y < b.y1 && n > 0; ++y) {
         const Tap t = down_[std::size_t(y)];
         if (upperRow != t.index) {
@@ -205,17 +249,17 @@ void FrameStretcher::stretch(const engine::Texture& from, const engine::Texture&
                 std::swap(upper, lower);
                 lowerRow = -1;
             } else {
-                across(src + std::ptrdiff_t(t.index) * ss, upper, index.data(), weights_.data() + 8 * b.x0,
-                       n);
+                acrossRow(src + std::ptrdiff_t(t.index) * ss, upper, index.data(), weights_.data() + 8 * b.x0,
+                          n);
             }
             upperRow = t.index;
         }
         if (lowerRow != t.index + 1) {
-            across(src + std::ptrdiff_t(t.index + 1) * ss, lower, index.data(), weights_.data() + 8 * b.x0,
-                   n);
+            acrossRow(src + std::ptrdiff_t(t.index + 1) * ss, lower, index.data(), weights_.data() + 8 * b.x0,
+                      n);
             lowerRow = t.index + 1;
         }
-        between(upper, lower, dst + std::ptrdiff_t(y) * ds + b.x0, t.weight, n);
+        blendRows(upper, lower, dst + std::ptrdiff_t(y) * ds + b.x0, t.weight, n);
     }
     cairo_surface_mark_dirty_rectangle(to.surface(), b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
 #endif

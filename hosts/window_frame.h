@@ -39,7 +39,8 @@ PixelBox stretchedBox(const PixelBox& frameBox, int fw, int fh, int ww, int wh);
 // Stretches a frame of fw x fh pixels over a window picture of ww x wh (no smaller), bilinear,
 // with the edge pixels held beyond the border. Where the processor has SSSE3 it runs in two
 // passes (across each frame row needed, then between two rows) with 6-bit weights, a third
-// faster than pixman's one pass; elsewhere it is pixman's.
+// faster than pixman's one pass, and wider steps again where it has AVX2; elsewhere it is
+// pixman's.
 class FrameStretcher {
   public:
     FrameStretcher(int fw, int fh, int ww, int wh);
@@ -53,6 +54,7 @@ class FrameStretcher {
     };
     int fw_, fh_, ww_, wh_;
     bool fast_;
+    bool wide_ = false;  // AVX2 as well
     std::vector<Tap> across_, down_;
     std::vector<std::int8_t> weights_;  // per window column: the two weights, for each channel
     std::vector<std::uint32_t> rowA_, rowB_;
