@@ -21,12 +21,6 @@ Ptr<Action> bannerAway(double delay) {
         {DelayTime::create(delay), EaseElasticOut::create(MoveTo::create(0.5, design(517, 6770)))});
 }
 
-// A scale to `s` times the design scale and back, 0.2 s each.
-Ptr<Action> pulse(float s) {
-    return Sequence::create(
-        {ScaleTo::create(0.2, s * POSX(), s * POSY()), ScaleTo::create(0.2, POSX(), POSY())});
-}
-
 }  // namespace
 
 void Phase2::againButtonTap(Sprite* button, std::uint8_t& flag, void (Phase2::*step)(float)) {
@@ -74,7 +68,7 @@ void Phase2::tapPhaseTouch() {
     switch (tracing::letterAnimal(character_).kind) {
         case tracing::AnimalKind::BigToy:
             if (bigToy && bigToy->boundingBox().containsPoint(location)) {
-                bigToy->runAction(pulse(1.04f));
+                pulseButton(bigToy, POSX(), POSY(), 1.04f * POSX(), 1.04f * POSY(), 0.2);
                 parkButtons();
                 setTouchEnabled(false);
                 scheduleOnce(&Phase2::custom_animation_create, tap.replayDelay);
@@ -99,7 +93,8 @@ void Phase2::tapPhaseTouch() {
                 setTouchEnabled(false);
                 parkButtons();
                 partsHome(tap.partsHomeAfter);
-                for (int k = 1; k <= 3; ++k) vaseParts[k]->runAction(pulse(1.1f));
+                for (int k = 1; k <= 3; ++k)
+                    pulseButton(vaseParts[k], POSX(), POSY(), 1.1f * POSX(), 1.1f * POSY(), 0.2);
                 scheduleOnce(&Phase2::notebook_method, tap.replayDelay);
                 scheduleOnce(&Phase2::set_touch, tap.touchPause);
             }
@@ -110,7 +105,8 @@ void Phase2::tapPhaseTouch() {
                 setTouchEnabled(false);
                 parkButtons();
                 partsHome(tap.partsHomeAfter);
-                for (int k = 1; k <= 6; ++k) xyloParts[k]->runAction(pulse(1.1f));
+                for (int k = 1; k <= 6; ++k)
+                    pulseButton(xyloParts[k], POSX(), POSY(), 1.1f * POSX(), 1.1f * POSY(), 0.2);
                 scheduleOnce(&Phase2::notebook_method, tap.replayDelay);
                 scheduleOnce(&Phase2::set_touch, tap.touchPause);
                 runAction(

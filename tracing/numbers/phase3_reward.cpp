@@ -2,6 +2,7 @@
 // layouts, the idle pulses of the big digits and the taps of the tap phase.
 #include "app/design_space.h"
 #include "app/globals.h"
+#include "chrome/button_press.h"
 #include "effects/action_effects.h"
 #include "effects/particle_setup.h"
 #include "effects/sound_action.h"
@@ -182,8 +183,7 @@ void phase3_Numbers::idealEffects(float) {
 
 void phase3_Numbers::againButtonTap(Sprite* button) {
     setTouchEnabled(false);
-    button->runAction(
-        Sequence::create({ScaleTo::create(0.1, POSXY(1.3f)), ScaleTo::create(0.1, POSXY(1.2f))}));
+    pulseButton(button, POSXY(1.2f), POSXY(1.2f), POSXY(1.3f));
     if (auto* p = particles()) p->ResetParticle(false, button->position(), 0.1f);
     audio().playEffect("tap button.mp3", false);
 }

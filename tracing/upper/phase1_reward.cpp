@@ -4,6 +4,7 @@
 #include "app/design_space.h"
 #include "app/globals.h"
 #include "app/scene_frame.h"
+#include "chrome/button_press.h"
 #include "chrome/setting_panel.h"
 #include "effects/action_effects.h"
 #include "effects/particle_setup.h"
@@ -21,11 +22,6 @@ using tracing::AnimalKind;
 using tracing::letterAnimal;
 
 namespace {
-
-Ptr<IntervalAction> pulseTo(float s, float duration) {
-    return Sequence::create(
-        {ScaleTo::create(duration, s * POSX(), s * POSY()), ScaleTo::create(duration, POSX(), POSY())});
-}
 
 // Both sides fly the again buttons in after 1.0 s.
 constexpr tracing::letters::EntryDelays kEntryDelays = {{{1.0f, 1.0f}, {1.0f, 1.0f}}};
@@ -107,7 +103,7 @@ void phase1::tap_phase_touch() {
             break;
         case AnimalKind::BigToy:
             if (bigToy && bigToy->boundingBox().containsPoint(location)) {
-                bigToy->runAction(pulseTo(1.04f, 0.2f));
+                pulseButton(bigToy, POSX(), POSY(), 1.04f * POSX(), 1.04f * POSY(), 0.2f);
                 pauseTouch(tap.touchPause);
                 parkButtons();
                 tapPhaseFlag = 1;
@@ -124,7 +120,8 @@ void phase1::tap_phase_touch() {
                 parkButtons();
                 partsHome();
                 for (int k = 1; k <= 3; ++k)
-                    if (vaseParts[k]) vaseParts[k]->runAction(pulseTo(1.1f, 0.2f));
+                    if (vaseParts[k])
+                        pulseButton(vaseParts[k], POSX(), POSY(), 1.1f * POSX(), 1.1f * POSY(), 0.2f);
                 scheduleOnce(&phase1::notebook_method, tap.replayDelay);
             }
             break;
@@ -134,7 +131,8 @@ void phase1::tap_phase_touch() {
                 if (!part || !part->boundingBox().containsPoint(partsTouchPoint)) continue;
                 pauseTouch(tap.touchPause);
                 for (int k = 1; k <= 6; ++k)
-                    if (xyloParts[k]) xyloParts[k]->runAction(pulseTo(1.1f, 0.2f));
+                    if (xyloParts[k])
+                        pulseButton(xyloParts[k], POSX(), POSY(), 1.1f * POSX(), 1.1f * POSY(), 0.2f);
                 parkButtons();
                 partsHome();
                 scheduleOnce(&phase1::notebook_method, tap.replayDelay);
