@@ -12,18 +12,15 @@
 #include "engine/sprite.h"
 #include "tracing/character/character_scene.h"
 #include "tracing/letters/letter_animals.h"
-#include "tracing/letters/letter_members.h"
 #include "tracing/letters/letter_scene.h"
 #include "tracing/lower/lower_tables.h"
 
-// The lower-case scene's set-up, in its order; its own steps are Phase2::ownSetUp's.
+// The lower-case scene's set-up, in its order; the letter steps are the letter layer's, its own
+// step is Phase2::sceneSetUp's.
 namespace lower_set_up {
 using enum tracing::SetUpStep;
-inline constexpr tracing::SetUpStep LetterFlags = Own1;      // the letter's flags cleared
-inline constexpr tracing::SetUpStep InstrumentParts = Own2;  // the vase and xylophone parts
-inline constexpr tracing::SetUpStep WordBanner = Own3;       // the word banner, off screen
-inline constexpr tracing::SetUpStep WideBrush = Own4;        // a wider brush for b, i and j
-inline constexpr tracing::SetUpStep LetterSteps = Own5;      // startLetterSteps
+using namespace tracing::letters::letter_steps;
+inline constexpr tracing::SetUpStep WideBrush = kSceneSteps;  // a wider brush for b, i and j
 inline constexpr tracing::SetUpStep kRecipe[] = {
     WatchBackFlag, Analytics,   HideMoreButton, StopEffects,      ActivityNumber, Character,
     Particles,     Menu,        TracingState,   TouchOn,          LetterFlags,    Background,
@@ -75,42 +72,26 @@ inline constexpr tracing::CharacterRecord kLowerScene{
     .recipe = lower_set_up::kRecipe,
 };
 
-class Phase2 : public tracing::CharacterScene<Phase2, kLowerScene>, public tracing::letters::LetterMembers {
+class Phase2 : public tracing::letters::LetterScene<Phase2, kLowerScene> {
   public:
     std::string typeName() const override { return "Phase2"; }
-    // The set-up steps of its own (lower_set_up).
-    void ownSetUp(tracing::SetUpStep step);
+    // Its own set-up step (lower_set_up::WideBrush).
+    void sceneSetUp(tracing::SetUpStep step);
 
     void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
 
     // --- strokes: the toy show of the stroke the progress index (or a restart) chooses ---
     void next_animal_show(float dt = 0);
+    // The hand-over to guided tracing brings the first stroke's toys.
+    static constexpr auto kFirstShow = &Phase2::next_animal_show;
 
-    // --- presentation and the hand-over from the demonstration to guided tracing ---
-    void first_time_color_letter_show(float dt = 0);
     // The demonstration: the letter's row on the pointer arrow and the eraser brush, ending in the
     // reward step after a show-again tap or with guided tracing off, else in the hand-over.
     void create_hint(float dt = 0);
 
-    // The letter's sound and the black letter.
-    void voice_over(float dt = 0);
-    void letter_show(float dt = 0);
-
-    // --- letter animals: the runs at scene start and on a replay, ending in the intro cut ---
-    void Animation_create(float dt = 0);
-    void custom_animation_create(float dt = 0);
-    void notebook_method(float dt = 0);
-    void x_animation_method(float dt = 0);
-    void intro_cut();
+    // --- letter animals and reward (the steps: tracing::letters::LetterScene) ---
     static const tracing::AnimalPolicy& animalPolicy();
-    // The letter animal's node (skeleton, big toy or parts layer), or nullptr before it exists.
-    engine::Node* letterAnimalNode() const;
-
-    // --- reward: the reward step, its second half 0.5 s in, and the two replays ---
-    void Img_random_pos(float dt = 0);
-    void animation_call_after_rend(float dt = 0);
-    void color_small_letter_touch(float dt = 0);
-    void grey_small_letter_touch(float dt = 0);
+    static const tracing::RewardPolicy& rewardPolicy();
 
     // --- what the tracing core asks of the scene ---
     static const tracing::TracingPolicy& tracingPolicy();
@@ -119,15 +100,12 @@ class Phase2 : public tracing::CharacterScene<Phase2, kLowerScene>, public traci
     void strokeEnded(const tracing::StrokeRow& row);
     void restarted(const tracing::RestartRow* row);
 
-    // Where the black, grey and colour letters stand.
-    engine::Vec2 letterCentre() const;
-
     // Members of this scene beside the letter scenes' shared ones.
     // The stroke a restart brought back, which the following toy show shows (0: none).
     int restartedStroke = 0;
 
   private:
     // The buttons of the touch-began handler after the pen grab; the tap-phase block.
-    void againButtonTap(engine::Sprite* button, std::uint8_t& flag, void (Phase2::*step)(float));
+    void againButtonTap(engine::Sprite* button, std::uint8_t& flag, void (LetterScene::*step)(float));
     void tapPhaseTouch();
 };

@@ -23,7 +23,7 @@ Ptr<Action> bannerAway(double delay) {
 
 }  // namespace
 
-void Phase2::againButtonTap(Sprite* button, std::uint8_t& flag, void (Phase2::*step)(float)) {
+void Phase2::againButtonTap(Sprite* button, std::uint8_t& flag, void (LetterScene::*step)(float)) {
     wordBanner->runAction(bannerAway(0.9));
     pulseButton(button, POSX(), POSY());
     if (auto* p = particles()) p->ResetParticle(false, button->position(), 0.02f);

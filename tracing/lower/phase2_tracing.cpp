@@ -1,10 +1,11 @@
-// The lower-case scene on the tracing core and the character scene: its policy, its tables, the
-// core's hooks and the toy show of each stroke.
+// The lower-case scene on the tracing core, the character scene and the letter layer: its
+// policy, its tables, the core's hooks and the toy show of each stroke.
 #include "app/globals.h"
 #include "effects/particle_setup.h"
 #include "engine/director.h"
 #include "tracing/character/character_scene_impl.h"
 #include "tracing/core/tracing_scene_impl.h"
+#include "tracing/letters/letter_scene_impl.h"
 #include "tracing/lower/lower_tables.h"
 #include "tracing/lower/phase2.h"
 
@@ -12,6 +13,7 @@ using namespace engine;
 
 template class tracing::TracingScene<Phase2, kLowerScene.room>;
 template class tracing::CharacterScene<Phase2, kLowerScene>;
+template class tracing::letters::LetterScene<Phase2, kLowerScene>;
 
 const tracing::TracingPolicy& Phase2::tracingPolicy() {
     static constexpr tracing::TracingPolicy kPolicy{

@@ -12,17 +12,13 @@
 #include "engine/sprite.h"
 #include "tracing/character/character_scene.h"
 #include "tracing/letters/letter_animals.h"
-#include "tracing/letters/letter_members.h"
 #include "tracing/letters/letter_scene.h"
 #include "tracing/upper/letter_tables.h"
 
-// The upper-case scene's set-up, in its order; its own steps are phase1::ownSetUp's.
+// The upper-case scene's set-up, in its order; the letter steps are the letter layer's.
 namespace upper_set_up {
 using enum tracing::SetUpStep;
-inline constexpr tracing::SetUpStep LetterFlags = Own1;      // the letter's flags cleared
-inline constexpr tracing::SetUpStep InstrumentParts = Own2;  // the vase and xylophone parts
-inline constexpr tracing::SetUpStep WordBanner = Own3;       // the word banner, off screen
-inline constexpr tracing::SetUpStep LetterSteps = Own4;      // startLetterSteps
+using namespace tracing::letters::letter_steps;
 inline constexpr tracing::SetUpStep kRecipe[] = {
     WatchBackFlag, HideMoreButton, StopEffects,  ActivityNumber, Analytics,       Character,
     TracingState,  TouchOn,        Particles,    Menu,           LetterFlags,     Background,
@@ -74,20 +70,19 @@ inline constexpr tracing::CharacterRecord kUpperScene{
     .recipe = upper_set_up::kRecipe,
 };
 
-class phase1 : public tracing::CharacterScene<phase1, kUpperScene>, public tracing::letters::LetterMembers {
+class phase1 : public tracing::letters::LetterScene<phase1, kUpperScene> {
   public:
     std::string typeName() const override { return "phase1"; }
-    // The set-up steps of its own (upper_set_up).
-    void ownSetUp(tracing::SetUpStep step);
+    // Its own part of the set-up: the demonstration's one-time skip cleared with the letter's flags.
+    void sceneSetUp(tracing::SetUpStep step);
 
     void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
-
-    // --- set-up ---
-    void voice_over(float dt = 0);
 
     // --- guide toys (checkpoints, toys and the tracing engine: tracing::TracingScene) ---
     void first_animal_show(float dt = 0);
     void next_animal_show(float dt = 0);
+    // The hand-over to guided tracing brings the first stroke's toys.
+    static constexpr auto kFirstShow = &phase1::first_animal_show;
 
     // --- what the tracing core asks of the scene ---
     static const tracing::TracingPolicy& tracingPolicy();
@@ -96,35 +91,13 @@ class phase1 : public tracing::CharacterScene<phase1, kUpperScene>, public traci
     void strokeEnded(const tracing::StrokeRow& row);
     void restarted(const tracing::RestartRow* row);
 
-    // --- demonstration, sub-activity flow, letter animals, reward ---
+    // --- demonstration, letter animals, reward (the rest: tracing::letters::LetterScene) ---
     // Demonstration: the letter's row on the pointer arrow and the eraser brush.
     void create_hint(float dt = 0);
-    // Sub-activity flow.
-    void letter_show(float dt = 0);
-    void first_time_color_letter_show(float dt = 0);
+    // The one-time skip of a demonstration with the letter and the animal off.
     void show_only_render_tex(float dt = 0);
-    // The show-again and trace-again replays, 0.9 s after their taps.
-    void color_small_letter_touch(float dt = 0);
-    void grey_small_letter_touch(float dt = 0);
-    // The tail of the letter animal's start: at most once per scene, the switches decide which
-    // sub-activity comes next.
-    void intro_cut();
-    // Where the black, colour and grey letters are shown.
-    engine::Vec2 letterCentre() const;
-    // The letter animal's node (skeleton, big toy or parts layer), or nullptr before it exists.
-    engine::Node* letterAnimalNode() const;
-    // Letter animals.
-    void Animation_create(float dt = 0);
-    void custom_animation_create(float dt = 0);
-    void notebook_method(float dt = 0);
-    // Grow pulses along the xylophone, every 4.0 s once the reward step has placed it.
-    void x_animation_method(float dt = 0);
-    static constexpr engine::Tag kAnimalIdleTag = tracing::kAnimalIdleTag;
     static const tracing::AnimalPolicy& animalPolicy();
-    // Reward: the reward step that opens the tap phase (the completion pulse is the core's).
-    void Img_random_pos(float dt = 0);
-    // The reward step's second half, 0.5 s in: the letter animal arrives at its target.
-    void animation_call_after_rend(float dt = 0);
+    static const tracing::RewardPolicy& rewardPolicy();
     // Taps of the reward phase: the trace-again and show-again buttons (true when one took the
     // touch) and the tap-phase step.
     bool again_button_taps();

@@ -1,8 +1,5 @@
-// The letter animals of the upper-case scene: the start run when the scene opens and the replay
-// run after a tap in the tap phase, for the skeletons, the big toys and the vase and xylophone
-// parts, on the runs both letter scenes share. Every run ends in the intro cut.
-#include "app/globals.h"
-#include "tracing/letters/animal_steps.h"
+// The letter animals of the upper-case scene: what its start and replay runs (the letter layer's,
+// each ending in the intro cut) and the reward step's arrival do in their own way.
 #include "tracing/upper/phase1.h"
 
 const tracing::AnimalPolicy& phase1::animalPolicy() {
@@ -16,24 +13,4 @@ const tracing::AnimalPolicy& phase1::animalPolicy() {
                                               .bigToyArrivalStopsAll = false,
                                               .skeletonArrivalFade = 0.8};
     return policy;
-}
-
-void phase1::Animation_create(float) {
-    tracing::letters::skeletonRun(*this);
-}
-
-void phase1::custom_animation_create(float) {
-    tracing::letters::bigToyRun(*this);
-}
-
-void phase1::notebook_method(float) {
-    tracing::letters::partsRun(*this);
-}
-
-void phase1::x_animation_method(float) {
-    tracing::letters::xylophonePulses(*this);
-}
-
-void phase1::intro_cut() {
-    tracing::letters::introCut(*this, {hideAlpha1, hideHint1, hideAnim1});
 }

@@ -1,6 +1,5 @@
-// The sub-activity flow of the upper-case scene: the black letter, the hand-over from the
-// demonstration to guided tracing, the one-time skip of a demonstration, the intro cut at the
-// end of the letter animal's start, and the show-again and trace-again replays.
+// The sub-activity flow of the upper-case scene beside the letter layer's: the one-time skip of a
+// demonstration, and the taps on the trace-again and show-again buttons.
 #include "app/design_space.h"
 #include "app/globals.h"
 #include "app/scene_frame.h"
@@ -8,61 +7,15 @@
 #include "effects/particle_setup.h"
 #include "engine/action.h"
 #include "engine/audio.h"
-#include "engine/log.h"
-#include "engine/skeleton.h"
-#include "tracing/letters/letter_parts.h"
-#include "tracing/letters/letter_scene.h"
-#include "tracing/letters/reward_steps.h"
+#include "tracing/letters/animal_steps.h"
 #include "tracing/upper/phase1.h"
 
 using namespace engine;
-using tracing::AnimalKind;
-using tracing::letterAnimal;
-
-namespace {
-
-// Drops the intro's pending hint, letter and first colour letter (and the voice-over).
-void cancelIntroSteps(phase1& p, bool voiceOver) {
-    p.unschedule(&phase1::create_hint);
-    if (voiceOver) p.unschedule(&phase1::voice_over);
-    p.unschedule(&phase1::letter_show);
-    p.unschedule(&phase1::first_time_color_letter_show);
-}
-
-}  // namespace
-
-Vec2 phase1::letterCentre() const {
-    const Vec2 p = tracing::letters::letterPlace(character_);
-    return design(p.x, p.y);
-}
-
-Node* phase1::letterAnimalNode() const {
-    switch (letterAnimal(character_).kind) {
-        case AnimalKind::BigToy:
-            return bigToy;
-        case AnimalKind::Vase:
-        case AnimalKind::Xylophone:
-            return partsLayer;
-        case AnimalKind::Skeleton:
-            break;
-    }
-    return animalSkeleton;
-}
-
-void phase1::letter_show(float) {
-    Sprite* black = blackCharacters[character_];
-    black->setOpacity(255);
-    black->setPosition(letterCentre());
-}
-
-void phase1::first_time_color_letter_show(float) {
-    tracing::letters::handOverToTracing(*this, &phase1::first_animal_show);
-}
 
 void phase1::show_only_render_tex(float) {
     if (!(hideAlpha1 && hideAnim1) || demoSkipFlag) return;
     demoSkipFlag = 1;
-    cancelIntroSteps(*this, false);
+    tracing::letters::cancelIntroSteps(*this, false);
     if (showAgainFlag) {
         // A show-again replay skipped here leads to guided tracing from the first stroke, as a
         // trace-again would: with the show-again flag left set the hand-over would only fade the
@@ -81,17 +34,6 @@ void phase1::show_only_render_tex(float) {
     eraserBrush->stopAllActions();
     eraserBrush->runAction(Sequence::create(
         {DelayTime::create(0.5), CallFunc::create([this] { first_time_color_letter_show(); })}));
-}
-
-void phase1::color_small_letter_touch(float) {
-    tracing::letters::replayShowAgain(*this, 1.5);
-}
-
-void phase1::grey_small_letter_touch(float) {
-    if (character_ == 22)
-        for (int i = 1; i <= 3; ++i)
-            if (vaseParts[i]) vaseParts[i]->setOpacity(0);
-    tracing::letters::replayTraceAgain(*this);
 }
 
 bool phase1::again_button_taps() {

@@ -1,19 +1,12 @@
-// The reward step of the upper-case scene and the tap phase after it: the pulse at the end of
-// guided tracing, the word banner, the again buttons flying in from a random side, the letter
-// animal at its target, and the taps that replay the animal.
+// The reward step of the upper-case scene as its policy says (the step itself is the letter
+// layer's) and the tap phase after it: the taps that replay the letter animal.
 #include "app/design_space.h"
 #include "app/globals.h"
 #include "app/scene_frame.h"
 #include "chrome/button_press.h"
-#include "chrome/setting_panel.h"
-#include "effects/action_effects.h"
-#include "effects/particle_setup.h"
-#include "effects/sound_action.h"
 #include "engine/action.h"
-#include "engine/platform.h"
 #include "engine/skeleton.h"
 #include "tracing/letters/letter_animals.h"
-#include "tracing/letters/reward_steps.h"
 #include "tracing/upper/phase1.h"
 #include "tracing/upper/upper_animal_taps.h"
 
@@ -21,55 +14,21 @@ using namespace engine;
 using tracing::AnimalKind;
 using tracing::letterAnimal;
 
-namespace {
-
-// Both sides fly the again buttons in after 1.0 s.
-constexpr tracing::letters::EntryDelays kEntryDelays = {{{1.0f, 1.0f}, {1.0f, 1.0f}}};
-
-}  // namespace
-
-void phase1::Img_random_pos(float) {
-    const tracing::LetterAnimal& a = letterAnimal(character_);
-
-    currentCheckpoint = 0;
-    unscheduleAllSelectors();
-    schedule(&phase1::move_animation);
-    unschedule(&phase1::set_touch);
-    setTouchEnabled(true);
-    scheduleOnce(&phase1::set_touch, 2.0);
-
-    if (auto* p = p1_setting.get()) p->ShowSettingPanel();
-
-    wordBanner->stopAllActions();
-    wordBanner->runAction(EaseElasticIn::create(MoveTo::create(0.5, design({517, 677}))));
-
-    tracing::letters::rewardBurstOnce(*this);
-
-    showAgainFlag = 0;
-    traceAgainFlag = 0;
-    tapPhaseFlag = 1;
-
-    colourCharacters[character_]->runAction(FadeTo::create(0, 0));
-
-    tracing::letters::parkAnimalShown(*this, a.kind);
-
-    park(eraserBrush);
-    blackCharacters[character_]->setOpacity(0);
-    dragging = 0;
-    clearStrokes();
-    park(greyCharacters[character_]);
-    for (int i = 1; i < toyCount; ++i) park(toys[i]);
-    setTouchEnabled(true);
-
-    tracing::letters::flyInAgainButtons(*this, a, kEntryDelays);
-
-    scheduleOnce(&phase1::animation_call_after_rend, 0.5);
-
-    tracing::letters::squashAgainButtons(*this, POSXY(), POSXY());
-}
-
-void phase1::animation_call_after_rend(float) {
-    tracing::letters::arriveAtTarget(*this);
+const tracing::RewardPolicy& phase1::rewardPolicy() {
+    // The reward step starts afresh with touch on; both sides fly the again buttons in after
+    // 1.0 s. The show-again replay pauses touch for 1.5 s; the trace-again replay hides the vase.
+    static constexpr tracing::RewardPolicy kPolicy{
+        .restartsSteps = true,
+        .bannerStopsFirst = true,
+        .resetsProgress = false,
+        .blackLetterFades = false,
+        .touchOnAtEntry = true,
+        .entryDelays = {{{1.0f, 1.0f}, {1.0f, 1.0f}}},
+        .squashFromUniform = true,
+        .showAgainTouchPause = 1.5,
+        .traceAgainHidesVase = true,
+    };
+    return kPolicy;
 }
 
 void phase1::tap_phase_touch() {

@@ -1,10 +1,11 @@
-// The upper-case scene on the tracing core and the character scene: its policy, its tables and
-// the core's hooks.
+// The upper-case scene on the tracing core, the character scene and the letter layer: its
+// policy, its tables and the core's hooks.
 #include "app/globals.h"
 #include "effects/particle_setup.h"
 #include "engine/director.h"
 #include "tracing/character/character_scene_impl.h"
 #include "tracing/core/tracing_scene_impl.h"
+#include "tracing/letters/letter_scene_impl.h"
 #include "tracing/upper/letter_tables.h"
 #include "tracing/upper/phase1.h"
 
@@ -12,6 +13,7 @@ using namespace engine;
 
 template class tracing::TracingScene<phase1, kUpperScene.room>;
 template class tracing::CharacterScene<phase1, kUpperScene>;
+template class tracing::letters::LetterScene<phase1, kUpperScene>;
 
 const tracing::TracingPolicy& phase1::tracingPolicy() {
     static constexpr tracing::TracingPolicy kPolicy{
