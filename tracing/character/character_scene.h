@@ -67,6 +67,7 @@ class CharacterScene : public TracingScene<S, R.room>, public SettingPanelOwner 
     void move_animation(float dt = 0);
 
     // --- what the tracing core asks of the scene ---
+    const CharacterTables& characterTables() const { return R.tables(this->character_); }
     ParticleSetup* particles() const { return R.particles->get(); }
     engine::Sprite* tracedCharacter() const { return greyCharacters[this->character_]; }
     // The scene's pop-up menu, or nullptr.

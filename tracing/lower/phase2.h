@@ -68,6 +68,7 @@ inline constexpr tracing::CharacterRecord kLowerScene{
     .buttonTapStopsEffects = false,
     .buttonPulseUniform = false,
     .touchLog = tracing::TouchLog::OnRelease,
+    .tables = &tracing::lowerLetterTables,
     .room = tracing::kLowerRoom,
     .recipe = lower_set_up::kRecipe,
 };
@@ -95,9 +96,8 @@ class Phase2 : public tracing::letters::LetterScene<Phase2, kLowerScene> {
 
     // --- what the tracing core asks of the scene ---
     static const tracing::TracingPolicy& tracingPolicy();
-    const tracing::CharacterTables& characterTables() const;
-    void cancelShows();
     void strokeEnded(const tracing::StrokeRow& row);
+    // The show after a restart brings the restarted stroke.
     void restarted(const tracing::RestartRow* row);
 
     // Members of this scene beside the letter scenes' shared ones.

@@ -41,17 +41,8 @@ const tracing::TracingPolicy& Phase2::tracingPolicy() {
     return kPolicy;
 }
 
-const tracing::CharacterTables& Phase2::characterTables() const {
-    return tracing::lowerLetterTables(character_);
-}
-
-void Phase2::cancelShows() {
-    unschedule(&Phase2::next_animal_show);
-}
-
 void Phase2::strokeEnded(const tracing::StrokeRow&) {
     restartedStroke = 0;
-    scheduleOnce(&Phase2::next_animal_show, tracingPolicy().strokeEndShowDelay);
 }
 
 void Phase2::restarted(const tracing::RestartRow* row) {

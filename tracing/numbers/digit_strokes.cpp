@@ -169,4 +169,8 @@ const DigitTables& digitTables(int digit) {
     return digits[index(digit)];
 }
 
+const CharacterTables& digitCharacterTables(int digit) {
+    return digitTables(digit).character;
+}
+
 }  // namespace tracing

@@ -55,6 +55,8 @@ struct DigitTables {
 
 // The digits 0 to 10. Any other value gets 0's tables.
 const DigitTables& digitTables(int digit);
+// Their tables as the tracing core reads them.
+const CharacterTables& digitCharacterTables(int digit);
 
 // The parts, each defined next to its data.
 const StrokeTable& digitStrokeTable(int digit);

@@ -70,6 +70,7 @@ inline constexpr tracing::CharacterRecord kNumberScene{
     .buttonTapStopsEffects = false,
     .buttonPulseUniform = true,
     .touchLog = tracing::TouchLog::Never,
+    .tables = &tracing::digitCharacterTables,
     .room = tracing::kDigitRoom,
     .recipe = number_set_up::kRecipe,
 };
@@ -102,10 +103,7 @@ class phase3_Numbers : public tracing::CharacterScene<phase3_Numbers, kNumberSce
     static constexpr auto kSoundResetStep = &phase3_Numbers::sndReset;
     // What the tracing core asks of the scene.
     static const tracing::TracingPolicy& tracingPolicy();
-    const tracing::CharacterTables& characterTables() const;
     const tracing::DigitTables& digitTables() const;
-    // Toy shows stay pending through a restart.
-    void cancelShows() {}
     void strokeEnded(const tracing::StrokeRow& row);
     void restarted(const tracing::RestartRow* row);
     void brushStamped(engine::Vec2 at);

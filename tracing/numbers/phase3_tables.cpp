@@ -7,10 +7,6 @@ const tracing::DigitTables& phase3_Numbers::digitTables() const {
     return tracing::digitTables(character_);
 }
 
-const tracing::CharacterTables& phase3_Numbers::characterTables() const {
-    return digitTables().character;
-}
-
 void phase3_Numbers::animal_create() {
     penGrabFlag = true;
     TracingScene::animal_create();

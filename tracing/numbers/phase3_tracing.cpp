@@ -58,7 +58,6 @@ void phase3_Numbers::penGrab() {
 void phase3_Numbers::strokeEnded(const tracing::StrokeRow&) {
     if (const auto& pen = digitTables().extras.strokeEndPen)
         if (Sprite* toy = penToy()) toy->setPosition(pen->x * POSX(), pen->y * POSY());
-    scheduleOnce(&phase3_Numbers::next_animal_show, tracingPolicy().strokeEndShowDelay);
 }
 
 void phase3_Numbers::restarted(const tracing::RestartRow* row) {

@@ -66,6 +66,7 @@ inline constexpr tracing::CharacterRecord kUpperScene{
     .buttonTapStopsEffects = true,
     .buttonPulseUniform = false,
     .touchLog = tracing::TouchLog::OnMove,
+    .tables = &tracing::upperLetterTables,
     .room = tracing::kUpperRoom,
     .recipe = upper_set_up::kRecipe,
 };
@@ -86,10 +87,6 @@ class phase1 : public tracing::letters::LetterScene<phase1, kUpperScene> {
 
     // --- what the tracing core asks of the scene ---
     static const tracing::TracingPolicy& tracingPolicy();
-    const tracing::CharacterTables& characterTables() const;
-    void cancelShows();
-    void strokeEnded(const tracing::StrokeRow& row);
-    void restarted(const tracing::RestartRow* row);
 
     // --- demonstration, letter animals, reward (the rest: tracing::letters::LetterScene) ---
     // Demonstration: the letter's row on the pointer arrow and the eraser brush.

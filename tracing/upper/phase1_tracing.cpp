@@ -1,5 +1,5 @@
 // The upper-case scene on the tracing core, the character scene and the letter layer: its
-// policy, its tables and the core's hooks.
+// policy.
 #include "app/globals.h"
 #include "effects/particle_setup.h"
 #include "engine/director.h"
@@ -39,21 +39,4 @@ const tracing::TracingPolicy& phase1::tracingPolicy() {
         .completionOnce = false,
     };
     return kPolicy;
-}
-
-const tracing::CharacterTables& phase1::characterTables() const {
-    return tracing::upperLetterTables(character_);
-}
-
-void phase1::cancelShows() {
-    unschedule(&phase1::first_animal_show);
-    unschedule(&phase1::next_animal_show);
-}
-
-void phase1::strokeEnded(const tracing::StrokeRow&) {
-    scheduleOnce(&phase1::next_animal_show, tracingPolicy().strokeEndShowDelay);
-}
-
-void phase1::restarted(const tracing::RestartRow* row) {
-    scheduleRestartShow(row);
 }
