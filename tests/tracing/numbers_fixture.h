@@ -5,9 +5,4 @@
 #include "tests/tracing/scene_fixture.h"
 #include "tracing/numbers/phase3_numbers.h"
 
-template <>
-struct ChosenCharacter<phase3_Numbers> {
-    static constexpr int* global = &Which_Number;
-};
-
 class NumberSceneFixture : public TracingSceneFixture<phase3_Numbers> {};

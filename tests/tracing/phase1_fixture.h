@@ -10,11 +10,6 @@
 #include "tests/tracing/scene_fixture.h"
 #include "tracing/upper/phase1.h"
 
-template <>
-struct ChosenCharacter<phase1> {
-    static constexpr int* global = &Which_level;
-};
-
 class UpperSceneFixture : public TracingSceneFixture<phase1> {
   protected:
     // A reward step now, on the given entry side: the random draw is seeded to give it.

@@ -7,11 +7,6 @@
 #include "tracing/lower/demo_rows_lower.h"
 #include "tracing/lower/phase2.h"
 
-template <>
-struct ChosenCharacter<Phase2> {
-    static constexpr int* global = &Phase_2_Which_Level;
-};
-
 class LowerSceneFixture : public TracingSceneFixture<Phase2> {
   protected:
     // How long the letter's demonstration runs: its eraser brush's path move.

@@ -41,6 +41,8 @@ concept LeavesTapPhase = requires(S& s) {
 template <class S, const CharacterRecord& R>
 class CharacterScene : public TracingScene<S, R.room>, public SettingPanelOwner {
   public:
+    // The scene's record, for whoever opens the scene on a character (*record.chosen).
+    static constexpr const CharacterRecord& record = R;
     // One picture per character, first to last, by character.
     using CharacterSprites = std::array<engine::Sprite*, R.last + 1>;
 
