@@ -12,7 +12,7 @@
 #include "tests/support/tracer.h"
 #include "tracing/lower/phase2.h"
 #include "tracing/numbers/phase3_numbers.h"
-#include "tracing/upper/phase1.h"
+#include "tracing/upper/upper.h"
 
 using namespace engine;
 

@@ -19,7 +19,7 @@
 #include "screens/svl_level_screen.h"
 #include "tracing/lower/phase2.h"
 #include "tracing/numbers/phase3_numbers.h"
-#include "tracing/upper/phase1.h"
+#include "tracing/upper/upper.h"
 
 void registerScenes() {
     auto& r = engine::SceneRegistry::instance();

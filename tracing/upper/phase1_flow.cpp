@@ -8,7 +8,7 @@
 #include "engine/action.h"
 #include "engine/audio.h"
 #include "tracing/letters/animal_steps.h"
-#include "tracing/upper/phase1.h"
+#include "tracing/upper/upper.h"
 
 using namespace engine;
 

@@ -5,8 +5,8 @@
 #include "engine/audio.h"
 #include "engine/log.h"
 #include "tracing/demonstration/demonstration.h"
-#include "tracing/upper/demo_rows_upper.h"
-#include "tracing/upper/phase1.h"
+#include "tracing/upper/upper.h"
+#include "tracing/upper/upper_demo_rows.h"
 
 using namespace engine;
 

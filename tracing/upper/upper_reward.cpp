@@ -7,8 +7,8 @@
 #include "engine/action.h"
 #include "engine/skeleton.h"
 #include "tracing/letters/letter_animals.h"
-#include "tracing/upper/phase1.h"
-#include "tracing/upper/upper_animal_taps.h"
+#include "tracing/upper/upper.h"
+#include "tracing/upper/upper_animals_table.h"
 
 using namespace engine;
 using tracing::AnimalKind;

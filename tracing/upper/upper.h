@@ -13,7 +13,7 @@
 #include "tracing/character/character_scene.h"
 #include "tracing/letters/letter_animals.h"
 #include "tracing/letters/letter_scene.h"
-#include "tracing/upper/letter_tables.h"
+#include "tracing/upper/upper_tables.h"
 
 // The upper-case scene's set-up, in its order; the letter steps are the letter layer's.
 namespace upper_set_up {

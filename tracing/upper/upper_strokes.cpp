@@ -4,7 +4,7 @@
 #include <array>
 #include <utility>
 
-#include "tracing/upper/letter_tables.h"
+#include "tracing/upper/upper_tables.h"
 
 namespace tracing {
 namespace {

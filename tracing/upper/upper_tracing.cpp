@@ -6,8 +6,8 @@
 #include "tracing/character/character_scene_impl.h"
 #include "tracing/core/tracing_scene_impl.h"
 #include "tracing/letters/letter_scene_impl.h"
-#include "tracing/upper/letter_tables.h"
-#include "tracing/upper/phase1.h"
+#include "tracing/upper/upper.h"
+#include "tracing/upper/upper_tables.h"
 
 using namespace engine;
 

@@ -3,8 +3,8 @@
 #include "engine/action.h"
 #include "engine/audio.h"
 #include "engine/log.h"
-#include "tracing/upper/letter_tables.h"
-#include "tracing/upper/phase1.h"
+#include "tracing/upper/upper.h"
+#include "tracing/upper/upper_tables.h"
 
 using namespace engine;
 

@@ -1,5 +1,5 @@
 // The upper-case scene's own part of the set-up and its touch-began routing.
-#include "tracing/upper/phase1.h"
+#include "tracing/upper/upper.h"
 
 using namespace engine;
 

@@ -1,6 +1,6 @@
 // Demonstration rows of A to H. The anchors marked "ours" are not telling points of the letter:
 // they take the path to the extremes of its box, which no telling point reaches.
-#include "tracing/upper/demo_rows_upper.h"
+#include "tracing/upper/upper_demo_rows.h"
 
 #include <array>
 

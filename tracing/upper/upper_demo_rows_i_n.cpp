@@ -1,7 +1,7 @@
 // Demonstration rows of I to N, numbered from 1. The anchors are each stroke's ends, the points
 // the strokes name and where the arrow stands at each turn; those marked "ours" shape the courses
 // (curves, lengths and spacing) between them.
-#include "tracing/upper/demo_rows_upper.h"
+#include "tracing/upper/upper_demo_rows.h"
 
 // Rows name only the fields they state; the others keep their defaults.
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"

@@ -3,7 +3,7 @@
 // checkpoint, pen point, marker delays). Toy 5 of H and K and toy 11 of Q belong to no stroke.
 #include <array>
 
-#include "tracing/upper/letter_tables.h"
+#include "tracing/upper/upper_tables.h"
 
 namespace tracing {
 namespace {

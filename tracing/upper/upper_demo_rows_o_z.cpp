@@ -2,7 +2,7 @@
 // other point lies within 2 units of the line between the two that enclose it. Fixed points are
 // held at their index without bounding the others; those marked "ours" start or end a run, reach
 // an extreme or shape a named step, and keep to the waypoints' lines themselves.
-#include "tracing/upper/demo_rows_upper.h"
+#include "tracing/upper/upper_demo_rows.h"
 
 // Rows name only the fields they state; the others keep their defaults.
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"

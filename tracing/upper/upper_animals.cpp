@@ -1,6 +1,6 @@
 // The letter animals of the upper-case scene: what its start and replay runs (the letter layer's,
 // each ending in the intro cut) and the reward step's arrival do in their own way.
-#include "tracing/upper/phase1.h"
+#include "tracing/upper/upper.h"
 
 const tracing::AnimalPolicy& phase1::animalPolicy() {
     // Five Taps; every vase or xylophone part that fades ends in its own reward call. The arrival

@@ -2,7 +2,7 @@
 // stroke, numbered from 1. Neighbouring strokes may share a position (B's middle bar); kept as is.
 #include <array>
 
-#include "tracing/upper/letter_tables.h"
+#include "tracing/upper/upper_tables.h"
 
 namespace tracing {
 namespace {
