@@ -1,10 +1,13 @@
 // The reward step of the upper-case scene as its policy says (the step itself is the letter
-// layer's) and the tap phase after it: the taps that replay the letter animal.
+// layer's), the taps on its trace-again and show-again buttons, and the tap phase after it: the
+// taps that replay the letter animal.
 #include "app/design_space.h"
 #include "app/globals.h"
 #include "app/scene_frame.h"
 #include "chrome/button_press.h"
+#include "effects/particle_setup.h"
 #include "engine/action.h"
+#include "engine/audio.h"
 #include "engine/skeleton.h"
 #include "tracing/letters/letter_animals.h"
 #include "tracing/upper/upper.h"
@@ -98,4 +101,38 @@ void phase1::tap_phase_touch() {
             }
             break;
     }
+}
+
+bool phase1::again_button_taps() {
+    auto bannerUp = [this] {
+        wordBanner->stopAllActions();
+        wordBanner->runAction(Sequence::create(
+            {DelayTime::create(0.9), EaseElasticOut::create(MoveTo::create(0.5, design(517, 6770)))}));
+    };
+    auto tapped = [this](Sprite* button) {
+        pulseButton(button, POSX(), POSY());
+        if (auto* p = particles()) p->ResetParticle(false, button->position(), 0.02f);
+        audio().playEffect("tap button.mp3", false);
+    };
+    Sprite* traceAgain = traceAgainButtons[character_];
+    Sprite* showAgain = showAgainButtons[character_];
+    if (!traceAgainFlag && traceAgain && traceAgain->boundingBox().containsPoint(location)) {
+        tapped(traceAgain);
+        bannerUp();
+        traceAgainFlag = 1;
+        scheduleOnce(&phase1::grey_small_letter_touch, 0.9);
+        setTouchEnabled(false);
+        scheduleOnce(&phase1::set_touch, 1.5);
+        return true;
+    }
+    if (!showAgainFlag && showAgain && showAgain->boundingBox().containsPoint(location)) {
+        bannerUp();
+        tapped(showAgain);
+        showAgainFlag = 1;
+        scheduleOnce(&phase1::color_small_letter_touch, 0.9);
+        setTouchEnabled(false);
+        scheduleOnce(&phase1::set_touch, 1.5);
+        return true;
+    }
+    return false;
 }
