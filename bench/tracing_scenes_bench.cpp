@@ -10,7 +10,7 @@
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "tests/support/tracer.h"
-#include "tracing/lower/phase2.h"
+#include "tracing/lower/lower.h"
 #include "tracing/numbers/phase3_numbers.h"
 #include "tracing/upper/upper.h"
 

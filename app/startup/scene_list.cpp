@@ -17,7 +17,7 @@
 #include "screens/setting_screen.h"
 #include "screens/splash_screen.h"
 #include "screens/svl_level_screen.h"
-#include "tracing/lower/phase2.h"
+#include "tracing/lower/lower.h"
 #include "tracing/numbers/phase3_numbers.h"
 #include "tracing/upper/upper.h"
 

@@ -1,7 +1,7 @@
 // The lower-case scene's demonstration.
 #include "app/globals.h"
-#include "tracing/lower/lower_demo.h"
-#include "tracing/lower/phase2.h"
+#include "tracing/lower/lower.h"
+#include "tracing/lower/lower_demonstration.h"
 
 using namespace engine;
 

@@ -1,6 +1,6 @@
 // Demonstration rows of a to m. The anchors are the letters' telling points: every tenth point
 // and each stroke's first and last; the builder fills the points between them.
-#include "tracing/lower/demo_rows_lower.h"
+#include "tracing/lower/lower_demo_rows.h"
 
 // Rows name only the fields they state; the others keep their defaults.
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"

@@ -8,8 +8,8 @@
 #include "engine/audio.h"
 #include "engine/skeleton.h"
 #include "tracing/letters/letter_scene.h"
-#include "tracing/lower/lower_animal_taps.h"
-#include "tracing/lower/phase2.h"
+#include "tracing/lower/lower.h"
+#include "tracing/lower/lower_animals_table.h"
 
 using namespace engine;
 

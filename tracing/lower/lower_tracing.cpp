@@ -6,8 +6,8 @@
 #include "tracing/character/character_scene_impl.h"
 #include "tracing/core/tracing_scene_impl.h"
 #include "tracing/letters/letter_scene_impl.h"
+#include "tracing/lower/lower.h"
 #include "tracing/lower/lower_tables.h"
-#include "tracing/lower/phase2.h"
 
 using namespace engine;
 

@@ -1,6 +1,6 @@
 // The reward step of the lower-case scene and the replays after it, as its policy says (the
 // steps themselves are the letter layer's).
-#include "tracing/lower/phase2.h"
+#include "tracing/lower/lower.h"
 
 const tracing::RewardPolicy& Phase2::rewardPolicy() {
     // Touch goes off until the arrival gives it back; side 2 flies the trace-again button in a

@@ -1,7 +1,7 @@
 // Demonstration rows of n to z. The anchors are the letters' telling points: every tenth point,
 // each stroke's first and last, and the corner points where the arrow turns (t, v, w, x, y, z);
 // the builder fills the points between them.
-#include "tracing/lower/demo_rows_lower.h"
+#include "tracing/lower/lower_demo_rows.h"
 
 // Rows name only the fields they state; the others keep their defaults.
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"

@@ -1,6 +1,6 @@
 // The letter animals of the lower-case scene: what its start and replay runs (the letter layer's,
 // each ending in the intro cut) and the reward step's arrival do in their own way.
-#include "tracing/lower/phase2.h"
+#include "tracing/lower/lower.h"
 
 const tracing::AnimalPolicy& Phase2::animalPolicy() {
     // Three Taps; a vase or xylophone run rewards once, and an early demonstration takes the

@@ -1,5 +1,5 @@
 // The lower-case scene's own set-up step.
-#include "tracing/lower/phase2.h"
+#include "tracing/lower/lower.h"
 
 #include "app/globals.h"
 

@@ -1,9 +1,9 @@
-#include "tracing/lower/lower_demo.h"
+#include "tracing/lower/lower_demonstration.h"
 
 #include "app/scene_frame.h"
 #include "engine/action.h"
 #include "tracing/demonstration/demonstration.h"
-#include "tracing/lower/demo_rows_lower.h"
+#include "tracing/lower/lower_demo_rows.h"
 
 namespace tracing {
 
