@@ -1,16 +1,15 @@
+// The demonstration of the lower-case scene: the pointer arrow shown again, then the letter's
+// row on the arrow and the eraser brush.
 #include "tracing/lower/lower_demonstration.h"
 
+#include "app/globals.h"
 #include "app/scene_frame.h"
 #include "engine/action.h"
 #include "tracing/demonstration/demonstration.h"
+#include "tracing/lower/lower.h"
 #include "tracing/lower/lower_demo_rows.h"
 
 namespace tracing {
-
-const DemoRow* lowerDemoRow(int letter) {
-    if (letter < 1 || letter > 26) return nullptr;
-    return letter <= 13 ? &kLowerRowsAToM[letter - 1] : &kLowerRowsNToZ[letter - 14];
-}
 
 void playLowerDemo(engine::Sprite* arrow, engine::Sprite* brush, bool showAgain, bool hideHint, int letter,
                    std::function<void()> handOver, std::function<void()> reward) {
@@ -28,3 +27,9 @@ void playLowerDemo(engine::Sprite* arrow, engine::Sprite* brush, bool showAgain,
 }
 
 }  // namespace tracing
+
+void Phase2::create_hint(float) {
+    tracing::playLowerDemo(
+        pointerArrow, eraserBrush, showAgainFlag != 0, hideHint2, character_,
+        [this] { first_time_color_letter_show(); }, [this] { Img_random_pos(); });
+}

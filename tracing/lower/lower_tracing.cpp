@@ -1,5 +1,5 @@
 // The lower-case scene on the tracing core, the character scene and the letter layer: its
-// policy, its tables, the core's hooks and the toy show of each stroke.
+// policy and the core's hooks.
 #include "app/globals.h"
 #include "effects/particle_setup.h"
 #include "engine/director.h"
@@ -50,19 +50,4 @@ void Phase2::restarted(const tracing::RestartRow* row) {
     // index (still on the checkpoint before the restart) lies in another stroke's show range.
     if (row) restartedStroke = row->stroke;
     if (row || characterTables().strokes.followUpOutsideRestarts) scheduleOnce(&Phase2::next_animal_show, 0);
-}
-
-void Phase2::next_animal_show(float) {
-    if (auto* p = menu()) p->ShowSettingPanel();
-    if (letterSoundFlag) {
-        letterSoundFlag = 0;
-        audio().playEffect(format("aa sound%d.mp3", character_), false);
-    }
-    if (Sprite* pen = penToy()) pen->runAction(ScaleTo::create(0.3, POSXY(1.1f)));
-    const tracing::ToyTable& table = characterTables().toys;
-    const tracing::ToyShowRow* row = restartedStroke ? tracing::toyShowOfStroke(table, restartedStroke)
-                                                     : tracing::toyShowFor(table, progressIndex);
-    restartedStroke = 0;
-    if (!row) return;
-    applyShowRow(*row, table.markerFadeDuration);
 }
