@@ -11,7 +11,7 @@
 #include "engine/director.h"
 #include "tests/support/tracer.h"
 #include "tracing/lower/lower.h"
-#include "tracing/numbers/phase3_numbers.h"
+#include "tracing/numbers/numbers.h"
 #include "tracing/upper/upper.h"
 
 using namespace engine;

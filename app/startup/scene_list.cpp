@@ -18,7 +18,7 @@
 #include "screens/splash_screen.h"
 #include "screens/svl_level_screen.h"
 #include "tracing/lower/lower.h"
-#include "tracing/numbers/phase3_numbers.h"
+#include "tracing/numbers/numbers.h"
 #include "tracing/upper/upper.h"
 
 void registerScenes() {

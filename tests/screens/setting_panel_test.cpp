@@ -17,7 +17,7 @@
 #include "minigames/song/phase8_music_view.h"
 #include "tests/effects/effects_fixture.h"
 #include "tracing/lower/lower.h"
-#include "tracing/numbers/phase3_numbers.h"
+#include "tracing/numbers/numbers.h"
 
 namespace {
 

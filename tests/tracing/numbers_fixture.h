@@ -3,6 +3,6 @@
 #pragma once
 
 #include "tests/tracing/scene_fixture.h"
-#include "tracing/numbers/phase3_numbers.h"
+#include "tracing/numbers/numbers.h"
 
 class NumberSceneFixture : public TracingSceneFixture<phase3_Numbers> {};

@@ -1,7 +1,7 @@
 // The digit's tables as the tracing core reads them, and the guide toys' offer.
 #include "app/globals.h"
-#include "tracing/numbers/digit_tables.h"
-#include "tracing/numbers/phase3_numbers.h"
+#include "tracing/numbers/numbers.h"
+#include "tracing/numbers/numbers_tables.h"
 
 const tracing::DigitTables& phase3_Numbers::digitTables() const {
     return tracing::digitTables(character_);

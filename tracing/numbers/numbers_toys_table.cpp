@@ -5,7 +5,7 @@
 // on the pen toy's start point and is left out of the first show.
 #include <array>
 
-#include "tracing/numbers/digit_tables.h"
+#include "tracing/numbers/numbers_tables.h"
 
 namespace tracing {
 namespace {

@@ -1,4 +1,4 @@
-// The demonstration of the digit (its rows are in digit_demo_rows.cpp), the hand-over to guided
+// The demonstration of the digit (its rows are in numbers_demo_rows.cpp), the hand-over to guided
 // tracing in its first and tap-phase forms, and the show-again replay.
 #include "app/design_space.h"
 #include "app/globals.h"
@@ -7,8 +7,8 @@
 #include "engine/audio.h"
 #include "engine/log.h"
 #include "tracing/demonstration/demonstration.h"
-#include "tracing/numbers/digit_demo_rows.h"
-#include "tracing/numbers/phase3_numbers.h"
+#include "tracing/numbers/numbers.h"
+#include "tracing/numbers/numbers_demo_rows.h"
 
 using namespace engine;
 
@@ -17,7 +17,8 @@ void phase3_Numbers::create_hint(float) {
     audio().playEffect(format("sndNumber%d.mp3", character_), false);
     const float px = POSX(), py = POSY();
     const tracing::DemoRow* row = tracing::digitDemoRow(character_);
-    auto points = tracing::demoPoints(row ? tracing::rowPath(*row) : std::vector<tracing::PathPoint>{}, px, py);
+    auto points =
+        tracing::demoPoints(row ? tracing::rowPath(*row) : std::vector<tracing::PathPoint>{}, px, py);
     eraserBrush->setScale(POSXY(2.4f));
     pointerArrow->stopAllActions();
     log("%d", character_);

@@ -7,8 +7,8 @@
 #include "engine/log.h"
 #include "tracing/character/character_scene_impl.h"
 #include "tracing/core/tracing_scene_impl.h"
-#include "tracing/numbers/digit_tables.h"
-#include "tracing/numbers/phase3_numbers.h"
+#include "tracing/numbers/numbers.h"
+#include "tracing/numbers/numbers_tables.h"
 
 using namespace engine;
 

@@ -3,7 +3,7 @@
 // points between which the arrow hides and shows again. Those marked "ours" are placed by us: they
 // bend the path round the curves of the digit, mark an end whose number is not stated, or put a
 // numbered point where the shape says it lies.
-#include "tracing/numbers/digit_demo_rows.h"
+#include "tracing/numbers/numbers_demo_rows.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "tracing/numbers/counting_animals.h"
+#include "tracing/numbers/numbers_animals_table.h"
 
 #include <array>
 

@@ -2,7 +2,7 @@
 // The 0 ends 5 units below where it starts; the 10's second stroke (the 0) starts at 10.
 #include <array>
 
-#include "tracing/numbers/digit_tables.h"
+#include "tracing/numbers/numbers_tables.h"
 
 namespace tracing {
 namespace {

@@ -11,7 +11,7 @@
 #include "app/globals.h"
 #include "engine/sprite.h"
 #include "tracing/character/character_scene.h"
-#include "tracing/numbers/digit_tables.h"
+#include "tracing/numbers/numbers_tables.h"
 
 namespace engine {
 class SkeletonAnimation;

@@ -1,6 +1,6 @@
 // The number scene's own set-up steps, the dispatch after the counting animals and the touch
 // routing.
-#include "tracing/numbers/phase3_numbers.h"
+#include "tracing/numbers/numbers.h"
 
 #include "app/design_space.h"
 #include "app/globals.h"

@@ -5,7 +5,7 @@
 #include <array>
 #include <utility>
 
-#include "tracing/numbers/digit_tables.h"
+#include "tracing/numbers/numbers_tables.h"
 
 namespace tracing {
 namespace {

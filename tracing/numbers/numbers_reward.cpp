@@ -11,8 +11,8 @@
 #include "engine/log.h"
 #include "engine/platform.h"
 #include "engine/skeleton.h"
-#include "tracing/numbers/counting_animals.h"
-#include "tracing/numbers/phase3_numbers.h"
+#include "tracing/numbers/numbers.h"
+#include "tracing/numbers/numbers_animals_table.h"
 
 using namespace engine;
 using tracing::CountingKind;
@@ -25,7 +25,6 @@ constexpr const char* kEntrySound = "character & alphabet entry.mp3";
 Vec2 design(tracing::DesignPoint p) {
     return {p.x * POSX(), p.y * POSY()};
 }
-
 
 }  // namespace
 
