@@ -1,5 +1,4 @@
-// The number scene's own set-up steps, the dispatch after the counting animals and the touch
-// routing.
+// The number scene's own set-up steps and the dispatch after the counting animals.
 #include "tracing/numbers/numbers.h"
 
 #include "app/design_space.h"
@@ -7,7 +6,6 @@
 #include "chrome/stage.h"
 #include "engine/audio.h"
 #include "engine/log.h"
-#include "engine/skeleton.h"
 #include "tracing/character/character_parts.h"
 
 using namespace engine;
@@ -50,28 +48,6 @@ void phase3_Numbers::ownSetUp(tracing::SetUpStep step) {
     }
 }
 
-void phase3_Numbers::animAnimals() {
-    setTouchEnabled(true);
-    if (!tapPhaseFlag) scheduleOnce(&phase3_Numbers::startView, 5.0);
-    buildCountingAnimals();
-    if (hideAnim && dispatchPending) {
-        dispatchPending = false;
-        startView();
-    }
-}
-
-void phase3_Numbers::hideCountingAnimals() {
-    auto hide = [](Node* n) {
-        if (n) n->setVisible(false);
-    };
-    if (character_ == 7) {
-        for (Sprite* s : sevenObjects) hide(s);
-        return;
-    }
-    const int n = character_ == 0 ? 2 : character_;
-    for (int i = 0; i < n; ++i) hide(countingAnimals[i]);
-}
-
 void phase3_Numbers::startView(float) {
     dispatchPending = true;
     audio().stopAllEffects();
@@ -92,10 +68,4 @@ void phase3_Numbers::startView(float) {
         scheduleOnce(&phase3_Numbers::create_hint, 0.1);
     }
     schedule(&phase3_Numbers::move_animation);
-}
-
-void phase3_Numbers::onTouchesBegan(const std::vector<Touch*>& touches) {
-    if (!storeTouch(touches)) return;
-    penGrab();
-    if (!pressBackIfTouched() && !tapCharacterButtons() && tapPhaseFlag) tapPhaseTouch();
 }

@@ -1,5 +1,5 @@
-// The demonstration of the digit (its rows are in numbers_demo_rows.cpp), the hand-over to guided
-// tracing in its first and tap-phase forms, and the show-again replay.
+// The demonstration of the digit (its rows are in numbers_demo_rows.cpp) and the hand-over to
+// guided tracing in its first and tap-phase forms.
 #include "app/design_space.h"
 #include "app/globals.h"
 #include "effects/sound_action.h"
@@ -63,13 +63,6 @@ void phase3_Numbers::colourLetterPulse() {
     }));
 }
 
-void phase3_Numbers::parkRewardSprites() {
-    for (Node* n :
-         {static_cast<Node*>(showAgainButtons[character_]), static_cast<Node*>(traceAgainButtons[character_]),
-          static_cast<Node*>(digitObjects[character_]), firstCountingAnimal()})
-        if (n) n->setPosition(kParked, kParked);
-}
-
 void phase3_Numbers::tapPhaseColorLetterShow() {
     for (Node* n : {showAgainButtons[character_], traceAgainButtons[character_], digitObjects[character_]})
         n->setPosition(kParked, kParked);
@@ -86,26 +79,4 @@ void phase3_Numbers::tapPhaseColorLetterShow() {
         scheduleOnce(&phase3_Numbers::first_animal_show, 3.1);
     }
     if (Node* animal = firstCountingAnimal()) animal->setPosition(kParked, kParked);
-}
-
-void phase3_Numbers::ColorNumberRestart(float) {
-    setTouchEnabled(true);
-    if (tapPhaseFlag) parkRewardSprites();
-    unscheduleAllSelectors();
-    revealTexture->clear(0, 0, 0, 0);
-    revealTexture->begin();
-    background->visit();
-    front->visit();
-    panel->visit();
-    revealTexture->end();
-    blackCharacters[character_]->setOpacity(255);
-    colourCharacters[character_]->setOpacity(255);
-    reorderChild(blackCharacters[character_], 14);
-    reorderChild(colourCharacters[character_], 3);
-    reorderChild(revealTexture, 13);
-    blackCharacters[character_]->setPosition(design(507, 467));
-    colourCharacters[character_]->setPosition(design(507, 467));
-    schedule(&phase3_Numbers::move_animation);
-    scheduleOnce(&phase3_Numbers::create_hint, 0.1);
-    scheduleOnce(&phase3_Numbers::completeAlphabet, 4.5);
 }

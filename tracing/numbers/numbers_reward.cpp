@@ -1,5 +1,5 @@
-// The counting animals of the number scene (intro and replay), the reward step with its three
-// layouts, the idle pulses of the big digits and the taps of the tap phase.
+// The reward step of the number scene with its three layouts, the idle pulses of its again
+// buttons, the show-again replay and the taps of the tap phase.
 #include "app/design_space.h"
 #include "app/globals.h"
 #include "chrome/button_press.h"
@@ -15,8 +15,6 @@
 #include "tracing/numbers/numbers_animals_table.h"
 
 using namespace engine;
-using tracing::CountingKind;
-using tracing::CountingMotion;
 
 namespace {
 
@@ -27,72 +25,6 @@ Vec2 design(tracing::DesignPoint p) {
 }
 
 }  // namespace
-
-Node* phase3_Numbers::firstCountingAnimal() const {
-    if (character_ == 7) return sevenObjects[0];
-    return countingAnimals[0];
-}
-
-void phase3_Numbers::buildCountingAnimals() {
-    const tracing::CountingAnimals& row = tracing::countingAnimals(character_);
-    const bool replay = tapPhaseFlag;
-    if (!replay)
-        runAction(Sequence::create(
-            {DelayTime::create(2.0), CCSoundAction::create(format("animalSnd%d.mp3", character_), 10.0f)}));
-    else {
-        park(showAgainButtons[character_]);
-        park(traceAgainButtons[character_]);
-        park(digitObjects[character_]);
-    }
-
-    for (std::size_t i = 0; i < row.positions.size(); ++i) {
-        const Vec2 at = design(row.positions[i]);
-        const float sx = (row.mirrorSecond && i == 1 ? -row.scale : row.scale) * POSX();
-        const float sy = row.scale * POSY();
-        Node* animal = nullptr;
-        if (row.kind == CountingKind::Sprite) {
-            if (!replay) {
-                auto s = Sprite::create(row.file);
-                addChild(s, row.z);
-                sevenObjects[i] = s.get();
-            }
-            animal = sevenObjects[i];
-        } else {
-            if (!replay) {
-                auto s = SkeletonAnimation::create(row.file, row.atlas, 1.0f);
-                addChild(s, row.z);
-                countingAnimals[i] = s.get();
-            }
-            SkeletonAnimation* skeleton = countingAnimals[i];
-            if (skeleton) {
-                skeleton->setToSetupPose();
-                skeleton->setTimeScale(1.0f);
-                if (row.second) {
-                    skeleton->setAnimation(row.first, false);
-                    skeleton->addAnimation(row.second, false, 0);
-                    skeleton->addAnimation(row.third, true, 0);
-                } else {
-                    skeleton->setAnimation(row.first, true);
-                }
-            }
-            animal = skeleton;
-        }
-        if (!animal) continue;
-        animal->setVisible(true);
-        animal->setScale(sx, sy);
-        animal->setPosition(at);
-        if (row.motion == CountingMotion::Meet)
-            animal->runAction(
-                Sequence::create({DelayTime::create(1.2), MoveTo::create(0.2, design(row.meetTargets[i])),
-                                  DelayTime::create(1.1), ScaleTo::create(0.1, 0)}));
-        else if (row.motion == CountingMotion::Wobble)
-            animal->runAction(Repeat::create(
-                Sequence::create({DelayTime::create(0.5), RotateTo::create(0.5, 20), RotateTo::create(0.5, 0),
-                                  RotateTo::create(0.5, -20), RotateTo::create(0.5, 0)}),
-                5));
-    }
-    if (replay) tapPhaseFlag = false;
-}
 
 void phase3_Numbers::completeAlphabet(float) {
     if (auto* p = menu()) p->ShowSettingPanel();
@@ -220,4 +152,33 @@ void phase3_Numbers::tapPhaseTouch() {
         scheduleOnce(&phase3_Numbers::animAnimals, 1.0);
         scheduleOnce(&phase3_Numbers::completeAlphabet, character_ == 7 ? 3.5 : 5.5);
     }
+}
+
+void phase3_Numbers::parkRewardSprites() {
+    for (Node* n :
+         {static_cast<Node*>(showAgainButtons[character_]), static_cast<Node*>(traceAgainButtons[character_]),
+          static_cast<Node*>(digitObjects[character_]), firstCountingAnimal()})
+        if (n) n->setPosition(kParked, kParked);
+}
+
+void phase3_Numbers::ColorNumberRestart(float) {
+    setTouchEnabled(true);
+    if (tapPhaseFlag) parkRewardSprites();
+    unscheduleAllSelectors();
+    revealTexture->clear(0, 0, 0, 0);
+    revealTexture->begin();
+    background->visit();
+    front->visit();
+    panel->visit();
+    revealTexture->end();
+    blackCharacters[character_]->setOpacity(255);
+    colourCharacters[character_]->setOpacity(255);
+    reorderChild(blackCharacters[character_], 14);
+    reorderChild(colourCharacters[character_], 3);
+    reorderChild(revealTexture, 13);
+    blackCharacters[character_]->setPosition(design(507, 467));
+    colourCharacters[character_]->setPosition(design(507, 467));
+    schedule(&phase3_Numbers::move_animation);
+    scheduleOnce(&phase3_Numbers::create_hint, 0.1);
+    scheduleOnce(&phase3_Numbers::completeAlphabet, 4.5);
 }

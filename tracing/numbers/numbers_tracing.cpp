@@ -1,6 +1,6 @@
-// Guided tracing of the digit on the tracing core: the scene's policy, the pen grab, the hooks
-// that the digits add (painted points, the 0's pause, the late fades of 8 and 9, the 10's pen
-// jump, the completion towards the reward step) and the two toy shows.
+// Guided tracing of the digit on the tracing core: the scene's policy, its tables as the core
+// reads them, the guide toys' offer and the hooks that the digits add (painted points, the 0's
+// pause, the late fades of 8 and 9, the 10's pen jump, the completion towards the reward step).
 #include "app/globals.h"
 #include "engine/action.h"
 #include "engine/director.h"
@@ -50,9 +50,13 @@ const tracing::TracingPolicy& phase3_Numbers::tracingPolicy() {
     return kPolicy;
 }
 
-void phase3_Numbers::penGrab() {
-    if (!penGrabFlag) return;
-    if (grabPen()) penGrabPoint = penToy()->position();
+const tracing::DigitTables& phase3_Numbers::digitTables() const {
+    return tracing::digitTables(character_);
+}
+
+void phase3_Numbers::animal_create() {
+    penGrabFlag = true;
+    TracingScene::animal_create();
 }
 
 void phase3_Numbers::strokeEnded(const tracing::StrokeRow&) {
@@ -93,20 +97,4 @@ void phase3_Numbers::completionReached() {
     if (isScheduled(&phase3_Numbers::completeAlphabet)) return;
     render_done_scale();
     scheduleOnce(&phase3_Numbers::completeAlphabet, 1.0);
-}
-
-void phase3_Numbers::first_animal_show(float) {
-    if (auto* p = menu()) p->ShowSettingPanel();
-    for (int i = 1; i < toyCount; ++i) toys[i]->stopAllActions();
-    const tracing::ToyTable& table = characterTables().toys;
-    if (const tracing::ToyShowRow* row = tracing::toyShowOfStroke(table, 1))
-        applyShowRow(*row, table.markerFadeDuration);
-}
-
-void phase3_Numbers::next_animal_show(float) {
-    if (auto* p = menu()) p->ShowSettingPanel();
-    for (int i = 1; i < toyCount; ++i) toys[i]->stopAllActions();
-    const tracing::ToyTable& table = characterTables().toys;
-    if (const tracing::ToyShowRow* row = tracing::toyShowFor(table, progressIndex))
-        applyShowRow(*row, table.markerFadeDuration);
 }
