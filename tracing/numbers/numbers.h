@@ -11,6 +11,7 @@
 #include "app/globals.h"
 #include "engine/sprite.h"
 #include "tracing/character/character_scene.h"
+#include "tracing/numbers/numbers_animals_table.h"
 #include "tracing/numbers/numbers_tables.h"
 
 namespace engine {
@@ -160,3 +161,8 @@ class phase3_Numbers : public tracing::CharacterScene<phase3_Numbers, kNumberSce
     void colourLetterPulse();
     void againButtonTap(engine::Sprite* button);
 };
+
+// A point of the number tables in the layer's units.
+inline engine::Vec2 design(tracing::DesignPoint p) {
+    return {p.x * POSX(), p.y * POSY()};
+}

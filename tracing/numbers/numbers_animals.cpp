@@ -12,14 +12,6 @@ using namespace engine;
 using tracing::CountingKind;
 using tracing::CountingMotion;
 
-namespace {
-
-Vec2 design(tracing::DesignPoint p) {
-    return {p.x * POSX(), p.y * POSY()};
-}
-
-}  // namespace
-
 void phase3_Numbers::animAnimals() {
     setTouchEnabled(true);
     if (!tapPhaseFlag) scheduleOnce(&phase3_Numbers::startView, 5.0);

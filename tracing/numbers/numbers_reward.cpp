@@ -20,10 +20,6 @@ namespace {
 
 constexpr const char* kEntrySound = "character & alphabet entry.mp3";
 
-Vec2 design(tracing::DesignPoint p) {
-    return {p.x * POSX(), p.y * POSY()};
-}
-
 }  // namespace
 
 void phase3_Numbers::completeAlphabet(float) {
