@@ -7,7 +7,7 @@
 #include "engine/render_texture.h"
 #include "engine/sprite.h"
 #include "tracing/demonstration/demonstration.h"
-#include "tracing/upper/demo_rows_upper.h"
+#include "tracing/upper/upper_demo_rows.h"
 
 using namespace engine;
 

@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "tracing/demonstration/path_builder.h"
-#include "tracing/upper/demo_rows_upper.h"
+#include "tracing/upper/upper_demo_rows.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "engine/render_texture.h"
 #include "engine/sprite.h"
 #include "tracing/demonstration/demonstration.h"
-#include "tracing/lower/demo_rows_lower.h"
-#include "tracing/lower/lower_demo.h"
+#include "tracing/lower/lower_demo_rows.h"
+#include "tracing/lower/lower_demonstration.h"
 
 using namespace engine;
 

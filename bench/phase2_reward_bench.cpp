@@ -4,15 +4,14 @@
 // under 2 s).
 #include <benchmark/benchmark.h>
 
-#include "bench/bench_fixture.h"
-
 #include "app/globals.h"
+#include "bench/bench_fixture.h"
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/log.h"
 #include "engine/store.h"
 #include "engine/texture.h"
-#include "tracing/lower/phase2.h"
+#include "tracing/lower/lower.h"
 
 using namespace engine;
 

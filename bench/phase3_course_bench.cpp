@@ -3,16 +3,15 @@
 // the demonstration and guided tracing to the reward step, headless (target: under 1 s).
 #include <benchmark/benchmark.h>
 
-#include "bench/bench_fixture.h"
-
 #include "app/globals.h"
+#include "bench/bench_fixture.h"
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/log.h"
 #include "engine/store.h"
 #include "engine/texture.h"
 #include "tests/support/tracer.h"
-#include "tracing/numbers/phase3_numbers.h"
+#include "tracing/numbers/numbers.h"
 
 using namespace engine;
 

@@ -10,9 +10,9 @@
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "tests/support/tracer.h"
-#include "tracing/lower/phase2.h"
-#include "tracing/numbers/phase3_numbers.h"
-#include "tracing/upper/phase1.h"
+#include "tracing/lower/lower.h"
+#include "tracing/numbers/numbers.h"
+#include "tracing/upper/upper.h"
 
 using namespace engine;
 

@@ -10,8 +10,12 @@ float navButtonScaleX() {
 }
 
 void pulseButton(engine::Node* button, float restX, float restY, float up, double leg) {
+    pulseButton(button, restX, restY, up, up, leg);
+}
+
+void pulseButton(engine::Node* button, float restX, float restY, float upX, float upY, double leg) {
     using namespace engine;
-    button->runAction(Sequence::create({ScaleTo::create(leg, up), ScaleTo::create(leg, restX, restY)}));
+    button->runAction(Sequence::create({ScaleTo::create(leg, upX, upY), ScaleTo::create(leg, restX, restY)}));
 }
 
 void pressNavButton(engine::Node* button, float restX, float restY) {

@@ -67,15 +67,19 @@ bool SettingPanel::init() {
     return true;
 }
 
-SettingPanel* SettingPanel::addTo(Node* activity, NodeRef<SettingPanel>& global, Vec2 at, int z, int layout) {
+SettingPanel* SettingPanel::addAt(Node* activity, NodeRef<SettingPanel>& global, Vec2 at, int z, int layout) {
     auto panel = create();
     global = panel.get();
     if (!panel) return nullptr;
-    panel->setPosition(at.x * POSX(), at.y * POSY());
+    panel->setPosition(at);
     activity->addChild(panel, z);
     panel->layout = layout;
     panel->Hide_Buttons();
     return panel.get();
+}
+
+SettingPanel* SettingPanel::addTo(Node* activity, NodeRef<SettingPanel>& global, Vec2 at, int z, int layout) {
+    return addAt(activity, global, Vec2(at.x * POSX(), at.y * POSY()), z, layout);
 }
 
 MenuItemImage* SettingPanel::item(int tag) const {

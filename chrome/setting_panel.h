@@ -28,7 +28,11 @@ class SettingPanel : public Screen<SettingPanel> {
     bool init() override;
 
     // The activities' way to add their menu: create it, keep it in the global, place it at the
-    // design point, add it at z and park its items (layout 0 = column, set before parking).
+    // point in the activity's own units, add it at z and park its items (layout 0 = column, set
+    // before parking).
+    static SettingPanel* addAt(engine::Node* activity, engine::NodeRef<SettingPanel>& global, engine::Vec2 at,
+                               int z, int layout = 1);
+    // The same at a design point.
     static SettingPanel* addTo(engine::Node* activity, engine::NodeRef<SettingPanel>& global, engine::Vec2 at,
                                int z, int layout = 1);
 

@@ -17,9 +17,9 @@
 #include "screens/setting_screen.h"
 #include "screens/splash_screen.h"
 #include "screens/svl_level_screen.h"
-#include "tracing/lower/phase2.h"
-#include "tracing/numbers/phase3_numbers.h"
-#include "tracing/upper/phase1.h"
+#include "tracing/lower/lower.h"
+#include "tracing/numbers/numbers.h"
+#include "tracing/upper/upper.h"
 
 void registerScenes() {
     auto& r = engine::SceneRegistry::instance();

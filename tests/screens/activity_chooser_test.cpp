@@ -12,7 +12,7 @@
 #include "screens/svl_level_screen.h"
 #include "tests/app/app_fixture.h"
 #include "tests/hosts/test_script.h"
-#include "tracing/upper/phase1.h"
+#include "tracing/upper/upper.h"
 
 namespace {
 

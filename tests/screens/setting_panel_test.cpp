@@ -16,8 +16,8 @@
 #include "minigames/sheet/phase6_printer_view.h"
 #include "minigames/song/phase8_music_view.h"
 #include "tests/effects/effects_fixture.h"
-#include "tracing/lower/phase2.h"
-#include "tracing/numbers/phase3_numbers.h"
+#include "tracing/lower/lower.h"
+#include "tracing/numbers/numbers.h"
 
 namespace {
 

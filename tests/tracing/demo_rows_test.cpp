@@ -12,7 +12,7 @@
 #include "engine/texture.h"
 #include "tests/tracing/path_check.h"
 #include "tracing/demonstration/demonstration.h"
-#include "tracing/upper/demo_rows_upper.h"
+#include "tracing/upper/upper_demo_rows.h"
 
 using namespace tracing;
 

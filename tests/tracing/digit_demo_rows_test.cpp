@@ -1,7 +1,5 @@
 // The digits' demonstration rows against what is stated of them, checked on the built paths
 // independently of the builder.
-#include "tracing/numbers/digit_demo_rows.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +9,7 @@
 
 #include "tests/tracing/path_check.h"
 #include "tracing/demonstration/demonstration.h"
+#include "tracing/numbers/numbers_demo_rows.h"
 
 using namespace tracing;
 

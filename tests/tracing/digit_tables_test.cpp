@@ -1,10 +1,10 @@
 // The digit tables: hand-checked values per digit against the designed rows, and the properties a
 // slipped number or a shifted row would break.
-#include "tracing/numbers/digit_tables.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "tracing/numbers/numbers_tables.h"
 
 using engine::Vec2;
 using tracing::digitTables;

@@ -1,12 +1,13 @@
 // The letter-animal table: hand-checked rows of each kind and motion, the four animation queues,
 // and properties over all letters that a shifted row or a slipped digit would break.
 #include "tracing/letters/letter_animals.h"
-#include "tracing/upper/upper_animal_taps.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
+
+#include "tracing/upper/upper_animals_table.h"
 
 using engine::Vec2;
 using tracing::AnimalKind;

@@ -19,7 +19,7 @@
 #include "tests/tracing/phase2_fixture.h"
 #include "tracing/letters/letter_animals.h"
 #include "tracing/lower/lower_tables.h"
-#include "tracing/upper/letter_tables.h"
+#include "tracing/upper/upper_tables.h"
 
 using engine::Rect;
 using engine::Vec2;

@@ -1,5 +1,7 @@
 // The lower-case demonstration rows against the letters' facts, typed here from the letters'
 // descriptions and not from the rows: a few hand-picked values per field.
+#include "tracing/lower/lower_demo_rows.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +11,6 @@
 
 #include "tests/tracing/path_check.h"
 #include "tracing/demonstration/demonstration.h"
-#include "tracing/lower/demo_rows_lower.h"
 
 using tracing::DemoRow;
 using tracing::PathPoint;

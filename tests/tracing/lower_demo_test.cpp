@@ -1,8 +1,6 @@
 // The lower-case demonstration on two bare sprites, made as the lower-case scene makes them: how
 // the pointer arrow turns and hides, when both nodes stand where, which end call runs and when,
 // letters outside the alphabet, and what the eraser brush uncovers.
-#include "tracing/lower/lower_demo.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,7 +15,8 @@
 #include "engine/texture.h"
 #include "tests/tracing/path_check.h"
 #include "tracing/demonstration/demonstration.h"
-#include "tracing/lower/demo_rows_lower.h"
+#include "tracing/lower/lower_demo_rows.h"
+#include "tracing/lower/lower_demonstration.h"
 
 using engine::Vec2;
 

@@ -3,11 +3,6 @@
 #pragma once
 
 #include "tests/tracing/scene_fixture.h"
-#include "tracing/numbers/phase3_numbers.h"
-
-template <>
-struct ChosenCharacter<phase3_Numbers> {
-    static constexpr int* global = &Which_Number;
-};
+#include "tracing/numbers/numbers.h"
 
 class NumberSceneFixture : public TracingSceneFixture<phase3_Numbers> {};

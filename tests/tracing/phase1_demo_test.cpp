@@ -11,11 +11,11 @@
 #include "engine/render_texture.h"
 #include "hosts/headless_player.h"
 #include "tests/hosts/test_script.h"
+#include "tests/support/tracer.h"
 #include "tests/tracing/path_check.h"
 #include "tests/tracing/phase1_fixture.h"
-#include "tests/support/tracer.h"
 #include "tracing/demonstration/demonstration.h"
-#include "tracing/upper/demo_rows_upper.h"
+#include "tracing/upper/upper_demo_rows.h"
 
 using engine::Vec2;
 

@@ -8,12 +8,7 @@
 #include "engine/audio.h"
 #include "engine/platform.h"
 #include "tests/tracing/scene_fixture.h"
-#include "tracing/upper/phase1.h"
-
-template <>
-struct ChosenCharacter<phase1> {
-    static constexpr int* global = &Which_level;
-};
+#include "tracing/upper/upper.h"
 
 class UpperSceneFixture : public TracingSceneFixture<phase1> {
   protected:

@@ -1,8 +1,6 @@
 // The upper-case tracing scene: its set-up, the headless trace of B, the restarts of a pen toy
 // lost outside every restart range and the painting rules of its own. What it does as the other
 // scenes do is in letter_scenes_test.cpp and tracing_scenes_test.cpp.
-#include "tracing/upper/phase1.h"
-
 #include <cairo.h>
 
 #include <algorithm>
@@ -18,10 +16,11 @@
 #include "engine/render_texture.h"
 #include "hosts/headless_player.h"
 #include "tests/hosts/test_script.h"
+#include "tests/support/tracer.h"
 #include "tests/tracing/paint_check.h"
 #include "tests/tracing/phase1_fixture.h"
-#include "tests/support/tracer.h"
-#include "tracing/upper/letter_tables.h"
+#include "tracing/upper/upper.h"
+#include "tracing/upper/upper_tables.h"
 
 using engine::Rect;
 using engine::Vec2;

@@ -4,13 +4,8 @@
 
 #include "engine/platform.h"
 #include "tests/tracing/scene_fixture.h"
-#include "tracing/lower/demo_rows_lower.h"
-#include "tracing/lower/phase2.h"
-
-template <>
-struct ChosenCharacter<Phase2> {
-    static constexpr int* global = &Phase_2_Which_Level;
-};
+#include "tracing/lower/lower.h"
+#include "tracing/lower/lower_demo_rows.h"
 
 class LowerSceneFixture : public TracingSceneFixture<Phase2> {
   protected:

@@ -13,12 +13,12 @@
 #include "engine/skeleton.h"
 #include "hosts/headless_player.h"
 #include "tests/hosts/test_script.h"
+#include "tests/support/tracer.h"
 #include "tests/tracing/paint_check.h"
 #include "tests/tracing/phase2_fixture.h"
-#include "tests/support/tracer.h"
 #include "tracing/letters/letter_animals.h"
 #include "tracing/letters/letter_scene.h"
-#include "tracing/lower/phase2.h"
+#include "tracing/lower/lower.h"
 
 using engine::Vec2;
 using tracing::AnimalKind;

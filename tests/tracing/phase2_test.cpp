@@ -1,8 +1,6 @@
 // The lower-case tracing scene: its set-up, the tracing step's rules on this scene's policy, the
 // completion that runs once, the hand-over, and the buttons and taps. What it does as the other
 // scenes do is in letter_scenes_test.cpp and tracing_scenes_test.cpp.
-#include "tracing/lower/phase2.h"
-
 #include <algorithm>
 #include <sstream>
 #include <string>
@@ -16,9 +14,10 @@
 #include "engine/store.h"
 #include "hosts/headless_player.h"
 #include "tests/hosts/test_script.h"
+#include "tests/support/tracer.h"
 #include "tests/tracing/paint_check.h"
 #include "tests/tracing/phase2_fixture.h"
-#include "tests/support/tracer.h"
+#include "tracing/lower/lower.h"
 #include "tracing/lower/lower_tables.h"
 
 using engine::Rect;

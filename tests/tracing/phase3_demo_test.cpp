@@ -15,7 +15,7 @@
 #include "tests/tracing/numbers_fixture.h"
 #include "tests/tracing/phase1_fixture.h"
 #include "tracing/demonstration/demonstration.h"
-#include "tracing/numbers/digit_demo_rows.h"
+#include "tracing/numbers/numbers_demo_rows.h"
 
 using engine::Vec2;
 using tracing::ScheduleStep;

@@ -15,7 +15,7 @@
 #include "hosts/headless_player.h"
 #include "tests/tracing/numbers_fixture.h"
 #include "tests/tracing/phase1_fixture.h"
-#include "tracing/numbers/counting_animals.h"
+#include "tracing/numbers/numbers_animals_table.h"
 
 using engine::Vec2;
 

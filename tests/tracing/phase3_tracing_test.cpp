@@ -17,11 +17,11 @@
 #include "engine/log.h"
 #include "hosts/headless_player.h"
 #include "tests/hosts/test_script.h"
+#include "tests/support/tracer.h"
 #include "tests/tracing/numbers_fixture.h"
 #include "tests/tracing/paint_check.h"
 #include "tests/tracing/phase1_fixture.h"
-#include "tests/support/tracer.h"
-#include "tracing/numbers/digit_tables.h"
+#include "tracing/numbers/numbers_tables.h"
 
 using engine::Vec2;
 using paintcheck::alphaAt;

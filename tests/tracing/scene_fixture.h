@@ -27,11 +27,6 @@ inline int countLines(const std::string& text) {
     return static_cast<int>(std::count(lines.begin(), lines.end(), text));
 }
 
-// The global that chooses scene S's character: `static constexpr int* global`, given beside each
-// scene's fixture.
-template <class S>
-struct ChosenCharacter;
-
 // The shell at the design size, every scene registered.
 class TracingShellFixture : public ShellFixture {
   protected:
@@ -42,10 +37,10 @@ class TracingShellFixture : public ShellFixture {
         registerScenes();
     }
 
-    // Runs a new scene S on the character; its layer.
+    // Runs a new scene S on the character, written to the global its record names; its layer.
     template <class S>
     S* openScene(int character) {
-        *ChosenCharacter<S>::global = character;
+        *S::record.chosen = character;
         auto scene = S::scene();
         engine::director().runWithScene(scene);
         return static_cast<S*>(scene->children().front().get());

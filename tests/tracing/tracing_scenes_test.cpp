@@ -303,7 +303,7 @@ TYPED_TEST(TracingScenes, NextOrPreviousThenBackLeavesForTheChooserAndNoGlobalDa
 
 TYPED_TEST(TracingScenes, CharacterOutOfRangeOpensTheFirstAndSaysSo) {
     const OutOfRangeRow& r = Traits<TypeParam>::outOfRange;
-    int& chosen = *ChosenCharacter<typename TypeParam::Scene>::global;
+    int& chosen = *TypeParam::Scene::record.chosen;
     for (int bad : r.bad) {
         SCOPED_TRACE(bad);
         engine::Log::instance().clear();
@@ -423,7 +423,7 @@ TYPED_TEST(TracingScenes, CharacterButtonsWrapAndOpenTheirCharacterAfterOneSecon
             this->stepSeconds(r.tapAfter);
             T::beforeButtonTap(p);
             this->tapDesign(tap == Tap::Previous ? r.prevAt : r.nextAt);
-            EXPECT_EQ(*ChosenCharacter<typename TypeParam::Scene>::global, target);
+            EXPECT_EQ(*TypeParam::Scene::record.chosen, target);
             EXPECT_FALSE(p->isTouchEnabled());
             EXPECT_FALSE(p->isScheduled(&TestFixture::S::check_keyPad));
             EXPECT_FALSE(p->isScheduled(&SceneFrame::ScaleMyView));

@@ -1,5 +1,7 @@
 // The upper-case tracing tables: a few hand-checked values per letter, the rows whose quirks the
 // tracing relies on, and properties that a slipped digit or a shifted row would break.
+#include "tracing/upper/upper_tables.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,8 +9,6 @@
 #include <set>
 #include <string>
 #include <vector>
-
-#include "tracing/upper/letter_tables.h"
 
 using engine::Vec2;
 using tracing::CharacterTables;

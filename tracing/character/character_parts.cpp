@@ -4,7 +4,6 @@
 #include "app/globals.h"
 #include "app/scene_frame.h"
 #include "chrome/setting_panel.h"
-#include "chrome/stage.h"
 #include "engine/log.h"
 #include "engine/store.h"
 
@@ -22,11 +21,6 @@ int characterInRange(int& chosen, int first, int last, const char* log) {
 
 Neighbours characterNeighbours(int character, int first, int last) {
     return {character == first ? last : character - 1, character == last ? first : character + 1};
-}
-
-Sprite* addBackground(Node* scene, const char* ipad, const char* phone, Vec2 at) {
-    if (isIphone5) scene->setPositionX(scene->positionX() + I5_Width);
-    return addStagePicture(scene, ipad, phone, at, 0);
 }
 
 namespace {
@@ -136,15 +130,6 @@ void paintCover(RenderTexture* cover, std::initializer_list<Node*> nodes) {
     cover->begin();
     for (Node* n : nodes) n->visit();
     cover->end();
-}
-
-SettingPanel* addMenu(Node* scene, NodeRef<SettingPanel>& global, Vec2 at, int z) {
-    auto menu = SettingPanel::create();
-    global = menu.get();
-    menu->setPosition(at);
-    scene->addChild(menu, z);
-    menu->Hide_Buttons();
-    return menu.get();
 }
 
 void reactToPen(SettingPanel* menu, PenReport report) {

@@ -27,9 +27,6 @@ struct Neighbours {
 };
 Neighbours characterNeighbours(int character, int first, int last);
 
-// The scene's background for the device, at `at`, z 0; on a long phone the scene shifts right.
-engine::Sprite* addBackground(engine::Node* scene, const char* ipad, const char* phone, engine::Vec2 at);
-
 // One parked picture per character ("<stem><character>.png"), kept in `into` by character.
 struct PictureRow {
     const char* stem = "";
@@ -73,8 +70,6 @@ engine::RenderTexture* addCoverTextures(engine::Node* scene, engine::RenderTextu
 // Paints the nodes onto the cover, in order.
 void paintCover(engine::RenderTexture* cover, std::initializer_list<engine::Node*> nodes);
 
-// The pop-up menu at z in its global, at the point (layer units), its items parked.
-SettingPanel* addMenu(engine::Node* scene, engine::NodeRef<SettingPanel>& global, engine::Vec2 at, int z);
 // The pop-up menu's answer to where the pen went, after the core's step: hidden while the pen
 // is on the path, shown again once it leaves it or the finger comes up.
 void reactToPen(SettingPanel* menu, PenReport report);

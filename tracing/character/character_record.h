@@ -132,7 +132,9 @@ struct CharacterRecord {
     bool buttonTapStopsEffects = false;       // a character button cuts every sound first
     bool buttonPulseUniform = false;          // the button comes back to POSXY, else to (POSX, POSY)
     TouchLog touchLog = TouchLog::Never;
-    TableRoom room;  // of the scene's table set
+    // The scene's table set: the running character's tables, and the room they need.
+    const CharacterTables& (*tables)(int character) = nullptr;
+    TableRoom room;
     std::span<const SetUpStep> recipe;
 };
 

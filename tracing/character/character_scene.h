@@ -41,6 +41,8 @@ concept LeavesTapPhase = requires(S& s) {
 template <class S, const CharacterRecord& R>
 class CharacterScene : public TracingScene<S, R.room>, public SettingPanelOwner {
   public:
+    // The scene's record, for whoever opens the scene on a character (*record.chosen).
+    static constexpr const CharacterRecord& record = R;
     // One picture per character, first to last, by character.
     using CharacterSprites = std::array<engine::Sprite*, R.last + 1>;
 
@@ -67,6 +69,7 @@ class CharacterScene : public TracingScene<S, R.room>, public SettingPanelOwner 
     void move_animation(float dt = 0);
 
     // --- what the tracing core asks of the scene ---
+    const CharacterTables& characterTables() const { return R.tables(this->character_); }
     ParticleSetup* particles() const { return R.particles->get(); }
     engine::Sprite* tracedCharacter() const { return greyCharacters[this->character_]; }
     // The scene's pop-up menu, or nullptr.

@@ -9,6 +9,7 @@
 #include "chrome/button_press.h"
 #include "chrome/corner_menu.h"
 #include "chrome/leave.h"
+#include "chrome/stage.h"
 #include "effects/particle_setup.h"
 #include "engine/audio.h"
 #include "engine/director.h"
@@ -70,14 +71,14 @@ void CharacterScene<S, R>::setUp(SetUpStep step) {
             if (R.menuAt == MenuPlace::RightEdge) at = Vec2(770 * POSX() + I5_Width, 0);
             if (R.menuAt == MenuPlace::RightEdgeDesign)
                 at = Vec2((770.0f + I5_Width) * POSX(), 0.0f * POSY());
-            addMenu(this, *R.menu, at, 200000);
+            SettingPanel::addAt(this, *R.menu, at, 200000);
             break;
         }
         case SetUpStep::Background:
-            background = addBackground(this, R.backgroundPad, R.backgroundPhone,
-                                       R.backgroundAt == BackgroundAt::ScreenCentre
-                                           ? Vec2(My_ScreenSize.width / 2, My_ScreenSize.height / 2)
-                                           : design(512, 384));
+            background = addStageBackground(this, R.backgroundPad, R.backgroundPhone,
+                                            R.backgroundAt == BackgroundAt::ScreenCentre
+                                                ? Vec2(My_ScreenSize.width / 2, My_ScreenSize.height / 2)
+                                                : design(512, 384));
             break;
         case SetUpStep::Switches:
             writeSwitches(R.switches);

@@ -66,19 +66,27 @@ template <class S>
 concept HasFirstShow = requires(S& s) {
     s.first_animal_show(0.0f);
 };
+// At a stroke end, before the next stroke's show is scheduled.
+template <class S>
+concept EndsStroke = requires(S& s, const StrokeRow& row) {
+    s.strokeEnded(row);
+};
+// After a restart (row null: outside every restart range), in place of the show the stroke
+// table gives it (scheduleRestartShow).
+template <class S>
+concept OwnsRestartShow = requires(S& s, const RestartRow* restart) {
+    s.restarted(restart);
+};
 
 // What every scene on the mechanism provides, as public members; the completion is its own or
 // the mechanism's pulse followed by the reward step.
 template <class S>
-concept TracingHooks = requires(S& s, const S& cs, const StrokeRow& row, const RestartRow* restart) {
+concept TracingHooks = requires(S& s, const S& cs) {
     { S::tracingPolicy() } -> std::same_as<const TracingPolicy&>;
     { cs.characterTables() } -> std::same_as<const CharacterTables&>;  // the running character's
     { cs.particles() } -> std::convertible_to<ParticleSetup*>;         // the scene's particle layer
     { cs.tracedCharacter() } -> std::convertible_to<engine::Sprite*>;  // the picture traced over
-    s.cancelShows();                                                   // drops pending toy shows (reset)
-    s.strokeEnded(row);                                                // schedules the next stroke's show
-    s.restarted(restart);      // schedules the show after a restart (null: outside every range)
-    s.next_animal_show(0.0f);  // scheduled by the mechanism
+    s.next_animal_show(0.0f);  // the next stroke's toy show, scheduled by the mechanism
 }
 &&(OwnsCompletion<S> || CompletesByRewardStep<S>);
 

@@ -244,7 +244,8 @@ void TracingScene<S, R>::strokeTests() {
         this->scheduleOnce(&TracingScene::set_touch, policy.strokeEndTouchBack);
         if (policy.strokeEndHidesPen)
             if (engine::Sprite* pen = penToy()) pen->setOpacity(0);
-        self().strokeEnded(*row);
+        if constexpr (EndsStroke<S>) self().strokeEnded(*row);
+        this->scheduleOnce(&S::next_animal_show, policy.strokeEndShowDelay);
         if (row->setsCurrent) currentCheckpoint = *row->setsCurrent;
         return;
     }
@@ -299,7 +300,10 @@ const RestartRow* TracingScene<S, R>::restartRow() const {
 template <class S, TableRoom R>
 void TracingScene<S, R>::reset() {
     const TracingPolicy& policy = S::tracingPolicy();
-    if (policy.resetCancelsShows) self().cancelShows();
+    if (policy.resetCancelsShows) {
+        if constexpr (HasFirstShow<S>) this->unschedule(&S::first_animal_show);
+        this->unschedule(&S::next_animal_show);
+    }
     dragging = 0;
     const int lostAt = currentCheckpoint;
     const RestartRow* row = restartRow();
@@ -316,7 +320,10 @@ void TracingScene<S, R>::reset() {
                currentCheckpoint <= lastCheckpoint()) {
         if (engine::Sprite* pen = penToy()) pen->setPosition(checkpointPositions[currentCheckpoint]);
     }
-    self().restarted(row);
+    if constexpr (OwnsRestartShow<S>)
+        self().restarted(row);
+    else
+        scheduleRestartShow(row);
     if (policy.restartLog) engine::log(policy.restartLog, currentCheckpoint);
     if (!policy.restartPausesTouch) return;
     this->setTouchEnabled(false);

@@ -16,7 +16,6 @@
 #include "engine/skeleton.h"
 #include "tracing/letters/letter_animals.h"
 #include "tracing/letters/letter_concepts.h"
-#include "tracing/letters/letter_scene.h"
 
 namespace tracing::letters {
 
@@ -27,20 +26,21 @@ struct Switches {
     bool animOff = false;
 };
 
-namespace detail {
-
-template <class S>
-engine::FiniteActionPtr rewardCall(S& s) {
-    return engine::CallFunc::create([&s] { s.Img_random_pos(); });
-}
-
-// The pending presentation steps the cut drops (with or without the letter's voice).
+// The pending presentation steps of the intro dropped: the hint, the letter's voice (when
+// `voiceOver`), the black letter and the first colour letter.
 template <class S>
 void cancelIntroSteps(S& s, bool voiceOver) {
     s.unschedule(&S::create_hint);
     if (voiceOver) s.unschedule(&S::voice_over);
     s.unschedule(&S::letter_show);
     s.unschedule(&S::first_time_color_letter_show);
+}
+
+namespace detail {
+
+template <class S>
+engine::FiniteActionPtr rewardCall(S& s) {
+    return engine::CallFunc::create([&s] { s.Img_random_pos(); });
 }
 
 }  // namespace detail

@@ -85,6 +85,30 @@ struct AnimalPolicy {
     std::optional<double> skeletonArrivalFade;
 };
 
+// What differs between the scenes in the reward step (Img_random_pos) and the show-again and
+// trace-again replays after it.
+struct RewardPolicy {
+    // The step starts afresh: checkpoint 0, every timer dropped but the eraser's step (scheduled
+    // again), touch on now and once more 2 s on.
+    bool restartsSteps = false;
+    // The word banner drops what it still runs before it comes down.
+    bool bannerStopsFirst = false;
+    // The progress index goes back to 0; else a trace-again's restart reads where it stood.
+    bool resetsProgress = false;
+    // The black letter goes by a fade of 0 s; else its opacity goes to 0 at once.
+    bool blackLetterFades = false;
+    // Touch is on as the again buttons fly in; else off until the arrival gives it back.
+    bool touchOnAtEntry = false;
+    // Entry delays of the trace-again and show-again buttons, by entry side.
+    std::array<std::array<float, 2>, 2> entryDelays{};
+    // The again buttons squash from POSXY; else from (POSX, POSY).
+    bool squashFromUniform = false;
+    // How long touch pauses after a show-again tap's replay starts.
+    double showAgainTouchPause = 0;
+    // The trace-again replay hides the vase's parts first.
+    bool traceAgainHidesVase = false;
+};
+
 // What the reward step's second half starts on a big toy.
 enum class BigToyIdle {
     None,

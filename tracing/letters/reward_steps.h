@@ -20,7 +20,7 @@
 namespace tracing::letters {
 
 // Entry delays of the trace-again and show-again buttons, by entry side.
-using EntryDelays = std::array<std::array<float, 2>, 2>;
+using EntryDelays = decltype(RewardPolicy::entryDelays);
 
 // Parks the letter animal, shown, where the reward step moves it from.
 template <LetterRewardScene S>
