@@ -49,10 +49,13 @@ engine::Ptr<engine::Scene> sceneHolding() {
     return s;
 }
 
-// The two static factories of a screen class T (its set-up is T::init()).
-template <class T>
-class Screen : public SceneFrame {
+// The two static factories of a screen class T (its set-up is T::init()), on the frame Base that T
+// builds on.
+template <class T, class Base = SceneFrame>
+class Screen : public Base {
   public:
+    using Base::Base;
+
     // nullptr when the set-up fails.
     static engine::Ptr<T> create() { return engine::create<T>(); }
     // A new scene holding a new T; empty when the set-up fails.

@@ -3,11 +3,20 @@
 #include "app/design_space.h"
 #include "app/globals.h"
 #include "app/google_analytics.h"
+#include "chrome/leave.h"
 #include "chrome/setting_panel.h"
 #include "effects/particle_setup.h"
 #include "engine/action.h"
 #include "engine/audio.h"
 #include "engine/platform.h"
+
+void ActivityFrame::onBackKey() {
+    leaveActivity(*this, "SVL_LevelScreen");
+}
+
+void ActivityFrame::method_level(engine::MenuItem*) {
+    leaveActivity(*this, "SVL_LevelScreen", true);
+}
 
 void setUpActivity(SceneFrame& activity, const ActivityParts& parts) {
     GoogleAnalytics::sendScreen(parts.screenName);

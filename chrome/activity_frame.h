@@ -26,6 +26,14 @@ struct ActivityParts {
     engine::Sprite** parkedButton = nullptr;
 };
 
+// The layer of an activity that goes back to the level screen by its corner menu's button (with
+// the click) and by the back key.
+class ActivityFrame : public SceneFrame {
+  public:
+    void onBackKey() override;
+    void method_level(engine::MenuItem* sender = nullptr);
+};
+
 // Sends the screen, sets the activity number, adds the pop-up menu, the particle layer, the
 // flipped next button (top right) and the parked back button, then applies the banner room and
 // follows it every frame.

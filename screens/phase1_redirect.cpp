@@ -32,10 +32,6 @@ const ChooserScreen::Frame kUpperFrame = {"AbcWimbrova_phase1_redirect",
 
 }  // namespace
 
-Ptr<Scene> phase1_redirect::scene() {
-    return sceneHolding<phase1_redirect>();
-}
-
 bool phase1_redirect::init() {
     if (!SceneFrame::init()) return false;
     buildFrame(kUpperFrame);

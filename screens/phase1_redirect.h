@@ -3,11 +3,8 @@
 
 #include "screens/chooser_screen.h"
 
-class phase1_redirect : public LetterChooser {
+class phase1_redirect : public Screen<phase1_redirect, LetterChooser> {
   public:
-    static engine::Ptr<phase1_redirect> create() { return engine::create<phase1_redirect>(); }
-    static engine::Ptr<engine::Scene> scene();
-
     bool init() override;
     std::string typeName() const override { return "phase1_redirect"; }
 

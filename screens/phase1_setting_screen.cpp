@@ -18,10 +18,6 @@ const ActivitySettingsLayer::Switches kUpperSwitches = {"AbcWimbrova_phase1_sett
                                                         true};
 }  // namespace
 
-Ptr<Scene> phase1_setting_screen::scene() {
-    return sceneHolding<phase1_setting_screen>();
-}
-
 bool phase1_setting_screen::init() {
     if (!SceneFrame::init()) return false;
     build(kUpperSwitches);

@@ -3,10 +3,8 @@
 
 #include "screens/activity_settings.h"
 
-class phase1_setting_screen : public ActivitySettingsLayer {
+class phase1_setting_screen : public Screen<phase1_setting_screen, ActivitySettingsLayer> {
   public:
-    static engine::Ptr<phase1_setting_screen> create() { return engine::create<phase1_setting_screen>(); }
-    static engine::Ptr<engine::Scene> scene();
     bool init() override;
     std::string typeName() const override { return "phase1_setting_screen"; }
     void displayaTozScreen(float dt = 0);

@@ -41,10 +41,6 @@ const LetterChooser::Letters kLowerLetters = {"phase_2_level_a_to_z_%d.png",
 
 }  // namespace
 
-Ptr<Scene> Phase2_Redirect::scene() {
-    return sceneHolding<Phase2_Redirect>();
-}
-
 bool Phase2_Redirect::init() {
     if (!SceneFrame::init()) return false;
     buildFrame(kLowerFrame);

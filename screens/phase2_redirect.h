@@ -3,11 +3,8 @@
 
 #include "screens/chooser_screen.h"
 
-class Phase2_Redirect : public LetterChooser {
+class Phase2_Redirect : public Screen<Phase2_Redirect, LetterChooser> {
   public:
-    static engine::Ptr<Phase2_Redirect> create() { return engine::create<Phase2_Redirect>(); }
-    static engine::Ptr<engine::Scene> scene();
-
     bool init() override;
     std::string typeName() const override { return "Phase2_Redirect"; }
 

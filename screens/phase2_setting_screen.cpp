@@ -19,10 +19,6 @@ const ActivitySettingsLayer::Switches kLowerSwitches = {"AbcWimbrova_phase2_sett
                                                         false};
 }  // namespace
 
-Ptr<Scene> phase2_setting_screen::scene() {
-    return sceneHolding<phase2_setting_screen>();
-}
-
 bool phase2_setting_screen::init() {
     if (!SceneFrame::init()) return false;
     build(kLowerSwitches);

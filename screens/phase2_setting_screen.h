@@ -3,10 +3,8 @@
 
 #include "screens/activity_settings.h"
 
-class phase2_setting_screen : public ActivitySettingsLayer {
+class phase2_setting_screen : public Screen<phase2_setting_screen, ActivitySettingsLayer> {
   public:
-    static engine::Ptr<phase2_setting_screen> create() { return engine::create<phase2_setting_screen>(); }
-    static engine::Ptr<engine::Scene> scene();
     bool init() override;
     std::string typeName() const override { return "phase2_setting_screen"; }
     void displayAToZScreen(float dt = 0);

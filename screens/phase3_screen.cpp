@@ -31,10 +31,6 @@ const ChooserScreen::Frame kNumberFrame = {"AbcWimbrova_phase3_screen",
 
 }  // namespace
 
-Ptr<Scene> phase3_screen::scene() {
-    return sceneHolding<phase3_screen>();
-}
-
 bool phase3_screen::init() {
     if (!SceneFrame::init()) return false;
     buildFrame(kNumberFrame);

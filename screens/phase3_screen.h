@@ -4,11 +4,8 @@
 
 #include "screens/chooser_screen.h"
 
-class phase3_screen : public ChooserScreen {
+class phase3_screen : public Screen<phase3_screen, ChooserScreen> {
   public:
-    static engine::Ptr<phase3_screen> create() { return engine::create<phase3_screen>(); }
-    static engine::Ptr<engine::Scene> scene();
-
     bool init() override;
     std::string typeName() const override { return "phase3_screen"; }
     void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;

@@ -18,10 +18,6 @@ const ActivitySettingsLayer::Switches kNumberSwitches = {"AbcWimbrova_SettingScr
                                                          true};
 }  // namespace
 
-Ptr<Scene> SettingScreen::scene() {
-    return sceneHolding<SettingScreen>();
-}
-
 bool SettingScreen::init() {
     if (!SceneFrame::init()) return false;
     build(kNumberSwitches);

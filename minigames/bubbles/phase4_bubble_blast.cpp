@@ -308,11 +308,3 @@ void Phase4_bubbleBlast::NextScene(float) {
 void Phase4_bubbleBlast::PreviousScene(float) {
     leaveActivity(*this, "phase3_screen");
 }
-
-void Phase4_bubbleBlast::method_level(MenuItem*) {
-    leaveActivity(*this, "SVL_LevelScreen", true);
-}
-
-void Phase4_bubbleBlast::onBackKey() {
-    leaveActivity(*this, "SVL_LevelScreen");
-}

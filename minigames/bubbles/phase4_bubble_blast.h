@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/scene_frame.h"
+#include "chrome/activity_frame.h"
 #include "chrome/setting_panel.h"
 #include "engine/sprite.h"
 #include "minigames/bubbles/appreciation_voices.h"
@@ -21,7 +22,7 @@ class MenuItem;
 class MenuItemImage;
 }  // namespace engine
 
-class Phase4_bubbleBlast : public Screen<Phase4_bubbleBlast>, public SettingPanelOwner {
+class Phase4_bubbleBlast : public Screen<Phase4_bubbleBlast, ActivityFrame>, public SettingPanelOwner {
   public:
     bool init() override;
     std::string typeName() const override { return "Phase4_bubbleBlast"; }
@@ -32,7 +33,6 @@ class Phase4_bubbleBlast : public Screen<Phase4_bubbleBlast>, public SettingPane
     void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
     void onTouchesMoved(const std::vector<engine::Touch*>& touches) override;
     void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
-    void onBackKey() override;
 
     // --- the question cycle ---
     void StartView(float dt = 0);
@@ -50,7 +50,6 @@ class Phase4_bubbleBlast : public Screen<Phase4_bubbleBlast>, public SettingPane
     // --- leaving ---
     void NextScene(float dt = 0);
     void PreviousScene(float dt = 0);
-    void method_level(engine::MenuItem* sender = nullptr);
 
     // The bubbles, 1 .. 6.
     std::span<engine::Sprite* const> bubbleList() const { return {bubbles.data() + 1, 6}; }

@@ -338,11 +338,3 @@ void Phase5_countView::NextScene(float) {
 void Phase5_countView::PreviousScene(float) {
     leaveActivity(*this, "Phase4_bubbleBlast");
 }
-
-void Phase5_countView::method_level(MenuItem*) {
-    leaveActivity(*this, "SVL_LevelScreen", true);
-}
-
-void Phase5_countView::onBackKey() {
-    leaveActivity(*this, "SVL_LevelScreen");
-}

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/scene_frame.h"
+#include "chrome/activity_frame.h"
 #include "chrome/setting_panel.h"
 #include "engine/sprite.h"
 #include "minigames/bubbles/appreciation_voices.h"
@@ -24,7 +25,7 @@ class ParticleSystem;
 class SkeletonAnimation;
 }  // namespace engine
 
-class Phase5_countView : public Screen<Phase5_countView>, public SettingPanelOwner {
+class Phase5_countView : public Screen<Phase5_countView, ActivityFrame>, public SettingPanelOwner {
   public:
     bool init() override;
     std::string typeName() const override { return "Phase5_countView"; }
@@ -35,7 +36,6 @@ class Phase5_countView : public Screen<Phase5_countView>, public SettingPanelOwn
     void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
     void onTouchesMoved(const std::vector<engine::Touch*>& touches) override;
     void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
-    void onBackKey() override;
 
     // --- questions and cycles ---
     void StartView(float dt = 0);
@@ -53,7 +53,6 @@ class Phase5_countView : public Screen<Phase5_countView>, public SettingPanelOwn
     // --- leaving ---
     void NextScene(float dt = 0);
     void PreviousScene(float dt = 0);
-    void method_level(engine::MenuItem* sender = nullptr);
 
     // The bubbles, 1 .. 27.
     std::span<engine::Sprite* const> bubbleList() const {

@@ -3,12 +3,9 @@
 
 #include "minigames/memory/memory_game.h"
 
-class Matching_Alphabates : public MemoryGame {
+class Matching_Alphabates : public Screen<Matching_Alphabates, MemoryGame> {
   public:
-    Matching_Alphabates() : MemoryGame(kLetterMemory) {}
-    // nullptr when the set-up fails.
-    static engine::Ptr<Matching_Alphabates> create() { return engine::create<Matching_Alphabates>(); }
-    static engine::Ptr<engine::Scene> scene() { return sceneHolding<Matching_Alphabates>(); }
+    Matching_Alphabates() : Screen(kLetterMemory) {}
 
   protected:
     engine::Ptr<engine::Scene> nextRound() const override { return scene(); }

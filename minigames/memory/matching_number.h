@@ -3,12 +3,9 @@
 
 #include "minigames/memory/memory_game.h"
 
-class Matching_Number : public MemoryGame {
+class Matching_Number : public Screen<Matching_Number, MemoryGame> {
   public:
-    Matching_Number() : MemoryGame(kNumberMemory) {}
-    // nullptr when the set-up fails.
-    static engine::Ptr<Matching_Number> create() { return engine::create<Matching_Number>(); }
-    static engine::Ptr<engine::Scene> scene() { return sceneHolding<Matching_Number>(); }
+    Matching_Number() : Screen(kNumberMemory) {}
 
   protected:
     engine::Ptr<engine::Scene> nextRound() const override { return scene(); }

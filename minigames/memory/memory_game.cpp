@@ -460,14 +460,6 @@ void MemoryGame::Back_To_Level(float) {
     replaceWithRoundFade("SVL_LevelScreen");
 }
 
-void MemoryGame::method_level(MenuItem*) {
-    leaveActivity(*this, "SVL_LevelScreen", true);
-}
-
-void MemoryGame::onBackKey() {
-    leaveActivity(*this, "SVL_LevelScreen");
-}
-
 void MemoryGame::pressButton(Sprite* button, float longPhoneScale) {
     setTouchEnabled(false);
     pressNavButton(button, isIphone5 ? longPhoneScale * POSX() : POSX(), POSY());

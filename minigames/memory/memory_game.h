@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/scene_frame.h"
+#include "chrome/activity_frame.h"
 #include "chrome/setting_panel.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
@@ -73,7 +74,7 @@ extern const MemoryGameVariant kNumberMemory;
 // Card count of a round by the completed-round counter at its start.
 inline constexpr std::array<int, 12> roundSizeCycle = {4, 6, 8, 10, 12, 14, 18, 14, 12, 10, 8, 6};
 
-class MemoryGame : public SceneFrame, public SettingPanelOwner {
+class MemoryGame : public ActivityFrame, public SettingPanelOwner {
   public:
     explicit MemoryGame(const MemoryGameVariant& variant) : variant_(variant) {}
 
@@ -85,7 +86,6 @@ class MemoryGame : public SceneFrame, public SettingPanelOwner {
     void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
     void onTouchesMoved(const std::vector<engine::Touch*>& touches) override;
     void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
-    void onBackKey() override;
 
     // Draw of the values.
     void random_array_check();
@@ -106,7 +106,6 @@ class MemoryGame : public SceneFrame, public SettingPanelOwner {
     void PreviousScene(float dt = 0);
     void NextScene(float dt = 0);
     void Back_To_Level(float dt = 0);
-    void method_level(engine::MenuItem* sender);
 
     const MemoryGameVariant& variant() const { return variant_; }
     // The card count of this round and the number of cards the set-up made.

@@ -371,11 +371,3 @@ void Phase6_printerView::NextScene(float) {
 void Phase6_printerView::PreviousScene(float) {
     leaveActivity(*this, "Phase5_countView");
 }
-
-void Phase6_printerView::method_level(MenuItem*) {
-    leaveActivity(*this, "SVL_LevelScreen", true);
-}
-
-void Phase6_printerView::onBackKey() {
-    leaveActivity(*this, "SVL_LevelScreen");
-}

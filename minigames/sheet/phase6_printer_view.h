@@ -5,12 +5,15 @@
 #include <vector>
 
 #include "app/scene_frame.h"
+#include "chrome/activity_frame.h"
 #include "chrome/setting_panel.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
 #include "minigames/sheet/sheet_model.h"
 
-class Phase6_printerView : public Screen<Phase6_printerView>, public SettingPanelOwner, private SheetLines {
+class Phase6_printerView : public Screen<Phase6_printerView, ActivityFrame>,
+                           public SettingPanelOwner,
+                           private SheetLines {
   public:
     bool init() override;
     std::string typeName() const override { return "Phase6_printerView"; }
@@ -23,11 +26,9 @@ class Phase6_printerView : public Screen<Phase6_printerView>, public SettingPane
     void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
     void onTouchesMoved(const std::vector<engine::Touch*>& touches) override { storeTouch(touches); }
     void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
-    void onBackKey() override;
 
     void NextScene(float dt = 0);
     void PreviousScene(float dt = 0);
-    void method_level(engine::MenuItem* sender = nullptr);
     void PrintVocal(float dt = 0);
 
     // Palette layout by character id 1..37 (index 0 unused), before the long-phone shift.

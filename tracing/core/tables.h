@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <optional>
 #include <span>
+#include <utility>
 
 #include "engine/types.h"
 
@@ -167,6 +168,20 @@ struct CharacterTables {
     const CheckpointTable& checkpoints;
     const ToyTable& toys;
 };
+
+// One case's 26 letters, First to First + 25, from its three look-ups by letter number (1 to
+// 26), built on the first call; an out-of-range letter gets the first one.
+template <char First, const StrokeTable& (*Strokes)(int), const CheckpointTable& (*Checkpoints)(int),
+          const ToyTable& (*Toys)(int)>
+const CharacterTables& letterTablesOf(int letter) {
+    static const std::array<CharacterTables, 26> letters = []<std::size_t... I>(std::index_sequence<I...>) {
+        return std::array<CharacterTables, 26>{
+            {CharacterTables{static_cast<int>(I) + 1, static_cast<char>(First + I), Strokes(I + 1),
+                             Checkpoints(I + 1), Toys(I + 1)}...}};
+    }
+    (std::make_index_sequence<26>{});
+    return letters[letter >= 1 && letter <= 26 ? letter - 1 : 0];
+}
 
 // ---------------------------------------------------------------------------------------------
 // Room: what a table set asks of the scene's fixed arrays.

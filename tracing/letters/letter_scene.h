@@ -88,6 +88,9 @@ class LetterScene : public CharacterScene<S, R>, public LetterMembers {
     void grey_small_letter_touch(float dt = 0);
 
   protected:
+    // How the first toy show opens: the pop-up menu shown, the letter's voice once per scene.
+    void openFirstShow();
+
     // S is complete here, where a scene is made: a missing hook fails by the concept's name.
     LetterScene() { static_assert(LetterHooks<S>, "the scene lacks a hook of the letter scenes"); }
 

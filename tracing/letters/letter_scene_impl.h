@@ -55,6 +55,15 @@ void LetterScene<S, R>::first_time_color_letter_show(float) {
 }
 
 template <class S, const CharacterRecord& R>
+void LetterScene<S, R>::openFirstShow() {
+    if (auto* p = this->menu()) p->ShowSettingPanel();
+    if (letterSoundFlag) {
+        letterSoundFlag = 0;
+        engine::audio().playEffect(engine::format("aa sound%d.mp3", this->character_), false);
+    }
+}
+
+template <class S, const CharacterRecord& R>
 engine::Vec2 LetterScene<S, R>::letterCentre() const {
     const engine::Vec2 p = letterPlace(this->character_);
     return design(p.x, p.y);

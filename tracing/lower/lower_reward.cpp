@@ -67,6 +67,16 @@ void Phase2::tapPhaseTouch() {
     // The vase and xylophone parts stand in the parts layer, which the reward step moves.
     const Vec2 inParts = partsLayer->convertToNodeSpace(convertToWorldSpace(location));
     const tracing::AnimalTap tap = tracing::lowerAnimalTap(tracing::letterAnimal(character_).kind);
+    // Touch off, the parts home and all of them pulsing, then the replay.
+    auto replayParts = [&](const auto& parts, int count) {
+        setTouchEnabled(false);
+        parkButtons();
+        partsHome(tap.partsHomeAfter);
+        for (int k = 1; k <= count; ++k)
+            pulseButton(parts[k], POSX(), POSY(), 1.1f * POSX(), 1.1f * POSY(), 0.2);
+        scheduleOnce(&Phase2::notebook_method, tap.replayDelay);
+        scheduleOnce(&Phase2::set_touch, tap.touchPause);
+    };
     switch (tracing::letterAnimal(character_).kind) {
         case tracing::AnimalKind::BigToy:
             if (bigToy && bigToy->boundingBox().containsPoint(location)) {
@@ -92,25 +102,13 @@ void Phase2::tapPhaseTouch() {
             for (int i = 1; i <= 3; ++i) {
                 if (!vaseParts[i]->boundingBox().containsPoint(inParts)) continue;
                 if (tap.opaqueOnly && vaseParts[i]->opacity() <= 250) continue;
-                setTouchEnabled(false);
-                parkButtons();
-                partsHome(tap.partsHomeAfter);
-                for (int k = 1; k <= 3; ++k)
-                    pulseButton(vaseParts[k], POSX(), POSY(), 1.1f * POSX(), 1.1f * POSY(), 0.2);
-                scheduleOnce(&Phase2::notebook_method, tap.replayDelay);
-                scheduleOnce(&Phase2::set_touch, tap.touchPause);
+                replayParts(vaseParts, 3);
             }
             break;
         case tracing::AnimalKind::Xylophone: {
             for (int i = 1; i <= 6; ++i) {
                 if (!xyloParts[i]->boundingBox().containsPoint(inParts)) continue;
-                setTouchEnabled(false);
-                parkButtons();
-                partsHome(tap.partsHomeAfter);
-                for (int k = 1; k <= 6; ++k)
-                    pulseButton(xyloParts[k], POSX(), POSY(), 1.1f * POSX(), 1.1f * POSY(), 0.2);
-                scheduleOnce(&Phase2::notebook_method, tap.replayDelay);
-                scheduleOnce(&Phase2::set_touch, tap.touchPause);
+                replayParts(xyloParts, 6);
                 runAction(
                     Sequence::create({DelayTime::create(3.5), CallFunc::create([this] { set_touch(); })}));
             }

@@ -3,7 +3,6 @@
 // back), how `reset` restarts each stroke, and the release ranges. Each stroke paints into its own
 // texture; e's first stroke ends on checkpoint 4, which its second texture already holds.
 #include <array>
-#include <utility>
 
 #include "tracing/lower/lower_tables.h"
 
@@ -427,12 +426,6 @@ constexpr std::array<StrokeTable, 26> kTables{{
 }};
 static_assert(strokesFit(kTables, kLowerRoom));
 
-template <std::size_t... I>
-std::array<CharacterTables, 26> makeLetters(std::index_sequence<I...>) {
-    return {{CharacterTables{static_cast<int>(I) + 1, static_cast<char>('a' + I), lowerStrokeTable(I + 1),
-                             lowerCheckpointTable(I + 1), lowerToyTable(I + 1)}...}};
-}
-
 }  // namespace
 
 const StrokeTable& lowerStrokeTable(int letter) {
@@ -440,8 +433,7 @@ const StrokeTable& lowerStrokeTable(int letter) {
 }
 
 const CharacterTables& lowerLetterTables(int letter) {
-    static const std::array<CharacterTables, 26> letters = makeLetters(std::make_index_sequence<26>{});
-    return letters[letter >= 1 && letter <= 26 ? letter - 1 : 0];
+    return letterTablesOf<'a', lowerStrokeTable, lowerCheckpointTable, lowerToyTable>(letter);
 }
 
 }  // namespace tracing

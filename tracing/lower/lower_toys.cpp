@@ -4,18 +4,13 @@
 #include "app/scene_frame.h"
 #include "chrome/setting_panel.h"
 #include "engine/action.h"
-#include "engine/audio.h"
 #include "engine/log.h"
 #include "tracing/lower/lower.h"
 
 using namespace engine;
 
 void Phase2::next_animal_show(float) {
-    if (auto* p = menu()) p->ShowSettingPanel();
-    if (letterSoundFlag) {
-        letterSoundFlag = 0;
-        audio().playEffect(format("aa sound%d.mp3", character_), false);
-    }
+    openFirstShow();
     if (Sprite* pen = penToy()) pen->runAction(ScaleTo::create(0.3, POSXY(1.1f)));
     const tracing::ToyTable& table = characterTables().toys;
     const tracing::ToyShowRow* row = restartedStroke ? tracing::toyShowOfStroke(table, restartedStroke)

@@ -2,7 +2,6 @@
 // and how a release off the path places the pen toy first. Rows as designed, quirks included: the
 // restart and release rows of a stroke do not always agree on ranges and points.
 #include <array>
-#include <utility>
 
 #include "tracing/upper/upper_tables.h"
 
@@ -450,12 +449,6 @@ constexpr std::array<StrokeTable, 26> kTables{{
 }};
 static_assert(strokesFit(kTables, kUpperRoom));
 
-template <std::size_t... I>
-std::array<CharacterTables, 26> makeLetters(std::index_sequence<I...>) {
-    return {{CharacterTables{static_cast<int>(I) + 1, static_cast<char>('A' + I), upperStrokeTable(I + 1),
-                             upperCheckpointTable(I + 1), upperToyTable(I + 1)}...}};
-}
-
 }  // namespace
 
 const StrokeTable& upperStrokeTable(int letter) {
@@ -463,8 +456,7 @@ const StrokeTable& upperStrokeTable(int letter) {
 }
 
 const CharacterTables& upperLetterTables(int letter) {
-    static const std::array<CharacterTables, 26> letters = makeLetters(std::make_index_sequence<26>{});
-    return letters[letter >= 1 && letter <= 26 ? letter - 1 : 0];
+    return letterTablesOf<'A', upperStrokeTable, upperCheckpointTable, upperToyTable>(letter);
 }
 
 }  // namespace tracing

@@ -1,7 +1,6 @@
 // The two toy shows of the upper-case scene (checkpoints and toys are built by the tracing core).
 #include "app/globals.h"
 #include "engine/action.h"
-#include "engine/audio.h"
 #include "engine/log.h"
 #include "tracing/upper/upper.h"
 #include "tracing/upper/upper_tables.h"
@@ -9,11 +8,7 @@
 using namespace engine;
 
 void phase1::first_animal_show(float) {
-    if (auto* p = menu()) p->ShowSettingPanel();
-    if (letterSoundFlag) {
-        letterSoundFlag = 0;
-        audio().playEffect(format("aa sound%d.mp3", character_), false);
-    }
+    openFirstShow();
     scheduleOnce(&phase1::set_touch, 1.5);
     const int n = tracing::upperToyTable(character_).firstShowToys;
     for (int i = 1; i <= n && i <= static_cast<int>(tracing::kFirstShowDelays.size()); ++i)
