@@ -311,6 +311,7 @@ int runWindow(const WindowOptions& o, AppFactory factory) {
         double pending = kFrame;  // the first frame runs at once
         long stepped = 0, drawn = 0;
         bool running = true, mouseDown = false, background = false, boxesShown = false;
+        bool still = false;  // the last frame stepped drew nothing
         // Each click goes in once its frame comes: a press, then a release a frame later.
         auto sendClicks = [&] {
             for (const auto& c : o.clicks) {
@@ -434,7 +435,8 @@ int runWindow(const WindowOptions& o, AppFactory factory) {
                 boxesShown = boxes->isOpen();
                 const engine::FrameDamage damage =
                     d.frameDamage(window.frameSize().width, window.frameSize().height);
-                if (!damage.empty()) {
+                still = damage.empty();
+                if (!still) {
                     window.draw(damage, *boxes);
                     ++drawn;
                 }
@@ -449,9 +451,12 @@ int runWindow(const WindowOptions& o, AppFactory factory) {
                 break;
             }
             // Sleep until the next step is due, rounded up: a wake-up just before it would only
-            // poll and sleep again, and on a still screen the wake-ups are most of the cost.
-            const double due = kFrame - pending - double(SDL_GetPerformanceCounter() - last) / double(freq);
-            if (due > 0) SDL_Delay(Uint32(std::ceil(due * 1000)));
+            // poll and sleep again, and on a still screen the wake-ups are most of the cost, so
+            // there the loop wakes every other frame and steps both. An event ends the wait at
+            // once, so input is not held back.
+            double due = kFrame - pending - double(SDL_GetPerformanceCounter() - last) / double(freq);
+            if (still && pending < kFrame) due += kFrame;
+            if (due > 0) SDL_WaitEventTimeout(nullptr, int(std::ceil(due * 1000)));
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "abc-game: the game failed: %s\n", e.what());
