@@ -8,7 +8,7 @@
 namespace {
 
 void BM_BuildLongestUpperPath(benchmark::State& state) {
-    const tracing::PathSpec& rowPath = tracing::upperDemoRow(25)->path;
+    const tracing::PathPlan& rowPath = tracing::upperDemoRow(25)->path;
     for (auto _ : state) {
         tracing::BuiltPath built = tracing::buildPath(rowPath);
         benchmark::DoNotOptimize(built.points.data());

@@ -725,7 +725,7 @@ Ptr<SkeletonAnimation> SkeletonAnimation::createWithData(std::shared_ptr<Skeleto
     State& s = *node->state_;
     s.data = std::move(data);
     if (!s.data) {
-        PlaceholderSpec look = TextureCache::instance().placeholders().lookup(name);
+        PlaceholderLook look = TextureCache::instance().placeholders().lookup(name);
         s.placeholderSize = Size(look.size.width * scale, look.size.height * scale);
         s.placeholderTexture = makePlaceholderTexture(name, look);
     }

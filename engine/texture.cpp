@@ -385,7 +385,7 @@ bool parseColor(const nlohmann::json& j, Color4B& out) {
     return true;
 }
 
-bool parseSpec(const nlohmann::json& j, PlaceholderSpec& out) {
+bool parseLook(const nlohmann::json& j, PlaceholderLook& out) {
     if (j.is_array()) return parseSize(j, out.size);
     if (!j.is_object()) return false;
     if (j.contains("size") && !parseSize(j["size"], out.size)) return false;
@@ -430,14 +430,14 @@ bool PlaceholderManifest::load(const std::string& path) {
     }
     bool ok = true;
     for (auto it = doc.begin(); it != doc.end(); ++it) {
-        PlaceholderSpec look;
+        PlaceholderLook look;
         look.size = defaultSize_;
         if (it.key() == "_default") {
-            if (parseSpec(it.value(), look)) {
+            if (parseLook(it.value(), look)) {
                 defaultSize_ = look.size;
                 continue;
             }
-        } else if (parseSpec(it.value(), look)) {
+        } else if (parseLook(it.value(), look)) {
             set(it.key(), std::move(look));
             continue;
         }
@@ -453,13 +453,13 @@ void PlaceholderManifest::clear() {
     defaultSize_ = Size(64, 64);
 }
 
-void PlaceholderManifest::set(const std::string& nameOrPattern, PlaceholderSpec look) {
+void PlaceholderManifest::set(const std::string& nameOrPattern, PlaceholderLook look) {
     (isPattern(nameOrPattern) ? patterns_ : exact_)[nameOrPattern] = std::move(look);
 }
 
-PlaceholderSpec PlaceholderManifest::lookup(const std::string& name) const {
+PlaceholderLook PlaceholderManifest::lookup(const std::string& name) const {
     if (auto it = exact_.find(name); it != exact_.end()) return it->second;
-    const PlaceholderSpec* best = nullptr;
+    const PlaceholderLook* best = nullptr;
     std::size_t bestLength = 0;
     long bestNumber = 0;
     for (const auto& [pattern, look] : patterns_) {
@@ -471,8 +471,8 @@ PlaceholderSpec PlaceholderManifest::lookup(const std::string& name) const {
             bestNumber = number;
         }
     }
-    if (!best) return PlaceholderSpec{defaultSize_, std::nullopt, {}};
-    PlaceholderSpec out = *best;
+    if (!best) return PlaceholderLook{defaultSize_, std::nullopt, {}};
+    PlaceholderLook out = *best;
     out.text = selectedText(out.text, bestNumber);
     return out;
 }
@@ -509,7 +509,7 @@ void drawCentredText(cairo_t* cr, const std::string& text, double w, double h, d
     g_object_unref(layout);
 }
 
-cairo_surface_t* paintPlaceholder(const std::string& name, const PlaceholderSpec& look, int w, int h) {
+cairo_surface_t* paintPlaceholder(const std::string& name, const PlaceholderLook& look, int w, int h) {
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     cairo_t* cr = cairo_create(s);
     const Color4B neutral{214, 214, 208, 255};
@@ -567,7 +567,7 @@ cairo_surface_t* paintPlaceholder(const std::string& name, const PlaceholderSpec
 
 // Painted when first drawn: a scene keeps many pictures parked off screen (every letter of a
 // row), and a missing one would otherwise cost its full size in pixels.
-TexturePtr makePlaceholderTexture(const std::string& name, const PlaceholderSpec& look) {
+TexturePtr makePlaceholderTexture(const std::string& name, const PlaceholderLook& look) {
     int w = std::clamp(static_cast<int>(std::lround(look.size.width)), 1, kMaxTextureSide);
     int h = std::clamp(static_cast<int>(std::lround(look.size.height)), 1, kMaxTextureSide);
     return std::make_shared<Texture>(

@@ -80,7 +80,7 @@ private:
 using TexturePtr = std::shared_ptr<Texture>;
 
 // What a placeholder shows: its size, and optionally a colour and a large text.
-struct PlaceholderSpec {
+struct PlaceholderLook {
     Size size{64, 64};
     std::optional<Color4B> color;
     std::string text;
@@ -100,20 +100,20 @@ public:
     // and leaves the manifest empty. Returns false on error.
     bool load(const std::string& path);
     void clear();
-    void set(const std::string& nameOrPattern, PlaceholderSpec look);
+    void set(const std::string& nameOrPattern, PlaceholderLook look);
     // Exact names first, then patterns (the longest pattern that matches).
-    PlaceholderSpec lookup(const std::string& name) const;
+    PlaceholderLook lookup(const std::string& name) const;
     Size defaultSize() const { return defaultSize_; }
     void setDefaultSize(Size s) { defaultSize_ = s; }
 
 private:
-    std::map<std::string, PlaceholderSpec> exact_;
-    std::map<std::string, PlaceholderSpec> patterns_;
-    Size defaultSize_{64, 64};
+  std::map<std::string, PlaceholderLook> exact_;
+  std::map<std::string, PlaceholderLook> patterns_;
+  Size defaultSize_{64, 64};
 };
 
 // Draws the labelled placeholder picture for a missing asset.
-TexturePtr makePlaceholderTexture(const std::string& name, const PlaceholderSpec& look);
+TexturePtr makePlaceholderTexture(const std::string& name, const PlaceholderLook& look);
 
 // Pictures by asset name; loads from the assets folder, or makes a placeholder (logged once).
 class TextureCache {

@@ -166,7 +166,7 @@ TEST(DrawingPlaceholders, TextSelectsTheCharacterOfTheNumber) {
 
 TEST(DrawingPlaceholders, AClearLookWithoutTextIsClearEverywhere) {
     struct Case {
-        PlaceholderSpec look;
+        PlaceholderLook look;
         bool clear;
     };
     const Case cases[] = {
@@ -248,7 +248,7 @@ TEST(DrawingPlaceholders, MissingPictureGivesPlaceholderLoggedOnce) {
 // A placeholder's pixels are made when something draws or reads it, not before: a picture
 // parked off screen, hidden or transparent costs none. Drawn, it shows what it always showed.
 TEST(DrawingPlaceholders, PaintedOnlyWhenFirstDrawn) {
-    const PlaceholderSpec look{Size(12, 10), Color4B{0, 0, 200, 255}, {}};
+    const PlaceholderLook look{Size(12, 10), Color4B{0, 0, 200, 255}, {}};
     struct Case {
         const char* what;
         Vec2 at;
@@ -348,7 +348,7 @@ TEST(DrawingPlaceholders, LetterIsCentredAndMayStandOnAClearBackground) {
 // right; the manifest states the turn.
 TEST(DrawingPlaceholders, MarkTurnsAboutTheCentre) {
     auto leanOf = [](float turn) {
-        PlaceholderSpec look{Size(60, 90), Color4B{200, 0, 0, 255}, "I"};
+        PlaceholderLook look{Size(60, 90), Color4B{200, 0, 0, 255}, "I"};
         look.turn = turn;
         auto tex = makePlaceholderTexture("mark.png", look);
         // Mean x of the ink in the top and the bottom quarter of the mark's height.

@@ -240,7 +240,7 @@ TEST_F(MediaSkeleton, DrawsRegionsWithNodeOpacityAndColour) {
 }
 
 TEST_F(MediaSkeleton, MissingFilesGiveAPlaceholderBox) {
-    TextureCache::instance().placeholders().set("fox.json", PlaceholderSpec{Size(80, 120), {}, {}});
+    TextureCache::instance().placeholders().set("fox.json", PlaceholderLook{Size(80, 120), {}, {}});
     auto s = SkeletonAnimation::create("fox.json", "fox.atlas", 0.5f);
     ASSERT_TRUE(s);
     EXPECT_TRUE(s->isPlaceholder());

@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (auto it = doc.begin(); it != doc.end() && names.size() < 6; ++it)
             names.push_back(filled(it.key()));
     for (const auto& name : names) {
-        engine::PlaceholderSpec look = manifest.lookup(name);
+        engine::PlaceholderLook look = manifest.lookup(name);
         auto picture = engine::makePlaceholderTexture(name, look);
         if (!picture || picture->width() <= 0 || picture->height() <= 0) __builtin_trap();
     }

@@ -14,13 +14,13 @@
 using tracing::buildPath;
 using tracing::PathAnchor;
 using tracing::PathBounds;
-using tracing::PathSpec;
+using tracing::PathPlan;
 
 namespace {
 
 struct BuildCase {
     const char* name;
-    PathSpec row;
+    PathPlan row;
 };
 
 // Dense start of a ring: 13 repeats among the first 39 points, about one unit per moving step, so
@@ -131,11 +131,11 @@ constexpr int kLift2[] = {2};
 
 // The checker is what the row tests rely on: it must see each property broken.
 TEST(PathBuilder, CheckerSeesEachBrokenProperty) {
-    const PathSpec& run = kBuildCases[6].row;
-    const PathSpec& named = kBuildCases[7].row;
+    const PathPlan& run = kBuildCases[6].row;
+    const PathPlan& named = kBuildCases[7].row;
     struct Break {
         const char* what;
-        const PathSpec* row;
+        const PathPlan* row;
         int slot;
         tracing::PathPoint to;
     };
@@ -162,7 +162,7 @@ TEST(PathBuilder, CheckerSeesEachBrokenProperty) {
               std::string::npos);
 }
 
-TEST(PathBuilder, RefusesSpecsThatCannotHold) {
+TEST(PathBuilder, RefusesPlansThatCannotHold) {
     const std::vector<BuildCase> cases = {
         {"two equal anchors side by side, not listed", {.count = 5, .anchors = kSameNeighbours}},
         {"last point not anchored", {.count = 5, .anchors = kNoLast}},

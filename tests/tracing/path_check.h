@@ -24,7 +24,7 @@ inline double step(tracing::PathPoint a, tracing::PathPoint b) {
     return std::hypot(double(b.x - a.x), double(b.y - a.y));
 }
 
-inline std::vector<std::string> check(const tracing::PathSpec& s, const std::vector<tracing::PathPoint>& p) {
+inline std::vector<std::string> check(const tracing::PathPlan& s, const std::vector<tracing::PathPoint>& p) {
     std::vector<std::string> bad;
     auto at = [&](int index) { return p[index - 1]; };
     auto say = [&](const std::string& what, int index) {

@@ -46,18 +46,18 @@ void addPictureRows(Node* scene, std::span<const PictureRow> rows, int first, in
         for (const PictureRow& row : rows) addPicture(scene, row, c);
 }
 
-CharacterButtons addCharacterButtons(Node* scene, Neighbours around, const ButtonSpec& spec) {
+CharacterButtons addCharacterButtons(Node* scene, Neighbours around, const ButtonRow& row) {
     auto button = [&](int target, Vec2 at) {
-        auto s = Sprite::create(format("%s%d.png", spec.stem, target));
+        auto s = Sprite::create(format("%s%d.png", row.stem, target));
         s->setTag(target);
         s->setScale(POSX(), POSY());
         s->setPosition(design(at.x, at.y));
-        scene->addChild(s, spec.z);
+        scene->addChild(s, row.z);
         return s.get();
     };
     CharacterButtons out;
-    out.prev = button(around.before, spec.prevAt);
-    out.next = button(around.after, spec.nextAt);
+    out.prev = button(around.before, row.prevAt);
+    out.next = button(around.after, row.nextAt);
     return out;
 }
 

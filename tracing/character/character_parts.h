@@ -49,7 +49,7 @@ struct CharacterButtons {
     engine::Sprite* prev = nullptr;
     engine::Sprite* next = nullptr;
 };
-CharacterButtons addCharacterButtons(engine::Node* scene, Neighbours around, const ButtonSpec& spec);
+CharacterButtons addCharacterButtons(engine::Node* scene, Neighbours around, const ButtonRow& row);
 
 // The three switches go to the store: either all three and their log lines ("----hideAnim 1"),
 // or each one flushed and read back, as the settings screen would read it.

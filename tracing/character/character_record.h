@@ -72,7 +72,7 @@ struct RowPictures {
 };
 
 // The previous and next character buttons ("<stem><character>.png") at their design points.
-struct ButtonSpec {
+struct ButtonRow {
     const char* stem = "";
     engine::Vec2 prevAt;
     engine::Vec2 nextAt;
@@ -92,7 +92,7 @@ struct SwitchSet {
 };
 
 // The pointer arrow: at its design point, or parked.
-struct ArrowSpec {
+struct ArrowLook {
     const char* picture = "";
     engine::Vec2 at;
     bool parked = false;
@@ -121,10 +121,10 @@ struct CharacterRecord {
     engine::Vec2 (*colourPlace)(int character) = nullptr;
     int backButtonZ = 0;
     int eraserZ = 0;
-    ArrowSpec arrow;
+    ArrowLook arrow;
     int paintBrushZ = 0;
     int strokeTextureCount = 0;
-    ButtonSpec buttons;
+    ButtonRow buttons;
     const char* chooser = "";  // the scene the back button and the back key lead to
     BackButtonLeaves backButtonLeaves = BackButtonLeaves::Cut;
     const char* backKeyLog = nullptr;         // written by the back key; null: nothing

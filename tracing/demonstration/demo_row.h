@@ -40,7 +40,7 @@ struct BrushScale {
 };
 
 struct DemoRow {
-    PathSpec path;
+    PathPlan path;
     float arrowDuration = 0;
     float brushDuration = 0;
     std::span<const ScheduleStep> schedule;

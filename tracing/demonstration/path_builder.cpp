@@ -44,7 +44,7 @@ const std::vector<Offset>& nudges() {
 
 }  // namespace
 
-BuiltPath buildPath(const PathSpec& row) {
+BuiltPath buildPath(const PathPlan& row) {
     BuiltPath out;
     const int n = row.count;
     if (n < 2) {

@@ -54,7 +54,7 @@ struct PathExtreme {
     int value = 0;
 };
 
-struct PathSpec {
+struct PathPlan {
     // Points are numbered from 1 to count.
     int count = 0;
     // Ascending indices; the first and the last point are anchors.
@@ -89,6 +89,6 @@ struct BuiltPath {
 // the line between them, one even share per moving step, rounded to whole units; a rounding that
 // would break a stated property (an unlisted repeat, the tolerance, a run, an extreme, the box, the
 // step bound) is moved to the nearest unit point that keeps them all.
-BuiltPath buildPath(const PathSpec& row);
+BuiltPath buildPath(const PathPlan& row);
 
 }  // namespace tracing
