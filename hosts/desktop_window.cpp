@@ -357,6 +357,8 @@ int runWindow(const WindowOptions& o, AppFactory factory) {
                 }
             SDL_Event ev;
             while (SDL_PollEvent(&ev)) {
+                // Input answers on the next frame, not on the next other one.
+                still = false;
                 switch (ev.type) {
                     case SDL_QUIT:
                         running = false;
