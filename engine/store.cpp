@@ -98,7 +98,10 @@ std::string nextAsideName(const std::string& path) {
     for (int n = 0; n < KeyValueStore::kKeptAside; ++n)
         if (!present(asideName(path, n))) return asideName(path, n);
     std::error_code ec;
-    fs::remove_all(asideName(path, 0), ec);
+    // Only a file or an empty folder goes: a folder with something in it was not ours, so the
+    // newest copy is replaced instead.
+    fs::remove(asideName(path, 0), ec);
+    if (present(asideName(path, 0))) return asideName(path, KeyValueStore::kKeptAside - 1);
     for (int n = 1; n < KeyValueStore::kKeptAside; ++n)
         fs::rename(asideName(path, n), asideName(path, n - 1), ec);
     return asideName(path, KeyValueStore::kKeptAside - 1);

@@ -246,6 +246,25 @@ TEST_F(DataStore, OnlyTheLatestUnreadableStoresAreKeptAside) {
     EXPECT_TRUE(engine::Log::instance().contains("key-value store unreadable, kept aside as " + last));
 }
 
+TEST_F(DataStore, KeepingCopiesAsideNeverEmptiesAFolderAtTheOldestName) {
+    // A folder with a file in it stands where the oldest copy would be.
+    const std::string oldest = path_ + ".corrupt";
+    fs::create_directory(oldest);
+    spit(oldest + "/photo.png", "precious");
+    for (int i = 0; i < KeyValueStore::kKeptAside + 2; ++i) {
+        spit(path_, "bad " + std::to_string(i));
+        KeyValueStore s;
+        s.open(path_);
+    }
+    EXPECT_EQ(slurp(oldest + "/photo.png"), "precious");
+    // The copies still stay bounded, the newest one in the last place.
+    const std::string last = path_ + ".corrupt." + std::to_string(KeyValueStore::kKeptAside - 1);
+    EXPECT_EQ(slurp(last), "bad " + std::to_string(KeyValueStore::kKeptAside + 1));
+    std::size_t entries = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir_)) ++entries;
+    EXPECT_EQ(entries, std::size_t(KeyValueStore::kKeptAside));
+}
+
 TEST(DataStoreRead, OtherTypesConvertLenientlyAndAbsentKeysGiveTheDefault) {
     KeyValueStore s;
     s.openInMemory();
