@@ -297,14 +297,11 @@ void cutToTracing(S& s, const CutRow& row, AnimalKind kind, engine::Node* animal
     else
         stopAnimal(row, animal);
     s.introCutFlag = 1;
-    s.unschedule(&S::create_hint);
-    s.unschedule(&S::voice_over);
-    s.unschedule(&S::letter_show);
+    cancelIntroSteps(s, true);
     if (!row.parts) {
         if (animal) animal->setOpacity(0);
         stopAnimalSound(s);
     }
-    s.unschedule(&S::first_time_color_letter_show);
     s.first_time_color_letter_show();
 }
 

@@ -119,7 +119,6 @@ void LetterScene<S, R>::Img_random_pos(float) {
         this->currentCheckpoint = 0;
         this->unscheduleAllSelectors();
         this->schedule(&S::move_animation);
-        this->unschedule(&S::set_touch);
         this->setTouchEnabled(true);
         this->scheduleOnce(&S::set_touch, 2.0);
     }

@@ -49,5 +49,5 @@ void Phase2::restarted(const tracing::RestartRow* row) {
     // The show that follows brings in the stroke that was restarted, also where the progress
     // index (still on the checkpoint before the restart) lies in another stroke's show range.
     if (row) restartedStroke = row->stroke;
-    if (row || characterTables().strokes.followUpOutsideRestarts) scheduleOnce(&Phase2::next_animal_show, 0);
+    scheduleRestartShow(row);
 }

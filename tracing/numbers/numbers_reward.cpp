@@ -26,7 +26,7 @@ void phase3_Numbers::completeAlphabet(float) {
     if (auto* p = menu()) p->ShowSettingPanel();
     unschedule(&phase3_Numbers::startView);
     audio().stopAllEffects();
-    if (auto* p = particles()) p->ResetParticle(true, Vec2(512 * POSX(), 384 * POSY()), 1.5f);
+    if (auto* p = particles()) p->ResetParticle(true, design(512, 384), 1.5f);
     unschedule(&phase3_Numbers::completeAlphabet);
 
     for (Sprite* button : {prevButton, nextButton})
@@ -134,10 +134,10 @@ void phase3_Numbers::tapPhaseTouch() {
         scheduleOnce(&phase3_Numbers::animal_create, 1.0);
         for (int i = 1; i <= 2; ++i) {
             strokeTextures[i]->clear(0, 0, 0, 0);
-            strokeTextures[i]->setPosition(512 * POSX(), 384 * POSY());
+            strokeTextures[i]->setPosition(design(512, 384));
         }
         // Where the set-up puts the cover on every window; shifted it would uncover the digit.
-        revealTexture->setPosition(512 * POSX(), 384 * POSY());
+        revealTexture->setPosition(design(512, 384));
     }
     Node* animal = firstCountingAnimal();
     if (animal && animal->boundingBox().containsPoint(location)) {

@@ -156,14 +156,6 @@ std::array<DigitTables, 11> makeDigits(std::index_sequence<I...>) {
 
 }  // namespace
 
-const StrokeTable& digitStrokeTable(int digit) {
-    return kTables[index(digit)];
-}
-
-const DigitExtras& digitExtras(int digit) {
-    return *kExtras[index(digit)];
-}
-
 const DigitTables& digitTables(int digit) {
     static const std::array<DigitTables, 11> digits = makeDigits(std::make_index_sequence<11>{});
     return digits[index(digit)];

@@ -59,9 +59,7 @@ const DigitTables& digitTables(int digit);
 const CharacterTables& digitCharacterTables(int digit);
 
 // The parts, each defined next to its data.
-const StrokeTable& digitStrokeTable(int digit);
 const CheckpointTable& digitCheckpointTable(int digit);
 const ToyTable& digitToyTable(int digit);
-const DigitExtras& digitExtras(int digit);
 
 }  // namespace tracing

@@ -1,6 +1,7 @@
 // Guided tracing of the digit on the tracing core: the scene's policy, its tables as the core
 // reads them, the guide toys' offer and the hooks that the digits add (painted points, the 0's
 // pause, the late fades of 8 and 9, the 10's pen jump, the completion towards the reward step).
+#include "app/design_space.h"
 #include "app/globals.h"
 #include "engine/action.h"
 #include "engine/director.h"
@@ -61,7 +62,7 @@ void phase3_Numbers::animal_create() {
 
 void phase3_Numbers::strokeEnded(const tracing::StrokeRow&) {
     if (const auto& pen = digitTables().extras.strokeEndPen)
-        if (Sprite* toy = penToy()) toy->setPosition(pen->x * POSX(), pen->y * POSY());
+        if (Sprite* toy = penToy()) toy->setPosition(design(pen->x, pen->y));
 }
 
 void phase3_Numbers::restarted(const tracing::RestartRow* row) {
