@@ -468,10 +468,7 @@ void Director::replaceScene(Ptr<Scene> s) {
         runWithScene(std::move(s));
         return;
     }
-    if (isTransitionRunning()) {
-        logTagged("engine", "replaceScene ignored: a transition is running");
-        return;
-    }
+    if (refuseDuringTransition()) return;
     if (s == running_) return;
     if (auto t = std::dynamic_pointer_cast<TransitionScene>(s)) {
         // The outgoing scene keeps running under the transition.
@@ -490,12 +487,14 @@ void Director::replaceScene(Ptr<Scene> s) {
 }
 
 void Director::changeScene(const std::function<Ptr<Scene>()>& make) {
-    if (!make) return;
-    if (!acceptsReplace()) {
-        logTagged("engine", "replaceScene ignored: a transition is running");
-        return;
-    }
+    if (!make || refuseDuringTransition()) return;
     replaceScene(make());
+}
+
+bool Director::refuseDuringTransition() const {
+    if (!isTransitionRunning()) return false;
+    logTagged("engine", "replaceScene ignored: a transition is running");
+    return true;
 }
 
 void Director::transitionFinished(TransitionScene* t) {

@@ -183,8 +183,6 @@ public:
     // With a TransitionScene the change runs through it. Ignored (and logged) while a
     // transition runs.
     void replaceScene(Ptr<Scene> s);
-    // Whether a replace asked for now would be taken.
-    bool acceptsReplace() const { return !isTransitionRunning(); }
     // The same change, but make() (the scene's set-up) runs only when the change will be taken:
     // a refused change builds nothing, so no set-up leaves traces of a scene that never shows.
     void changeScene(const std::function<Ptr<Scene>()>& make);
@@ -233,26 +231,28 @@ public:
     NotificationCenter& notifications() { return notifications_; }
 
 private:
-    Director() = default;
-    void setRunning(Ptr<Scene> s);
+  // True (and logged) while a transition runs: a scene change asked for now is refused.
+  bool refuseDuringTransition() const;
+  Director() = default;
+  void setRunning(Ptr<Scene> s);
 
-    Size window_{1024, 768};
-    Size design_{1024, 768};
-    Ptr<Scene> running_;
-    double interval_ = 1.0 / 60;
-    bool animating_ = true;
-    bool stats_ = false;
-    bool redraw_ = true;
-    double time_ = 0;
-    std::uint64_t frame_ = 0;
-    Scheduler scheduler_;
-    ActionManager actions_;
-    NotificationCenter notifications_;
-    std::mutex queueMutex_;
-    std::vector<std::function<void()>> queue_;
-    // Touch id -> the menu that claimed it.
-    std::map<int, std::weak_ptr<Node>> claimed_;
-    std::map<int, Touch> touches_;
+  Size window_{1024, 768};
+  Size design_{1024, 768};
+  Ptr<Scene> running_;
+  double interval_ = 1.0 / 60;
+  bool animating_ = true;
+  bool stats_ = false;
+  bool redraw_ = true;
+  double time_ = 0;
+  std::uint64_t frame_ = 0;
+  Scheduler scheduler_;
+  ActionManager actions_;
+  NotificationCenter notifications_;
+  std::mutex queueMutex_;
+  std::vector<std::function<void()>> queue_;
+  // Touch id -> the menu that claimed it.
+  std::map<int, std::weak_ptr<Node>> claimed_;
+  std::map<int, Touch> touches_;
 };
 
 inline Director& director() { return Director::instance(); }

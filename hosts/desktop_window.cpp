@@ -133,7 +133,9 @@ class Window {
             // A window no larger than the frame is drawn into directly.
             const bool stretched = size.width != windowW_ || size.height != windowH_;
             frame_ = stretched ? engine::Texture::createEmpty(size.width, size.height, "frame") : shown_;
-            stretcher_ = std::make_unique<FrameStretcher>(size.width, size.height, windowW_, windowH_);
+            stretcher_ = stretched
+                             ? std::make_unique<FrameStretcher>(size.width, size.height, windowW_, windowH_)
+                             : nullptr;
         }
         engine::director().setWindowSize(engine::Size(float(windowW_), float(windowH_)));
         return true;

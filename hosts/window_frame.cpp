@@ -205,16 +205,18 @@ FrameStretcher::FrameStretcher(int fw, int fh, int ww, int wh) : fw_(fw), fh_(fh
         }
         return t;
     };
-    across_ = taps(fw, ww);
+    const std::vector<Tap> across = taps(fw, ww);
     down_ = taps(fh, wh);
+    columns_.resize(std::size_t(ww));
     weights_.resize(std::size_t(ww) * 8);
-    for (int x = 0; x < ww; ++x)
+    for (int x = 0; x < ww; ++x) {
+        const Tap t = across[std::size_t(x)];
+        columns_[std::size_t(x)] = t.index;
         for (int c = 0; c < 4; ++c) {
-            weights_[std::size_t(x) * 8 + 2 * c] =
-                static_cast<std::int8_t>(64 - across_[std::size_t(x)].weight);
-            weights_[std::size_t(x) * 8 + 2 * c + 1] =
-                static_cast<std::int8_t>(across_[std::size_t(x)].weight);
+            weights_[std::size_t(x) * 8 + 2 * c] = static_cast<std::int8_t>(64 - t.weight);
+            weights_[std::size_t(x) * 8 + 2 * c + 1] = static_cast<std::int8_t>(t.weight);
         }
+    }
     rowA_.resize(std::size_t(ww));
     rowB_.resize(std::size_t(ww));
 }
@@ -233,8 +235,7 @@ void FrameStretcher::stretch(const engine::Texture& from, const engine::Texture&
     auto* dst = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(to.surface()));
     const int ss = cairo_image_surface_get_stride(from.surface()) / 4;
     const int ds = cairo_image_surface_get_stride(to.surface()) / 4;
-    std::vector<int> index(std::size_t(std::max(0, b.x1 - b.x0)));
-    for (int x = b.x0; x < b.x1; ++x) index[std::size_t(x - b.x0)] = across_[std::size_t(x)].index;
+    const int* index = columns_.data() + b.x0;
     const int n = b.x1 - b.x0;
     // The two frame rows stretched across last, kept while window rows fall between them.
     std::uint32_t* upper = rowA_.data();
@@ -249,14 +250,12 @@ void FrameStretcher::stretch(const engine::Texture& from, const engine::Texture&
                 std::swap(upper, lower);
                 lowerRow = -1;
             } else {
-                acrossRow(src + std::ptrdiff_t(t.index) * ss, upper, index.data(), weights_.data() + 8 * b.x0,
-                          n);
+                acrossRow(src + std::ptrdiff_t(t.index) * ss, upper, index, weights_.data() + 8 * b.x0, n);
             }
             upperRow = t.index;
         }
         if (lowerRow != t.index + 1) {
-            acrossRow(src + std::ptrdiff_t(t.index + 1) * ss, lower, index.data(), weights_.data() + 8 * b.x0,
-                      n);
+            acrossRow(src + std::ptrdiff_t(t.index + 1) * ss, lower, index, weights_.data() + 8 * b.x0, n);
             lowerRow = t.index + 1;
         }
         blendRows(upper, lower, dst + std::ptrdiff_t(y) * ds + b.x0, t.weight, n);

@@ -55,7 +55,8 @@ class FrameStretcher {
     int fw_, fh_, ww_, wh_;
     bool fast_;
     bool wide_ = false;  // AVX2 as well
-    std::vector<Tap> across_, down_;
+    std::vector<Tap> down_;
+    std::vector<int> columns_;          // per window column: the first frame pixel blended
     std::vector<std::int8_t> weights_;  // per window column: the two weights, for each channel
     std::vector<std::uint32_t> rowA_, rowB_;
 };
