@@ -49,14 +49,17 @@ void freeReleasedMemory() {
 #endif
 }
 
-void release(Ptr<Scene> s) {
-    if (!s) return;
+// The scenes go in their order; the memory behind them is handed back once.
+void release(Ptr<Scene> s, Ptr<Scene> also = nullptr) {
+    if (!s && !also) return;
     if (gDepth > 0) {
-        gGraveyard.push_back(std::move(s));
-    } else {
-        s.reset();
-        freeReleasedMemory();
+        if (s) gGraveyard.push_back(std::move(s));
+        if (also) gGraveyard.push_back(std::move(also));
+        return;
     }
+    s.reset();
+    also.reset();
+    freeReleasedMemory();
 }
 
 void drainGraveyard() {
@@ -516,8 +519,7 @@ void Director::transitionFinished(TransitionScene* t) {
         out->cleanup();
     }
     if (in) in->onEnterTransitionDidFinish();
-    release(std::move(out));
-    release(std::move(trans));
+    release(std::move(out), std::move(trans));
 }
 
 void Director::step(double dt) {
