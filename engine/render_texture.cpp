@@ -72,6 +72,16 @@ bool addDrawnBox(const Node& n, const Affine& parentToWorld, WorldBox& box) {
     return true;
 }
 
+// `from`'s pixels into the top-left corner of `to`, replacing what was there.
+void copyIntoCorner(cairo_surface_t* to, const Texture& from) {
+    cairo_t* cr = cairo_create(to);
+    cairo_set_source_surface(cr, from.surface(), 0, 0);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_rectangle(cr, 0, 0, from.width(), from.height());
+    cairo_fill(cr);
+    cairo_destroy(cr);
+}
+
 }  // namespace
 
 RenderTexture::RenderTexture() = default;
@@ -101,12 +111,7 @@ const TexturePtr& RenderTexture::texture() const {
         auto paint = [store = store_, w = width_, h = height_] {
             cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
             if (store && cairo_surface_status(s) == CAIRO_STATUS_SUCCESS) {
-                cairo_t* cr = cairo_create(s);
-                cairo_set_source_surface(cr, store->surface(), 0, 0);
-                cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-                cairo_rectangle(cr, 0, 0, store->width(), store->height());
-                cairo_fill(cr);
-                cairo_destroy(cr);
+                copyIntoCorner(s, *store);
                 cairo_surface_flush(s);
             }
             return s;
@@ -140,12 +145,7 @@ void RenderTexture::reserve(int right, int bottom) {
     // samples a scaled picture by fractions of a pixel.
     auto canvas = std::make_unique<Canvas>(grown, Affine{1, 0, 0, -1, 0, double(height_)});
     if (store_) {
-        cairo_t* cr = cairo_create(grown->surface());
-        cairo_set_source_surface(cr, store_->surface(), 0, 0);
-        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-        cairo_rectangle(cr, 0, 0, storeW_, storeH_);
-        cairo_fill(cr);
-        cairo_destroy(cr);
+        copyIntoCorner(grown->surface(), *store_);
         canvas->markDirty(canvas_->dirtyBox());
     }
     store_ = std::move(grown);
