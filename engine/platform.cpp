@@ -64,6 +64,20 @@ bool Files::exists(const std::string& path) {
     return !path.empty() && fs::exists(path, ec);
 }
 
+bool Files::isDirectory(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::is_directory(std::filesystem::symlink_status(path, ec));
+}
+
+Files::Leftover Files::removeLeftover(const std::string& path) {
+    if (isDirectory(path)) return Leftover::Directory;
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(std::filesystem::symlink_status(path, ec)) &&
+        std::filesystem::remove(path, ec))
+        return Leftover::Removed;
+    return Leftover::None;
+}
+
 bool Files::readFile(const std::string& path, std::string& out, std::size_t limit) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;

@@ -29,8 +29,14 @@ public:
     // anything else: missing, a folder, a FIFO or a device (never waited on), larger, unreadable.
     static constexpr std::size_t kReadLimit = std::size_t(16) << 20;  // 16 MiB
     static bool readFile(const std::string& path, std::string& out, std::size_t limit = kReadLimit);
+    // A folder (not followed through a link)?
+    static bool isDirectory(const std::string& path);
+    // What a kill left at a temporary file's name: a regular file is removed; a folder is not
+    // ours, so it stays and the caller says that its writes cannot get through.
+    enum class Leftover { None, Removed, Directory };
+    static Leftover removeLeftover(const std::string& path);
 
-private:
+  private:
     std::string assets_ = "assets";
     std::string writable_ = ".";
 };

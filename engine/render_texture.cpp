@@ -30,11 +30,6 @@ std::string savePath(const std::string& name) {
     return !name.empty() && name[0] == '/' ? name : Files::instance().writablePath(name);
 }
 
-bool isDirectory(const std::string& path) {
-    std::error_code ec;
-    return std::filesystem::is_directory(std::filesystem::symlink_status(path, ec));
-}
-
 // Not ours to remove, but no save gets through it.
 void directoryInTheWay(const std::string& path, const std::string& temporary) {
     Log::instance().once("save-blocked:" + temporary, "draw",
@@ -249,7 +244,7 @@ bool RenderTexture::saveToFile(const std::string& name, int compression, int enl
     std::string path = savePath(name);
     // Written beside the file and renamed over it, so a failed save leaves the previous file whole.
     std::string temporary = path + ".saving";
-    if (isDirectory(temporary)) {
+    if (Files::isDirectory(temporary)) {
         directoryInTheWay(path, temporary);
         return false;
     }
@@ -263,12 +258,16 @@ bool RenderTexture::saveToFile(const std::string& name, int compression, int enl
 
 void RenderTexture::discardUnfinishedSave(const std::string& name) {
     const std::string path = savePath(name), temporary = path + ".saving";
-    std::error_code ec;
-    if (isDirectory(temporary))
-        directoryInTheWay(path, temporary);
-    else if (std::filesystem::is_regular_file(std::filesystem::symlink_status(temporary, ec)) &&
-             std::filesystem::remove(temporary, ec))
-        Log::instance().write("draw", "removed " + temporary + ", left by a save that did not finish");
+    switch (Files::removeLeftover(temporary)) {
+        case Files::Leftover::Directory:
+            directoryInTheWay(path, temporary);
+            break;
+        case Files::Leftover::Removed:
+            Log::instance().write("draw", "removed " + temporary + ", left by a save that did not finish");
+            break;
+        case Files::Leftover::None:
+            break;
+    }
 }
 
 void RenderTexture::visit(Canvas& canvas) {

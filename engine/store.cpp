@@ -145,11 +145,6 @@ void writeFailed(const std::string& file, const std::string& why) {
     Log::instance().once("store-write:" + file, "store", line);
 }
 
-bool isDirectory(const std::string& path) {
-    std::error_code ec;
-    return fs::is_directory(fs::symlink_status(path, ec));
-}
-
 // Not ours to remove, but no write gets through it; once, as writeFailed.
 void directoryInTheWay(const std::string& tmp) {
     Log::instance().once("store-write:" + tmp, "store",
@@ -158,11 +153,17 @@ void directoryInTheWay(const std::string& tmp) {
 
 // A write killed before its rename leaves the temporary file, which nothing reads.
 void discardUnfinishedWrite(const std::string& tmp) {
-    std::error_code ec;
-    if (isDirectory(tmp))
-        directoryInTheWay(tmp);
-    else if (fs::is_regular_file(fs::symlink_status(tmp, ec)) && fs::remove(tmp, ec))
-        logTagged("store", "key-value store: removed %s, left by a write that did not finish", tmp.c_str());
+    switch (Files::removeLeftover(tmp)) {
+        case Files::Leftover::Directory:
+            directoryInTheWay(tmp);
+            break;
+        case Files::Leftover::Removed:
+            logTagged("store", "key-value store: removed %s, left by a write that did not finish",
+                      tmp.c_str());
+            break;
+        case Files::Leftover::None:
+            break;
+    }
 }
 
 }  // namespace
@@ -292,7 +293,7 @@ bool KeyValueStore::flush() {
     const std::string tmp = path_ + ".tmp";
     std::FILE* f = std::fopen(tmp.c_str(), "wb");
     if (!f) {
-        if (isDirectory(tmp))
+        if (Files::isDirectory(tmp))
             directoryInTheWay(tmp);
         else
             writeFailed(tmp, "");
