@@ -64,8 +64,7 @@ void phase3_Numbers::colourLetterPulse() {
 }
 
 void phase3_Numbers::tapPhaseColorLetterShow() {
-    for (Node* n : {showAgainButtons[character_], traceAgainButtons[character_], digitObjects[character_]})
-        n->setPosition(kParked, kParked);
+    parkRewardSprites();
     blackCharacters[character_]->setPosition(design(507, 467));
     colourCharacters[character_]->setPosition(design(507, 467));
     blackCharacters[character_]->runAction(FadeTo::create(0.5, 0));
@@ -78,5 +77,4 @@ void phase3_Numbers::tapPhaseColorLetterShow() {
         colourLetterPulse();
         scheduleOnce(&phase3_Numbers::first_animal_show, 3.1);
     }
-    if (Node* animal = firstCountingAnimal()) animal->setPosition(kParked, kParked);
 }

@@ -162,11 +162,7 @@ void phase3_Numbers::ColorNumberRestart(float) {
     if (tapPhaseFlag) parkRewardSprites();
     unscheduleAllSelectors();
     revealTexture->clear(0, 0, 0, 0);
-    revealTexture->begin();
-    background->visit();
-    front->visit();
-    panel->visit();
-    revealTexture->end();
+    tracing::paintCover(revealTexture, {background, front, panel});
     blackCharacters[character_]->setOpacity(255);
     colourCharacters[character_]->setOpacity(255);
     reorderChild(blackCharacters[character_], 14);
