@@ -68,11 +68,9 @@ void Phase2::tapPhaseTouch() {
         case tracing::AnimalKind::Skeleton:
             if (animalSkeleton && animalSkeleton->boundingBox().containsPoint(location)) {
                 setTouchEnabled(false);
-                // The second request finds the first pending and keeps its 3.5 s.
                 scheduleOnce(&Phase2::set_touch, tap.touchPause);
                 scheduleOnce(&Phase2::Animation_create, tap.replayDelay);
                 parkButtons();
-                scheduleOnce(&Phase2::set_touch, 1.0);
             }
             break;
         case tracing::AnimalKind::Vase:

@@ -66,7 +66,6 @@ void phase1::tap_phase_touch() {
                 pulseButton(bigToy, POSX(), POSY(), 1.04f * POSX(), 1.04f * POSY(), 0.2f);
                 pauseTouch(tap.touchPause);
                 parkButtons();
-                tapPhaseFlag = 1;
                 scheduleOnce(&phase1::custom_animation_create, tap.replayDelay);
             }
             break;
