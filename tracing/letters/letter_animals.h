@@ -107,6 +107,8 @@ struct RewardPolicy {
     double showAgainTouchPause = 0;
     // The trace-again replay hides the vase's parts first.
     bool traceAgainHidesVase = false;
+    // How long touch pauses after a tap on an again button.
+    double againTapTouchPause = 0;
 };
 
 // What the reward step's second half starts on a big toy.

@@ -86,6 +86,11 @@ class LetterScene : public CharacterScene<S, R>, public LetterMembers {
     // The show-again and trace-again replays, 0.9 s after their taps.
     void color_small_letter_touch(float dt = 0);
     void grey_small_letter_touch(float dt = 0);
+    // A tap on the trace-again or show-again button, each once per reward step: true when one
+    // took the touch.
+    bool againButtonTaps();
+    // The word banner leaves upward after the delay.
+    void bannerAway(double delay);
 
   protected:
     // How the first toy show opens: the pop-up menu shown, the letter's voice once per scene.
@@ -96,6 +101,7 @@ class LetterScene : public CharacterScene<S, R>, public LetterMembers {
 
   private:
     S& self() { return static_cast<S&>(*this); }
+    void tapAgainButton(engine::Sprite* button, std::uint8_t& flag, void (LetterScene::*replay)(float));
 };
 
 }  // namespace tracing::letters

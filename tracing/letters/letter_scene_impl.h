@@ -5,7 +5,9 @@
 #include "app/design_space.h"
 #include "app/globals.h"
 #include "app/scene_frame.h"
+#include "chrome/button_press.h"
 #include "chrome/setting_panel.h"
+#include "effects/particle_setup.h"
 #include "engine/action.h"
 #include "engine/audio.h"
 #include "engine/log.h"
@@ -175,6 +177,42 @@ void LetterScene<S, R>::grey_small_letter_touch(float) {
         for (int i = 1; i <= 3; ++i)
             if (vaseParts[i]) vaseParts[i]->setOpacity(0);
     replayTraceAgain(self());
+}
+
+template <class S, const CharacterRecord& R>
+void LetterScene<S, R>::bannerAway(double delay) {
+    using namespace engine;
+    if (S::rewardPolicy().bannerStopsFirst) wordBanner->stopAllActions();
+    wordBanner->runAction(Sequence::create(
+        {DelayTime::create(delay), EaseElasticOut::create(MoveTo::create(0.5, design(517, 6770)))}));
+}
+
+template <class S, const CharacterRecord& R>
+void LetterScene<S, R>::tapAgainButton(engine::Sprite* button, std::uint8_t& flag,
+                                       void (LetterScene::*replay)(float)) {
+    bannerAway(0.9);
+    pulseButton(button, POSX(), POSY());
+    if (auto* p = this->particles()) p->ResetParticle(false, button->position(), 0.02f);
+    engine::audio().playEffect("tap button.mp3", false);
+    flag = 1;
+    this->scheduleOnce(replay, 0.9);
+    this->setTouchEnabled(false);
+    this->scheduleOnce(&S::set_touch, S::rewardPolicy().againTapTouchPause);
+}
+
+template <class S, const CharacterRecord& R>
+bool LetterScene<S, R>::againButtonTaps() {
+    engine::Sprite* traceAgain = this->traceAgainButtons[this->character_];
+    engine::Sprite* showAgain = this->showAgainButtons[this->character_];
+    if (!traceAgainFlag && traceAgain && traceAgain->boundingBox().containsPoint(this->location)) {
+        tapAgainButton(traceAgain, traceAgainFlag, &LetterScene::grey_small_letter_touch);
+        return true;
+    }
+    if (!showAgainFlag && showAgain && showAgain->boundingBox().containsPoint(this->location)) {
+        tapAgainButton(showAgain, showAgainFlag, &LetterScene::color_small_letter_touch);
+        return true;
+    }
+    return false;
 }
 
 }  // namespace tracing::letters

@@ -105,7 +105,6 @@ class Phase2 : public tracing::letters::LetterScene<Phase2, kLowerScene> {
     int restartedStroke = 0;
 
   private:
-    // The buttons of the touch-began handler after the pen grab; the tap-phase block.
-    void againButtonTap(engine::Sprite* button, std::uint8_t& flag, void (LetterScene::*step)(float));
+    // The tap-phase block of the touch-began handler.
     void tapPhaseTouch();
 };

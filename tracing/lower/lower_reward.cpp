@@ -1,12 +1,10 @@
-// The reward step of the lower-case scene and the replays after it, as its policy says (the
-// steps themselves are the letter layer's), the taps on its trace-again and show-again buttons,
-// and the taps of the tap phase that replay the letter animal.
+// The reward step of the lower-case scene and the replays after it and the taps on its again
+// buttons, as its policy says (the steps themselves are the letter layer's), and the taps of the
+// tap phase that replay the letter animal.
 #include "app/design_space.h"
 #include "app/globals.h"
 #include "chrome/button_press.h"
-#include "effects/particle_setup.h"
 #include "engine/action.h"
-#include "engine/audio.h"
 #include "engine/skeleton.h"
 #include "tracing/letters/letter_scene.h"
 #include "tracing/lower/lower.h"
@@ -16,7 +14,7 @@ using namespace engine;
 
 const tracing::RewardPolicy& Phase2::rewardPolicy() {
     // Touch goes off until the arrival gives it back; side 2 flies the trace-again button in a
-    // little later. The show-again replay pauses touch for 2.0 s.
+    // little later. The show-again replay and an again button's tap pause touch for 2.0 s.
     static constexpr tracing::RewardPolicy kPolicy{
         .restartsSteps = false,
         .bannerStopsFirst = false,
@@ -27,34 +25,14 @@ const tracing::RewardPolicy& Phase2::rewardPolicy() {
         .squashFromUniform = false,
         .showAgainTouchPause = 2.0,
         .traceAgainHidesVase = false,
+        .againTapTouchPause = 2.0,
     };
     return kPolicy;
 }
 
-namespace {
-
-// The word banner leaves upward after the delay.
-Ptr<Action> bannerAway(double delay) {
-    return Sequence::create(
-        {DelayTime::create(delay), EaseElasticOut::create(MoveTo::create(0.5, design(517, 6770)))});
-}
-
-}  // namespace
-
-void Phase2::againButtonTap(Sprite* button, std::uint8_t& flag, void (LetterScene::*step)(float)) {
-    wordBanner->runAction(bannerAway(0.9));
-    pulseButton(button, POSX(), POSY());
-    if (auto* p = particles()) p->ResetParticle(false, button->position(), 0.02f);
-    audio().playEffect("tap button.mp3", false);
-    flag = 1;
-    scheduleOnce(step, 0.9);
-    setTouchEnabled(false);
-    scheduleOnce(&Phase2::set_touch, 2.0);
-}
-
 void Phase2::tapPhaseTouch() {
     if (!tapPhaseFlag) return;
-    wordBanner->runAction(bannerAway(0.5));
+    bannerAway(0.5);
 
     auto parkButtons = [this] {
         traceAgainButtons[character_]->setPosition(kParked, kParked);
@@ -90,11 +68,9 @@ void Phase2::tapPhaseTouch() {
         case tracing::AnimalKind::Skeleton:
             if (animalSkeleton && animalSkeleton->boundingBox().containsPoint(location)) {
                 setTouchEnabled(false);
-                // The second request finds the first pending and keeps its 3.5 s.
                 scheduleOnce(&Phase2::set_touch, tap.touchPause);
                 scheduleOnce(&Phase2::Animation_create, tap.replayDelay);
                 parkButtons();
-                scheduleOnce(&Phase2::set_touch, 1.0);
             }
             break;
         case tracing::AnimalKind::Vase:

@@ -5,9 +5,7 @@
 #include "app/globals.h"
 #include "app/scene_frame.h"
 #include "chrome/button_press.h"
-#include "effects/particle_setup.h"
 #include "engine/action.h"
-#include "engine/audio.h"
 #include "engine/skeleton.h"
 #include "tracing/letters/letter_animals.h"
 #include "tracing/upper/upper.h"
@@ -19,7 +17,8 @@ using tracing::letterAnimal;
 
 const tracing::RewardPolicy& phase1::rewardPolicy() {
     // The reward step starts afresh with touch on; both sides fly the again buttons in after
-    // 1.0 s. The show-again replay pauses touch for 1.5 s; the trace-again replay hides the vase.
+    // 1.0 s. The show-again replay and an again button's tap pause touch for 1.5 s; the
+    // trace-again replay hides the vase.
     static constexpr tracing::RewardPolicy kPolicy{
         .restartsSteps = true,
         .bannerStopsFirst = true,
@@ -30,15 +29,14 @@ const tracing::RewardPolicy& phase1::rewardPolicy() {
         .squashFromUniform = true,
         .showAgainTouchPause = 1.5,
         .traceAgainHidesVase = true,
+        .againTapTouchPause = 1.5,
     };
     return kPolicy;
 }
 
 void phase1::tap_phase_touch() {
     if (!tapPhaseFlag) return;
-    wordBanner->stopAllActions();
-    wordBanner->runAction(Sequence::create(
-        {DelayTime::create(0.5), EaseElasticOut::create(MoveTo::create(0.5, design({517, 6770})))}));
+    bannerAway(0.5);
 
     const tracing::LetterAnimal& a = letterAnimal(character_);
     const tracing::AnimalTap tap = tracing::upperAnimalTap(a.kind);
@@ -68,7 +66,6 @@ void phase1::tap_phase_touch() {
                 pulseButton(bigToy, POSX(), POSY(), 1.04f * POSX(), 1.04f * POSY(), 0.2f);
                 pauseTouch(tap.touchPause);
                 parkButtons();
-                tapPhaseFlag = 1;
                 scheduleOnce(&phase1::custom_animation_create, tap.replayDelay);
             }
             break;
@@ -104,35 +101,5 @@ void phase1::tap_phase_touch() {
 }
 
 bool phase1::again_button_taps() {
-    auto bannerUp = [this] {
-        wordBanner->stopAllActions();
-        wordBanner->runAction(Sequence::create(
-            {DelayTime::create(0.9), EaseElasticOut::create(MoveTo::create(0.5, design(517, 6770)))}));
-    };
-    auto tapped = [this](Sprite* button) {
-        pulseButton(button, POSX(), POSY());
-        if (auto* p = particles()) p->ResetParticle(false, button->position(), 0.02f);
-        audio().playEffect("tap button.mp3", false);
-    };
-    Sprite* traceAgain = traceAgainButtons[character_];
-    Sprite* showAgain = showAgainButtons[character_];
-    if (!traceAgainFlag && traceAgain && traceAgain->boundingBox().containsPoint(location)) {
-        tapped(traceAgain);
-        bannerUp();
-        traceAgainFlag = 1;
-        scheduleOnce(&phase1::grey_small_letter_touch, 0.9);
-        setTouchEnabled(false);
-        scheduleOnce(&phase1::set_touch, 1.5);
-        return true;
-    }
-    if (!showAgainFlag && showAgain && showAgain->boundingBox().containsPoint(location)) {
-        bannerUp();
-        tapped(showAgain);
-        showAgainFlag = 1;
-        scheduleOnce(&phase1::color_small_letter_touch, 0.9);
-        setTouchEnabled(false);
-        scheduleOnce(&phase1::set_touch, 1.5);
-        return true;
-    }
-    return false;
+    return againButtonTaps();
 }
