@@ -5,6 +5,7 @@
 #include "app/globals.h"
 #include "app/google_analytics.h"
 #include "chrome/button_press.h"
+#include "chrome/leave.h"
 #include "chrome/stage.h"
 #include "effects/particle_setup.h"
 #include "engine/action.h"
@@ -114,9 +115,7 @@ ChooserScreen::Button ChooserScreen::tapButtons() {
 }
 
 void ChooserScreen::goToNeighbour(const char* className) {
-    setKeypadEnabled(false);
-    audio().stopAllEffects();
-    replaceWithRoundFade(className);
+    leaveActivity(*this, className);
 }
 
 void ChooserScreen::onTouchesMoved(const std::vector<Touch*>& touches) {
@@ -124,9 +123,7 @@ void ChooserScreen::onTouchesMoved(const std::vector<Touch*>& touches) {
 }
 
 void ChooserScreen::onBackKey() {
-    setKeypadEnabled(false);
-    audio().stopAllEffects();
-    replaceWithRoundFade("SVL_LevelScreen");
+    leaveActivity(*this, "SVL_LevelScreen");
 }
 
 // --- letter choosers ---
