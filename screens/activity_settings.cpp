@@ -41,7 +41,6 @@ void ActivitySettingsLayer::build(const Switches& s) {
         return sp.get();
     };
     backButton = sprite("Button_Back.png", Vec2(kParkedFarthest, kParkedFarthest));
-    auto design = [&](Vec2 p) { return Vec2(p.x * px, p.y * py); };
     hintSwitch = sprite("Setting_Hint.png", design(kHintPoint));
     animSwitch = sprite("Setting_Anim.png", design(kAnimPoint));
     alphaSwitch = sprite("Setting_Alpha.png", design(kAlphaPoint));
