@@ -70,11 +70,11 @@ void ActivitySettingsLayer::build(const Switches& s) {
 void ActivitySettingsLayer::tapSwitch(bool& flag, const char* key, Sprite* cross, bool jelly) {
     const Switches& s = *switches_;
     int& n = *s.count;
-    if (n == 2 && !flag) {
+    if (n == kMostSwitchedOff && !flag) {
         if (auto& box = services().messageBox)
             box->show(ZytMultiLanguageString("Please Choose atleast 1 activity to play"),
                       ZytMultiLanguageString("Choose an activity"));
-    } else if (!flag && n <= 1) {
+    } else if (!flag && n < kMostSwitchedOff) {
         audio().playEffect("tap button.mp3");
         n += 1;
         store().setInt(s.countKey, n);

@@ -161,7 +161,7 @@ bool MemoryGame::init() {
     *v.particles = particles.get();
     addChild(particles, 1000);
 
-    I5_Width = isIphone5 ? 44 : 0;
+    I5_Width = isIphone5 ? kLongPhoneShift : 0;
 
     // The stage.
     Ptr<Sprite> bg, front, cur;
