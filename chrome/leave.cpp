@@ -2,14 +2,9 @@
 
 #include "engine/audio.h"
 
-void leaveActivity(engine::Layer& activity, const SceneMaker& next, bool click) {
+void leaveActivity(engine::Layer& activity, const char* className, bool click) {
     activity.setKeypadEnabled(false);
     engine::audio().stopAllEffects();
     if (click) engine::audio().playEffect("Other button.mp3", false);
-    replaceWithRoundFade(next);
-}
-
-void leaveActivity(engine::Layer& activity, const char* className, bool click) {
-    leaveActivity(
-        activity, [className] { return sceneNamed(className); }, click);
+    replaceWithRoundFade(className);
 }

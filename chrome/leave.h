@@ -5,6 +5,4 @@
 #include "app/scene_frame.h"
 
 // The next scene is made only once the effects are stopped: its set-up starts sounds of its own.
-void leaveActivity(engine::Layer& activity, const SceneMaker& next, bool click = false);
-// The same for a scene registered by name.
 void leaveActivity(engine::Layer& activity, const char* className, bool click = false);

@@ -41,7 +41,6 @@ void ActivitySettingsLayer::build(const Switches& s) {
         return sp.get();
     };
     backButton = sprite("Button_Back.png", Vec2(kParkedFarthest, kParkedFarthest));
-    auto design = [&](Vec2 p) { return Vec2(p.x * px, p.y * py); };
     hintSwitch = sprite("Setting_Hint.png", design(kHintPoint));
     animSwitch = sprite("Setting_Anim.png", design(kAnimPoint));
     alphaSwitch = sprite("Setting_Alpha.png", design(kAlphaPoint));
@@ -71,11 +70,11 @@ void ActivitySettingsLayer::build(const Switches& s) {
 void ActivitySettingsLayer::tapSwitch(bool& flag, const char* key, Sprite* cross, bool jelly) {
     const Switches& s = *switches_;
     int& n = *s.count;
-    if (n == 2 && !flag) {
+    if (n == kMostSwitchedOff && !flag) {
         if (auto& box = services().messageBox)
             box->show(ZytMultiLanguageString("Please Choose atleast 1 activity to play"),
                       ZytMultiLanguageString("Choose an activity"));
-    } else if (!flag && n <= 1) {
+    } else if (!flag && n < kMostSwitchedOff) {
         audio().playEffect("tap button.mp3");
         n += 1;
         store().setInt(s.countKey, n);

@@ -5,6 +5,7 @@
 #include "app/globals.h"
 #include "app/google_analytics.h"
 #include "chrome/button_press.h"
+#include "chrome/leave.h"
 #include "chrome/stage.h"
 #include "effects/particle_setup.h"
 #include "engine/action.h"
@@ -42,15 +43,13 @@ Ptr<Sprite> ChooserScreen::makeButton(const char* picture, Vec2 at) {
 }
 
 void ChooserScreen::addButtons() {
-    const float px = POSX(), py = POSY();
-    homeButton =
-        makeButton("main_Sett_menu.png", Vec2((frame_.home.x - I5_Width) * px, frame_.home.y * py)).get();
+    homeButton = makeButton("main_Sett_menu.png", designAtWindowEdge(frame_.home.x, frame_.home.y)).get();
     // Settings and next belong at the right window edge: on a long phone the layer's shift is
     // undone for them, so they keep the screen place they have on every other window.
-    settingsButton = makeButton("SettingScreen_setting.png",
-                                Vec2((frame_.settings.x - I5_Width) * px, frame_.settings.y * py))
-                         .get();
-    auto next = makeButton("Button_Back.png", Vec2((980 - I5_Width) * px, 630 * py));
+    settingsButton =
+        makeButton("SettingScreen_setting.png", designAtWindowEdge(frame_.settings.x, frame_.settings.y))
+            .get();
+    auto next = makeButton("Button_Back.png", designAtWindowEdge(980, 630));
     next->setFlipX(true);
     nextButton = next.get();
     if (frame_.hasPrevious)
@@ -114,9 +113,7 @@ ChooserScreen::Button ChooserScreen::tapButtons() {
 }
 
 void ChooserScreen::goToNeighbour(const char* className) {
-    setKeypadEnabled(false);
-    audio().stopAllEffects();
-    replaceWithRoundFade(className);
+    leaveActivity(*this, className);
 }
 
 void ChooserScreen::onTouchesMoved(const std::vector<Touch*>& touches) {
@@ -124,9 +121,7 @@ void ChooserScreen::onTouchesMoved(const std::vector<Touch*>& touches) {
 }
 
 void ChooserScreen::onBackKey() {
-    setKeypadEnabled(false);
-    audio().stopAllEffects();
-    replaceWithRoundFade("SVL_LevelScreen");
+    leaveActivity(*this, "SVL_LevelScreen");
 }
 
 // --- letter choosers ---

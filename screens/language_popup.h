@@ -14,8 +14,6 @@ class LanguageSelection : public Screen<LanguageSelection> {
     // Where a closed or used pop-up is parked.
     static constexpr engine::Vec2 kParked{564654592.0f, 56456456.0f};
 
-    // Clears `language` or `multi` when they still point here, so no screen reaches a
-    // pop-up whose scene has gone.
     bool init() override;
     void Button_TouchMethod(engine::MenuItem* item);
 

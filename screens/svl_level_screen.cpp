@@ -45,12 +45,6 @@ Ptr<IntervalAction> hop(float height, int jumps) {
     return Spawn::create({JumpBy::create(1.0, Vec2(0, 0), height, jumps), wobble(), doublePulse()});
 }
 
-// The scene tile i opens, by its registered name; none outside 1 to 9.
-Ptr<Scene> targetScene(int i) {
-    if (i < 1 || i > 9) return nullptr;
-    return sceneNamed(kTargets[i]);
-}
-
 }  // namespace
 
 Vec2 SVL_LevelScreen::tilePoint(int i) {
@@ -176,7 +170,11 @@ void SVL_LevelScreen::openTile(int i) {
         Number_MemoryGame_Done = 0;
         Memory_lower_upper_manage = false;
     }
-    replaceWithRoundFade([i] { return targetScene(i); });
+    // None outside 1 to 9.
+    replaceWithRoundFade([i]() -> Ptr<Scene> {
+        const char* name = tileTarget(i);
+        return *name ? sceneNamed(name) : nullptr;
+    });
 }
 
 void SVL_LevelScreen::onTouchesMoved(const std::vector<Touch*>& touches) {

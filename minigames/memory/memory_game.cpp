@@ -161,7 +161,7 @@ bool MemoryGame::init() {
     *v.particles = particles.get();
     addChild(particles, 1000);
 
-    I5_Width = isIphone5 ? 44 : 0;
+    I5_Width = isIphone5 ? kLongPhoneShift : 0;
 
     // The stage.
     Ptr<Sprite> bg, front, cur;
@@ -215,7 +215,7 @@ bool MemoryGame::init() {
     if (v.nextScene) {
         makeTitle();
         // At the window edge: on a long phone the layer's shift is undone for it.
-        nextButton = makeButton(design(Vec2(stage::kNextButtonX - I5_Width, stage::kNextButtonY)), 10000);
+        nextButton = makeButton(designAtWindowEdge(stage::kNextButtonX, stage::kNextButtonY), 10000);
         nextButton->setFlipX(true);
         previousButton = makeButton(stage::kButtonParked, 10000);
         if (isIphone5 && v.buttonScaleLongPhone > 0) {

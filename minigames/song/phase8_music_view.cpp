@@ -42,13 +42,12 @@ bool Phase8_musicView::init() {
     setTouchEnabled(true);
 
     const Size win = director().winSize();
-    background = addStagePicture(this, "phase8_backi-pad.png", "phase8_backi-phone5.png",
-                                 Vec2(win.width / 2, win.height / 2), 0);
+    background = addStageBackground(this, "phase8_backi-pad.png", "phase8_backi-phone5.png",
+                                    Vec2(win.width / 2, win.height / 2), 0);
     curtain =
         addStagePicture(this, "phase4_curtain-ipad.png", "phase4_curtain-iphone.png", design({512, 442}), 0);
     frontPicture =
         addStagePicture(this, "phase8_fronti-pad.png", "phase8_fronti-phone5.png", design({513, 445}), 12);
-    if (isIphone5) setPositionX(positionX() + I5_Width);
 
     nextButton->setScale(navButtonScaleX(), POSY());
     previousButton->setScale(navButtonScaleX(), POSY());

@@ -122,7 +122,6 @@ endif()
 
 # The prompt in a large window: its buttons stretch with the frame, Yes at (688, 433) x 1920/1024
 # and 1080/768.
-file(REMOVE ${OUT}/prompt_large_yes.png)
 execute_process(
   COMMAND ${XVFB_RUN} -a -s "-screen 0 2048x1152x24" ${GAME} --frames 600 --shot ${OUT}/prompt_large_yes.png
           --data ${OUT}/data --seed 1 --language en --window 1920x1080 --back 240 --click 270,1290,609
